@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Nomenkin in the current folder, where its lists are kept.
+set -euo pipefail
+here=$(pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$top/scripts/setup.sh"
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$top/build" --target nomenkin -j"$(nproc)"
+cd "$here"
+exec "$top/build/src/nomenkin" "$@"

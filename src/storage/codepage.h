@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+// The 8-bit code page of list files: Windows-1252. Every byte value round-trips; the five
+// bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the
+// control characters of the same number.
+namespace codepage {
+
+// Decodes bytes of the code page. Never fails.
+QString decode(const char *data, qsizetype size);
+inline QString decode(const QByteArray &bytes) {
+    return decode(bytes.constData(), bytes.size());
+}
+
+// Whether a character has a byte in the code page.
+bool canEncode(char16_t c);
+
+// Position of the first character of `text` the code page cannot hold, or -1.
+qsizetype firstUnencodable(QStringView text);
+
+// Appends `text` in the code page to `out`. The caller has checked firstUnencodable().
+void encodeAppend(QStringView text, QByteArray &out);
+
+// A readable name of a character for messages: 'é' (U+00E9).
+QString describeCharacter(QStringView text, qsizetype position);
+
+} // namespace codepage

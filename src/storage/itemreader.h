@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Splits list-file bytes into items: a text item in double quotes, or an unquoted item that
+// runs to the next comma or line end. Reads leniently: blanks before an item are skipped,
+// CR LF, LF and CR all end a line, blank lines are passed over, and anything between a
+// closing quote and the next separator is dropped. Never reads outside the buffer.
+class ItemReader {
+public:
+    struct Item {
+        const char *data = nullptr;
+        qsizetype size = 0;
+        bool quoted = false;
+        qsizetype offset = 0; // where the item starts in the buffer
+    };
+
+    enum class Outcome { Item, End, Unterminated };
+
+    ItemReader(const char *data, qsizetype size)
+        : m_data(data)
+        , m_size(size) {}
+
+    // Reads the next item into `item`. End: no item is left. Unterminated: a text item opens
+    // with a quote that never closes.
+    Outcome next(Item &item);
+
+    qsizetype position() const { return m_pos; }
+
+    // The line (from 1) on which `offset` lies, for messages.
+    int lineAt(qsizetype offset) const;
+
+private:
+    bool atLineEnd() const {
+        return m_pos < m_size && (m_data[m_pos] == '\r' || m_data[m_pos] == '\n');
+    }
+    void skipLineEnd();
+    void skipToSeparator();
+
+    const char *m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    bool m_afterComma = false; // the last separator was a comma, so an item must follow
+};
+
+// Parses a number item: optional sign, digits, optional fraction and exponent. The decimal
+// point is always '.'. Returns false for anything else.
+bool parseNumber(const char *data, qsizetype size, double &value);

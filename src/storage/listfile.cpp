@@ -1,0 +1,240 @@
+#include "storage/listfile.h"
+
+#include "storage/codepage.h"
+#include "storage/itemreader.h"
+#include "storage/safefile.h"
+
+#include <QDir>
+
+#include <charconv>
+
+namespace {
+
+QString shown(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+constexpr int currentHeaderItems = 4;
+constexpr int legacyHeaderItems = 2;
+constexpr int itemsPerSlot = 8 + maxAliases;
+
+const char *const fieldNames[8] = {"name",  "nickname", "height",      "age",
+                                   "phone", "email",    "description", "location"};
+
+QString *fieldAt(PersonRecord &p, int index) {
+    QString *fields[8] = {&p.name,  &p.nickname, &p.height,      &p.age,
+                          &p.phone, &p.email,    &p.description, &p.location};
+    return fields[index];
+}
+
+const QString &fieldAt(const PersonRecord &p, int index) {
+    return *fieldAt(const_cast<PersonRecord &>(p), index);
+}
+
+// Where the n-th item (from 0) of a file of the given form stands, in words.
+QString describeItem(int index, ListForm form) {
+    const int header = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
+    if (index < header)
+        return QStringLiteral("in the header");
+    const int slot = (index - header) / itemsPerSlot + 1;
+    const int within = (index - header) % itemsPerSlot;
+    if (within < 8)
+        return QStringLiteral("at the %1 of person %2")
+            .arg(QLatin1String(fieldNames[within]))
+            .arg(slot);
+    return QStringLiteral("at alias %1 of person %2").arg(within - 7).arg(slot);
+}
+
+void appendNumber(QByteArray &out, double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, ec == std::errc() ? end - buffer : 0);
+}
+
+void appendText(QByteArray &out, const QString &text) {
+    out.append('"');
+    codepage::encodeAppend(text, out);
+    out.append('"');
+}
+
+} // namespace
+
+ListDocument newListDocument() {
+    return ListDocument{};
+}
+
+double formVersionOf(const QByteArray &bytes, bool &isNumber) {
+    ItemReader reader(bytes.constData(), bytes.size());
+    ItemReader::Item item;
+    double value = 0;
+    isNumber = reader.next(item) == ItemReader::Outcome::Item && !item.quoted &&
+               parseNumber(item.data, item.size, value);
+    return value;
+}
+
+Result<double> readListVersion(const QString &path) {
+    Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return Failure{bytes.error()};
+    bool isNumber = false;
+    const double version = formVersionOf(*bytes, isNumber);
+    if (!isNumber)
+        return Failure{
+            QStringLiteral("%1 is not a list file: it does not begin with a version number.")
+                .arg(shown(path))};
+    return version;
+}
+
+Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
+                                       const QString &name) {
+    ItemReader reader(bytes.constData(), bytes.size());
+    ItemReader::Item item;
+    int index = 0;
+
+    auto ended = [&](ItemReader::Outcome outcome) {
+        if (outcome == ItemReader::Outcome::Unterminated)
+            return Failure{QStringLiteral("%1 is damaged: a text on line %2 has no closing quote.")
+                               .arg(shown(name))
+                               .arg(reader.lineAt(item.offset))};
+        return Failure{QStringLiteral("%1 is not a complete list: it ends %2.")
+                           .arg(shown(name), describeItem(index, form))};
+    };
+
+    ListDocument document;
+    ListHeader &header = document.header;
+    const int headerItems = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
+    double numbers[currentHeaderItems] = {};
+    for (int i = 0; i < headerItems; ++i, ++index) {
+        const auto outcome = reader.next(item);
+        if (outcome != ItemReader::Outcome::Item)
+            return ended(outcome);
+        if (!parseNumber(item.data, item.size, numbers[i]))
+            return Failure{
+                QStringLiteral("%1 is not a list file: item %2 of its first line is not a number.")
+                    .arg(shown(name))
+                    .arg(i + 1)};
+    }
+    if (form == ListForm::Current) {
+        header.version = numbers[0];
+        header.backColor = numbers[1];
+        header.labelColor = numbers[2];
+        header.fontColor = numbers[3];
+    } else {
+        header.version = currentFormatVersion;
+        header.backColor = numbers[0];
+        header.labelColor = numbers[1];
+        header.fontColor = defaultColourScheme.fontColor;
+    }
+
+    for (PersonRecord &person : document.people) {
+        for (int f = 0; f < 8; ++f, ++index) {
+            const auto outcome = reader.next(item);
+            if (outcome != ItemReader::Outcome::Item)
+                return ended(outcome);
+            *fieldAt(person, f) = codepage::decode(item.data, item.size);
+        }
+        for (QString &alias : person.aliases) {
+            const auto outcome = reader.next(item);
+            if (outcome != ItemReader::Outcome::Item)
+                return ended(outcome);
+            alias = codepage::decode(item.data, item.size);
+            ++index;
+        }
+    }
+    return document;
+}
+
+Result<ListDocument> readListFile(const QString &path, ListForm form) {
+    Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return Failure{bytes.error()};
+    return parseListDocument(*bytes, form, path);
+}
+
+Result<DetectedList> readListFileDetectingForm(const QString &path) {
+    Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return Failure{bytes.error()};
+    bool isNumber = false;
+    const double version = formVersionOf(*bytes, isNumber);
+    if (!isNumber)
+        return Failure{
+            QStringLiteral("%1 is not a list file: it does not begin with a version number.")
+                .arg(shown(path))};
+    const ListForm form = isCurrentFormVersion(version) ? ListForm::Current : ListForm::Legacy;
+    Result<ListDocument> document = parseListDocument(*bytes, form, path);
+    if (!document)
+        return Failure{document.error()};
+    return DetectedList{form, std::move(*document)};
+}
+
+Status checkStorableText(const QString &text, const QString &what) {
+    const qsizetype quote = text.indexOf(QLatin1Char('"'));
+    if (quote >= 0)
+        return Failure{
+            QStringLiteral("%1 holds a double quote (\"), which a list file cannot store.")
+                .arg(what)};
+    const qsizetype bad = codepage::firstUnencodable(text);
+    if (bad >= 0)
+        return Failure{QStringLiteral("%1 holds the character %2, which a list file cannot store.")
+                           .arg(what, codepage::describeCharacter(text, bad))};
+    return Status::success();
+}
+
+Result<QByteArray> serialiseListDocument(const ListDocument &document, const QString &name) {
+    qsizetype size = 64;
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        const PersonRecord &person = document.person(slot);
+        for (int f = 0; f < 8; ++f) {
+            const QString &text = fieldAt(person, f);
+            const Status storable = checkStorableText(
+                text,
+                QStringLiteral("the %1 of person %2").arg(QLatin1String(fieldNames[f])).arg(slot));
+            if (!storable)
+                return Failure{
+                    QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
+            size += text.size() + 3;
+        }
+        for (int a = 1; a <= maxAliases; ++a) {
+            const QString &text = person.alias(a);
+            const Status storable =
+                checkStorableText(text, QStringLiteral("alias %1 of person %2").arg(a).arg(slot));
+            if (!storable)
+                return Failure{
+                    QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
+            size += text.size() + 4;
+        }
+    }
+
+    QByteArray out;
+    out.reserve(size);
+    const ListHeader &header = document.header;
+    appendNumber(out, header.version);
+    out.append(',');
+    appendNumber(out, header.backColor);
+    out.append(',');
+    appendNumber(out, header.labelColor);
+    out.append(',');
+    appendNumber(out, header.fontColor);
+    out.append("\r\n", 2);
+    for (const PersonRecord &person : document.people) {
+        for (int f = 0; f < 8; ++f) {
+            if (f > 0)
+                out.append(',');
+            appendText(out, fieldAt(person, f));
+        }
+        out.append("\r\n", 2);
+        for (const QString &alias : person.aliases) {
+            appendText(out, alias);
+            out.append("\r\n", 2);
+        }
+    }
+    return out;
+}
+
+Status writeListFile(const QString &path, const ListDocument &document) {
+    Result<QByteArray> bytes = serialiseListDocument(document, path);
+    if (!bytes)
+        return Failure{bytes.error()};
+    return replaceFile(path, *bytes);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "storage/listdocument.h"
+#include "storage/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The document of a new, empty list: version 1.2, the default colours, every slot empty.
+ListDocument newListDocument();
+
+// The first item of the list file at `path`, as a number: 1.2 for the current form, the
+// background colour for the legacy form.
+Result<double> readListVersion(const QString &path);
+
+// Reads the whole list file at `path` with the header of `form`. A legacy file gives the
+// upgraded document: version 1.2 and the default label text colour.
+Result<ListDocument> readListFile(const QString &path, ListForm form);
+
+// A list read once, in the form its first item tells.
+struct DetectedList {
+    ListForm form = ListForm::Current;
+    ListDocument document;
+};
+Result<DetectedList> readListFileDetectingForm(const QString &path);
+
+// Writes `document` to `path` in the current form, replacing the file safely. Refuses a
+// document whose texts the format cannot hold (a double quote, a character outside the
+// code page), so that no file that cannot be read back is ever written.
+Status writeListFile(const QString &path, const ListDocument &document);
+
+// The same without files, for the operations above and for tests. `name` is the file's name
+// in messages.
+double formVersionOf(const QByteArray &bytes, bool &isNumber);
+Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form, const QString &name);
+Result<QByteArray> serialiseListDocument(const ListDocument &document, const QString &name);
+
+// Whether `text` can be stored in a list file or the registry; if not, a sentence saying
+// which character is the trouble, that begins with `what` ("The name", "The alias Nan").
+Status checkStorableText(const QString &text, const QString &what);
+
+// Whether a first item tells the current form.
+inline bool isCurrentFormVersion(double version) {
+    return version == currentFormatVersion;
+}

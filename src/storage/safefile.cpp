@@ -1,0 +1,224 @@
+#include "storage/safefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Largest file read: list files are kilobytes, even with very long texts tens of megabytes.
+constexpr qint64 maxFileSize = qint64(1) << 30;
+
+const FileOps defaultOps{::write, ::fsync, ::close, ::rename};
+FileOps currentOps = defaultOps;
+
+QString shown(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool hasWriteBits(mode_t mode) {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Follows symbolic links to the file that is really written. Relative link targets are
+// taken from the link's folder. Gives up on loops.
+Result<QString> resolveLinks(const QString &path) {
+    QString current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            return Failure{QStringLiteral("Cannot follow the link %1.").arg(shown(path))};
+        current = target;
+    }
+    return Failure{
+        QStringLiteral("Cannot follow the link %1: too many levels of links.").arg(shown(path))};
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            currentOps.close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+FileOps &fileOps() {
+    return currentOps;
+}
+void restoreDefaultFileOps() {
+    currentOps = defaultOps;
+}
+
+Result<QByteArray> readWholeFile(const QString &path) {
+    if (path.isEmpty())
+        return Failure{QStringLiteral("No list file is named.")};
+    const QByteArray native = QFile::encodeName(path);
+    FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return Failure{QStringLiteral("Cannot open %1: %2.").arg(shown(path), systemError(errno))};
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return Failure{QStringLiteral("Cannot read %1: %2.").arg(shown(path), systemError(errno))};
+    if (S_ISDIR(st.st_mode))
+        return Failure{QStringLiteral("%1 is a folder, not a file.").arg(shown(path))};
+    if (st.st_size > maxFileSize)
+        return Failure{QStringLiteral("%1 is too large to be a list (%2 bytes).")
+                           .arg(shown(path))
+                           .arg(st.st_size)};
+
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(st.st_size));
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            // The file may have grown since fstat: keep reading until the end.
+            if (bytes.size() >= maxFileSize)
+                return Failure{QStringLiteral("%1 is too large to be a list.").arg(shown(path))};
+            bytes.resize(std::max<qsizetype>(bytes.size() * 2, 4096));
+        }
+        const ssize_t n =
+            ::read(fd.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Failure{
+                QStringLiteral("Cannot read %1: %2.").arg(shown(path), systemError(errno))};
+        }
+        if (n == 0)
+            break;
+        filled += n;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+Status replaceFile(const QString &path, const QByteArray &bytes) {
+    if (path.isEmpty())
+        return Failure{QStringLiteral("No file is named to write.")};
+    const Result<QString> resolved = resolveLinks(path);
+    if (!resolved)
+        return Failure{resolved.error()};
+    const QString target = *resolved;
+    const QByteArray targetNative = QFile::encodeName(target);
+
+    struct stat old {};
+    const bool exists = ::stat(targetNative.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return Failure{QStringLiteral("Cannot write %1: %2.").arg(shown(path), systemError(errno))};
+    if (exists && S_ISDIR(old.st_mode))
+        return Failure{QStringLiteral("Cannot write %1: it is a folder.").arg(shown(path))};
+    // Decided from the permission bits, so that root, who may write anything, is refused too.
+    if (exists && (!hasWriteBits(old.st_mode) || ::access(targetNative.constData(), W_OK) != 0))
+        return Failure{QStringLiteral("Cannot write %1: the file is read-only.").arg(shown(path))};
+
+    const QString folder = QFileInfo(target).absolutePath();
+    const QByteArray folderNative = QFile::encodeName(folder);
+    struct stat dir {};
+    if (::stat(folderNative.constData(), &dir) != 0)
+        return Failure{QStringLiteral("Cannot write %1: the folder %2 does not exist.")
+                           .arg(shown(path), shown(folder))};
+    if (!hasWriteBits(dir.st_mode) || ::access(folderNative.constData(), W_OK) != 0)
+        return Failure{QStringLiteral("Cannot write %1: the folder %2 is read-only.")
+                           .arg(shown(path), shown(folder))};
+
+    // A new name in the same folder, so that the final rename replaces the file in one step.
+    QByteArray tempNative;
+    int rawFd = -1;
+    for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
+        const QString name =
+            QStringLiteral("%1/.%2.%3.tmp")
+                .arg(folder, QFileInfo(target).fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        tempNative = QFile::encodeName(name);
+        rawFd = ::open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (rawFd < 0 && errno != EEXIST)
+            return Failure{QStringLiteral("Cannot write %1: cannot create a file in %2: %3.")
+                               .arg(shown(path), shown(folder), systemError(errno))};
+    }
+    if (rawFd < 0)
+        return Failure{
+            QStringLiteral("Cannot write %1: cannot create a temporary file.").arg(shown(path))};
+    FileDescriptor fd(rawFd);
+
+    // Closes the temporary file if still open, removes it, and tells what failed.
+    auto fail = [&](const QString &what, int error) -> Status {
+        const int kept = fd.release();
+        if (kept >= 0)
+            currentOps.close(kept);
+        ::unlink(tempNative.constData());
+        return Failure{QStringLiteral("Cannot write %1: %2: %3. The file is unchanged.")
+                           .arg(shown(path), what, systemError(error))};
+    };
+
+    // Keep the old file's permissions (and, where allowed, its owner); a new file gets the
+    // usual mode for the user's umask.
+    mode_t mode = 0;
+    if (exists) {
+        mode = old.st_mode & 07777;
+        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            // Not permitted for other users' files: the file then belongs to the writer.
+        }
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd.get(), mode) != 0)
+        return fail(QStringLiteral("cannot set its permissions"), errno);
+
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = currentOps.write(fd.get(), data, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(QStringLiteral("writing failed"), errno);
+        }
+        if (n == 0)
+            return fail(QStringLiteral("writing failed"), ENOSPC);
+        data += n;
+        left -= n;
+    }
+    if (currentOps.fsync(fd.get()) != 0)
+        return fail(QStringLiteral("the data could not be stored on disk"), errno);
+    const int toClose = fd.release();
+    if (currentOps.close(toClose) != 0)
+        return fail(QStringLiteral("closing failed"), errno);
+    if (currentOps.rename(tempNative.constData(), targetNative.constData()) != 0)
+        return fail(QStringLiteral("replacing the file failed"), errno);
+    // Make the rename itself durable; a failure here no longer endangers either version.
+    const int dirFd = ::open(folderNative.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return Status::success();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "storage/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// Reads a whole file in one go. Refuses folders and files too large to hold in memory.
+Result<QByteArray> readWholeFile(const QString &path);
+
+// Replaces the contents of the file at `path` with `bytes`, or creates it, without ever
+// leaving a half-written file: the bytes go to a temporary file in the same folder, which is
+// synced and then renamed over the old one. On any failure the old file stays byte for byte
+// and the temporary file is removed. A file or folder without write permission bits is not
+// replaced; the file's permissions are kept; a symbolic link is written through.
+Status replaceFile(const QString &path, const QByteArray &bytes);
+
+// The system calls replaceFile() makes, so that tests can make any of them fail.
+struct FileOps {
+    ssize_t (*write)(int fd, const void *buffer, size_t count);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char *from, const char *to);
+};
+
+// The calls in use; tests swap them and put the defaults back with restoreDefaultFileOps().
+FileOps &fileOps();
+void restoreDefaultFileOps();

@@ -1,0 +1,5 @@
+#include "ui/main/mainwindow.h"
+
+void Main::openEditColors() {
+    reportFailure(QStringLiteral("Not built yet."));
+}

@@ -1,0 +1,58 @@
+#include "ui/common/windowlook.h"
+
+#include "ui/common/twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+void setupSecondaryWindow(QWidget *window, const SecondaryWindowSpec &spec) {
+    window->setObjectName(QLatin1String(spec.objectName));
+    window->setWindowTitle(spec.caption);
+    window->setWindowIcon(programIcon());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // A dialog-type window belongs to its parent: no task-bar entry of its own.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (spec.sizable)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    window->setWindowFlags(flags);
+
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+
+    const QSize client = twips::size(spec.clientWidth, spec.clientHeight);
+    if (spec.sizable)
+        window->resize(client);
+    else
+        window->setFixedSize(client);
+    window->setGeometry(QRect(twips::point(spec.clientLeft, spec.clientTop), client));
+}
+
+void setLabelColours(QLabel *label, const QColor &background, const QColor &text) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *objectName, const QString &caption, int left,
+                  int top, int width, int height) {
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    twips::place(label, left, top, width, height);
+    return label;
+}
+
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/nomenkin.png"));
+}
+
+QPixmap programLogo() {
+    return QPixmap(QStringLiteral(":/logo.png"));
+}

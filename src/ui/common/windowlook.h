@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+// The look shared by every window other than the main one: white background, a border of
+// fixed size (sizable only where asked), a close box without minimise or maximise buttons,
+// no task-bar entry of its own, the program's icon. `clientLeft` and friends are twips.
+// The window is destroyed by its close box (WA_DeleteOnClose).
+struct SecondaryWindowSpec {
+    const char *objectName;
+    QString caption;
+    int clientLeft;
+    int clientTop;
+    int clientWidth;
+    int clientHeight;
+    bool sizable = false;
+};
+void setupSecondaryWindow(QWidget *window, const SecondaryWindowSpec &spec);
+
+// Gives a label a background and text colour that it paints itself.
+void setLabelColours(QLabel *label, const QColor &background, const QColor &text);
+
+// A label at a twip rectangle, named and captioned.
+QLabel *makeLabel(QWidget *parent, const char *objectName, const QString &caption, int left,
+                  int top, int width, int height);
+
+// The light grey of prompt and title labels (0x00E0E0E0).
+inline const QColor promptGrey(0xE0, 0xE0, 0xE0);
+
+// Shows the window held by `slot`, creating it with `create` when there is none: a window
+// that exists is shown as it was and brought to the front.
+template <typename Create> QWidget *openWindow(QPointer<QWidget> &slot, Create create) {
+    if (!slot)
+        slot = create();
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+// The program's icon and logo.
+QIcon programIcon();
+QPixmap programLogo();

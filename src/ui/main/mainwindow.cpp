@@ -1,0 +1,561 @@
+#include "ui/main/mainwindow.h"
+
+#include "storage/listfile.h"
+#include "storage/listregistry.h"
+#include "ui/appearance/colourmapping.h"
+#include "ui/common/twips.h"
+#include "ui/common/windowlook.h"
+#include "ui/main/notenewversionwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCollator>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+QString shown(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QLineEdit *makeTextBox(QWidget *parent, const char *name, const QString &accessibleName, int left,
+                       int top, int width, int height) {
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessibleName);
+    twips::place(box, left, top, width, height);
+    return box;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int left,
+                        int top, int width, int height) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    twips::place(button, left, top, width, height);
+    return button;
+}
+
+// An editable drop-down whose typed text is never changed: no completion, no insertion.
+QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &accessibleName, int left,
+                        int top, int width, int height) {
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessibleName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setDuplicatesEnabled(true);
+    box->setMaxVisibleItems(20);
+    twips::place(box, left, top, width, height);
+    return box;
+}
+
+} // namespace
+
+Main::Main(QWidget *parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Nomenkin"));
+    setWindowIcon(programIcon());
+    buildControls();
+    buildMenus();
+    setTabOrder();
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setSizeGripEnabled(true);
+
+    applyColourScheme(defaultColourScheme);
+    refillFileList();
+
+    // The client area is placed on the screen; the menu bar lies above it.
+    const QSize client = twips::size(6120, 4785);
+    const int menuHeight = menuBar()->sizeHint().height();
+    const int statusHeight = statusBar()->sizeHint().height();
+    const QPoint clientTopLeft = twips::point(3090, 3210);
+    setGeometry(QRect(clientTopLeft - QPoint(0, menuHeight),
+                      QSize(client.width(), client.height() + menuHeight + statusHeight)));
+    m_cmbName->setFocus();
+}
+
+Main::~Main() {
+    // The children outlive this destructor briefly: nothing they do then may reach Main.
+    for (QObject *child : findChildren<QObject *>())
+        child->removeEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
+void Main::buildControls() {
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setMinimumSize(twips::size(6120, 4785));
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+    QWidget *c = m_client;
+
+    QLabel *lblName = makeLabel(c, "lblName", QStringLiteral("Name"), 120, 120, 855, 255);
+    m_cmbName = makeDropDown(c, "cmbName", QStringLiteral("Name"), 1080, 120, 2295, 315);
+    m_cmdAddName = makeButton(c, "cmdAddName", QStringLiteral("Add"), 3480, 120, 735, 255);
+    m_cmdDeleteName = makeButton(c, "cmdDeleteName", QStringLiteral("Delete"), 4320, 120, 735, 255);
+    m_cmdRenameName = makeButton(c, "cmdRenameName", QStringLiteral("Rename"), 5160, 120, 855, 255);
+
+    QLabel *lblNickname =
+        makeLabel(c, "lblNickname", QStringLiteral("Nickname"), 120, 600, 855, 255);
+    m_txtNickname = makeTextBox(c, "txtNickname", QStringLiteral("Nickname"), 1080, 600, 2295, 285);
+    QLabel *lblAlias = makeLabel(c, "lblAlias", QStringLiteral("Alias'"), 3480, 600, 2535, 375);
+    m_cmdAddAlias = makeButton(c, "cmdAddAlias", QStringLiteral("Add"), 3960, 600, 495, 255);
+    m_cmdDeleteAlias = makeButton(c, "cmdDeleteAlias", QStringLiteral("Del"), 4560, 600, 495, 255);
+    m_cmdRenameAlias =
+        makeButton(c, "cmdRenameAlias", QStringLiteral("Rename"), 5160, 600, 855, 255);
+
+    QLabel *lblAge = makeLabel(c, "lblAge", QStringLiteral("Age"), 120, 960, 375, 255);
+    lblAge->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_txtAge = makeTextBox(c, "txtAge", QStringLiteral("Age"), 600, 960, 735, 285);
+    m_txtHeight = makeTextBox(c, "txtHeight", QStringLiteral("Height"), 1800, 960, 855, 285);
+    QLabel *lblHeight = makeLabel(c, "lblHeight", QStringLiteral("Height"), 2760, 960, 615, 255);
+    lblHeight->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_cmbAlias = makeDropDown(c, "cmbAlias", QStringLiteral("Alias'"), 3480, 960, 2535, 315);
+
+    QLabel *lblPhone = makeLabel(c, "lblPhone", QStringLiteral("Phone #"), 120, 1320, 855, 255);
+    m_txtPhone = makeTextBox(c, "txtPhone", QStringLiteral("Phone #"), 1080, 1320, 1335, 285);
+    QLabel *lblEmail = makeLabel(c, "lblEmail", QStringLiteral("Email"), 120, 1680, 855, 255);
+    m_txtEmail = makeTextBox(c, "txtEmail", QStringLiteral("Email"), 1080, 1680, 2775, 285);
+    QLabel *lblLocation =
+        makeLabel(c, "lblLocation", QStringLiteral("Location"), 120, 2040, 855, 255);
+    m_txtLocation =
+        makeTextBox(c, "txtLocation", QStringLiteral("Location"), 1080, 2040, 2775, 285);
+    QLabel *lblDescription =
+        makeLabel(c, "lblDescription", QStringLiteral("Description"), 120, 2400, 855, 255);
+    m_txtDescription =
+        makeTextBox(c, "txtDescription", QStringLiteral("Description"), 1080, 2400, 4935, 285);
+
+    auto *line = new QFrame(c);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setGeometry(0, twips::toPixels(2760), twips::toPixels(6120), 1);
+
+    QLabel *lblList = makeLabel(c, "lblList", QStringLiteral("List"), 120, 3000, 735, 255);
+    m_txtList = makeTextBox(c, "txtList", QStringLiteral("List"), 960, 3000, 2655, 285);
+    m_file1 = new QListWidget(c);
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setAccessibleName(QStringLiteral("List files"));
+    m_file1->setSelectionMode(QAbstractItemView::SingleSelection);
+    twips::place(m_file1, 3720, 3000, 2295, 1650);
+    m_cmdAddList = makeButton(c, "cmdAddList", QStringLiteral("Add List"), 120, 3360, 1695, 255);
+    m_cmdLoadList =
+        makeButton(c, "cmdLoadList", QStringLiteral("Load List"), 1920, 3360, 1695, 255);
+    m_picture1 = new QLabel(c);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setAccessibleName(QStringLiteral("Nomenkin logo"));
+    m_picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture1->setPixmap(programLogo());
+    twips::place(m_picture1, 840, 3720, 1935, 975);
+
+    // The alias buttons stand on their label.
+    m_cmdAddAlias->raise();
+    m_cmdDeleteAlias->raise();
+    m_cmdRenameAlias->raise();
+
+    m_fieldLabels = {lblAlias, lblDescription, lblEmail, lblHeight, lblList,
+                     lblName,  lblNickname,    lblPhone, lblAge,    lblLocation};
+    const std::array<std::pair<QLabel *, QWidget *>, 9> buddies = {
+        {{lblName, m_cmbName},
+         {lblNickname, m_txtNickname},
+         {lblAlias, m_cmbAlias},
+         {lblAge, m_txtAge},
+         {lblHeight, m_txtHeight},
+         {lblPhone, m_txtPhone},
+         {lblEmail, m_txtEmail},
+         {lblLocation, m_txtLocation},
+         {lblDescription, m_txtDescription}}};
+    for (const auto &[label, field] : buddies)
+        label->setBuddy(field);
+    lblList->setBuddy(m_txtList);
+
+    // Ctrl+C is File > Clear everywhere, the text boxes included; Enter in the name box is
+    // typing, not picking.
+    for (QLineEdit *box : fieldBoxes())
+        box->installEventFilter(this);
+    m_txtList->installEventFilter(this);
+    // A drop-down hands its keys to its edit field directly, past any filter on the field.
+    for (QComboBox *box : {m_cmbName, m_cmbAlias}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
+
+    connect(m_cmbName, &QComboBox::activated, this, &Main::selectPerson);
+    connect(m_cmdAddName, &QPushButton::clicked, this, &Main::addName);
+    connect(m_cmdDeleteName, &QPushButton::clicked, this, &Main::deleteName);
+    connect(m_cmdRenameName, &QPushButton::clicked, this, &Main::openRenameName);
+    connect(m_cmdAddAlias, &QPushButton::clicked, this, &Main::addAlias);
+    connect(m_cmdDeleteAlias, &QPushButton::clicked, this, &Main::deleteAlias);
+    connect(m_cmdRenameAlias, &QPushButton::clicked, this, &Main::openRenameAlias);
+    connect(m_cmdAddList, &QPushButton::clicked, this, &Main::addList);
+    connect(m_cmdLoadList, &QPushButton::clicked, this, &Main::loadList);
+    connect(m_file1, &QListWidget::itemSelectionChanged, this, &Main::selectFile);
+    connect(m_file1, &QListWidget::itemClicked, this, &Main::selectFile);
+}
+
+void Main::buildMenus() {
+    auto addMenu = [this](const char *name, const QString &title) {
+        QMenu *menu = menuBar()->addMenu(title);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    auto addItem = [this](QMenu *menu, const char *name, const QString &text,
+                          const QKeySequence &keys, void (Main::*slot)()) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+
+    QMenu *file = addMenu("A1", QStringLiteral("&File"));
+    addItem(file, "A4", QStringLiteral("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_C),
+            &Main::clearWindow);
+    addItem(file, "A2", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Main::save);
+    addItem(file, "A5", QStringLiteral("Save as &text"), QKeySequence(), &Main::saveAsText);
+    addItem(file, "A3", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Main::quit);
+    QMenu *edit = addMenu("B1", QStringLiteral("&Edit"));
+    addItem(edit, "B2", QStringLiteral("&Colors"), QKeySequence(), &Main::openEditColors);
+    QMenu *tools = addMenu("D1", QStringLiteral("&Tools"));
+    addItem(tools, "D2", QStringLiteral("&Search"), QKeySequence(), &Main::openSearch);
+    addItem(tools, "D3", QStringLiteral("&List Info"), QKeySequence(), &Main::openListInfo);
+    QMenu *help = addMenu("C1", QStringLiteral("&Help"));
+    addItem(help, "C2", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &Main::openHelp);
+    addItem(help, "C4", QStringLiteral("&Notes"), QKeySequence(), &Main::openNotes);
+    addItem(help, "C3", QStringLiteral("&About"), QKeySequence(), &Main::openAbout);
+}
+
+void Main::setTabOrder() {
+    // Focus order as numbered for the window; the logo takes no focus.
+    const QWidget *order[] = {m_cmbName,       m_txtNickname,    m_txtAge,       m_txtHeight,
+                              m_txtPhone,      m_txtEmail,       m_txtLocation,  m_txtDescription,
+                              m_cmbAlias,      m_txtList,        m_file1,        m_cmdAddName,
+                              m_cmdDeleteName, m_cmdDeleteAlias, m_cmdAddAlias,  m_cmdAddList,
+                              m_cmdLoadList,   m_cmdRenameAlias, m_cmdRenameName};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+}
+
+std::array<QLineEdit *, 7> Main::fieldBoxes() const {
+    return {m_txtNickname, m_txtHeight,      m_txtAge,     m_txtPhone,
+            m_txtEmail,    m_txtDescription, m_txtLocation};
+}
+
+bool Main::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C)) {
+            // Left unaccepted, the override lets the window's Ctrl+C (File > Clear) fire.
+            event->ignore();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_cmbName || watched == m_cmbName->lineEdit())) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true; // Enter would "pick" a typed name that equals an entry
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Colours ---
+
+Status Main::setBackColour(double number) {
+    const std::optional<QColor> colour = colourFromNumber(number);
+    if (!colour)
+        return Failure{
+            QStringLiteral("The background colour %1.").arg(describeUnusableColour(number))};
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, *colour);
+    m_client->setPalette(palette);
+    toColourValue(number, m_shownScheme.backColor);
+    return Status::success();
+}
+
+Status Main::setLabelColour(double number) {
+    const std::optional<QColor> colour = colourFromNumber(number);
+    if (!colour)
+        return Failure{QStringLiteral("The label colour %1.").arg(describeUnusableColour(number))};
+    for (QLabel *label : m_fieldLabels) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, *colour);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+    toColourValue(number, m_shownScheme.labelColor);
+    return Status::success();
+}
+
+Status Main::setFontColour(double number) {
+    const std::optional<QColor> colour = colourFromNumber(number);
+    if (!colour)
+        return Failure{
+            QStringLiteral("The label text colour %1.").arg(describeUnusableColour(number))};
+    for (QLabel *label : m_fieldLabels) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, *colour);
+        label->setPalette(palette);
+    }
+    toColourValue(number, m_shownScheme.fontColor);
+    return Status::success();
+}
+
+Status Main::applyColourScheme(const ListHeader &header) {
+    if (Status s = setBackColour(header.backColor); !s)
+        return s;
+    if (Status s = setLabelColour(header.labelColor); !s)
+        return s;
+    return setFontColour(header.fontColor);
+}
+
+void Main::applyColourScheme(const ColourScheme &scheme) {
+    ListHeader header;
+    header.setScheme(scheme);
+    // Colour values of a scheme always map: explicit ones directly, the defaults to the palette.
+    const Status applied = applyColourScheme(header);
+    Q_ASSERT(applied.ok());
+}
+
+// --- Shared operations on the window ---
+
+void Main::resetMainWindow() {
+    applyColourScheme(defaultColourScheme);
+    m_cmbAlias->clear();
+    m_cmbAlias->clearEditText();
+    m_cmbName->clear();
+    m_cmbName->clearEditText();
+    for (QLineEdit *box : {m_txtDescription, m_txtEmail, m_txtHeight, m_txtNickname, m_txtPhone,
+                           m_txtAge, m_txtLocation})
+        box->clear();
+}
+
+void Main::showPerson(const PersonRecord &person, bool setName) {
+    if (setName)
+        m_cmbName->setEditText(person.name);
+    m_txtNickname->setText(person.nickname);
+    m_txtHeight->setText(person.height);
+    m_txtAge->setText(person.age);
+    m_txtPhone->setText(person.phone);
+    m_txtEmail->setText(person.email);
+    m_txtDescription->setText(person.description);
+    m_txtLocation->setText(person.location);
+    // Appending to an editable drop-down must not change its edit text.
+    const QString aliasText = m_cmbAlias->currentText();
+    for (const QString &alias : person.aliases) {
+        if (!alias.isEmpty())
+            m_cmbAlias->addItem(alias);
+    }
+    if (m_cmbAlias->currentText() != aliasText) {
+        m_cmbAlias->setCurrentIndex(-1);
+        m_cmbAlias->setEditText(aliasText);
+    }
+}
+
+void Main::refillNameList(const ListDocument &document) {
+    QStringList names;
+    for (const PersonRecord &person : document.people) {
+        if (!person.name.isEmpty())
+            names << person.name;
+    }
+    m_cmbName->clear();
+    m_cmbName->addItems(names);
+    m_cmbName->setCurrentIndex(-1);
+    m_cmbName->clearEditText();
+}
+
+void Main::refillAliasList(const ListDocument &document) {
+    const QString name = currentName();
+    QStringList aliases;
+    for (const PersonRecord &person : document.people) {
+        if (person.name != name)
+            continue;
+        for (const QString &alias : person.aliases) {
+            if (!alias.isEmpty())
+                aliases << alias;
+        }
+    }
+    m_cmbAlias->clear();
+    m_cmbAlias->addItems(aliases);
+    m_cmbAlias->setCurrentIndex(-1);
+    m_cmbAlias->clearEditText();
+}
+
+QString Main::listPath() const {
+    return m_txtList->text();
+}
+QString Main::currentName() const {
+    return m_cmbName->currentText();
+}
+QString Main::currentAlias() const {
+    return m_cmbAlias->currentText();
+}
+
+void Main::reportFailure(const QString &reason) {
+    statusBar()->showMessage(reason);
+}
+void Main::reportDone(const QString &message) {
+    statusBar()->showMessage(message);
+}
+void Main::clearReport() {
+    statusBar()->clearMessage();
+}
+
+// --- Commands of the window itself ---
+
+void Main::clearWindow() {
+    clearReport();
+    resetMainWindow();
+}
+
+void Main::quit() {
+    QApplication::closeAllWindows();
+}
+
+void Main::refillFileList() {
+    QStringList files =
+        QDir::current().entryList({QStringLiteral("*.lst")}, QDir::Files | QDir::Readable);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(files.begin(), files.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    const QSignalBlocker blocker(m_file1);
+    m_file1->clear();
+    m_file1->addItems(files);
+}
+
+void Main::selectFile() {
+    const QList<QListWidgetItem *> selected = m_file1->selectedItems();
+    if (!selected.isEmpty())
+        m_txtList->setText(selected.first()->text());
+}
+
+void Main::showNewVersionNotice() {
+    openWindow(m_noteNewVersion, [this] { return new NoteNewVersionWindow(this); });
+}
+
+void Main::loadList() {
+    clearReport();
+    const QString path = listPath();
+    if (path.isEmpty()) {
+        reportFailure(QStringLiteral("Type a list file's name into List, or pick one from the file "
+                                     "list, then press Load List."));
+        return;
+    }
+    Result<DetectedList> read = readListFileDetectingForm(path);
+    if (!read) {
+        reportFailure(read.error());
+        return;
+    }
+    const ListDocument &document = read->document;
+    bool upgraded = false;
+    if (read->form == ListForm::Legacy) {
+        const Status written = writeListFile(path, document);
+        if (!written) {
+            reportFailure(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
+                              .arg(shown(path), written.error()));
+            return;
+        }
+        upgraded = true;
+        showNewVersionNotice();
+    }
+    if (const Status applied = applyColourScheme(document.header); !applied) {
+        reportFailure(
+            QStringLiteral("Cannot show the colours of %1: %2").arg(shown(path), applied.error()));
+        return;
+    }
+
+    m_cmbAlias->clear();
+    m_cmbAlias->clearEditText();
+    // Every slot up to the first one with a name is shown in turn: its fields pass through the
+    // text boxes and its aliases stay in cmbAlias.
+    QStringList names;
+    QString shownName;
+    bool personShown = false;
+    int people = 0;
+    for (const PersonRecord &person : document.people) {
+        if (!person.name.isEmpty()) {
+            names << person.name;
+            ++people;
+        }
+        if (!personShown) {
+            showPerson(person, false);
+            shownName = person.name;
+            personShown = !person.name.isEmpty();
+        }
+    }
+    m_cmbName->clear();
+    m_cmbName->addItems(names);
+    m_cmbName->setCurrentIndex(-1);
+    m_cmbName->setEditText(shownName);
+
+    const QString peopleText =
+        people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
+    if (upgraded)
+        reportDone(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
+                       .arg(shown(path), peopleText));
+    else
+        reportDone(QStringLiteral("Loaded %1 (%2).").arg(shown(path), peopleText));
+}
+
+void Main::addList() {
+    clearReport();
+    const QString name = listPath();
+    if (name.isEmpty()) {
+        reportFailure(QStringLiteral(
+            "Type the new list's name into List (without .lst), then press Add List."));
+        return;
+    }
+    if (const Status storable = checkStorableText(name, QStringLiteral("The list name"));
+        !storable) {
+        reportFailure(storable.error());
+        return;
+    }
+    const QString path = name + QStringLiteral(".lst");
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        reportFailure(QStringLiteral("%1 already exists: Add List does not replace a list. Pick "
+                                     "another name, or load it with Load List.")
+                          .arg(shown(path)));
+        return;
+    }
+    if (const Status written = writeListFile(path, newListDocument()); !written) {
+        reportFailure(written.error());
+        return;
+    }
+    resetMainWindow();
+    refillFileList();
+
+    const Result<Registration> registered = registerList(name);
+    if (!registered) {
+        reportFailure(
+            QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
+                .arg(shown(path), registered.error()));
+    } else if (registered->slot == 0) {
+        reportFailure(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
+                                     "registered, so Search will not find it.")
+                          .arg(shown(path), registryFileName)
+                          .arg(maxLists));
+    } else {
+        reportDone(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
+                                  "file list, then press Load List.")
+                       .arg(shown(path)));
+    }
+}

@@ -1,0 +1,25 @@
+#include "ui/main/notenewversionwindow.h"
+
+#include "ui/common/twips.h"
+#include "ui/common/windowlook.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+NoteNewVersionWindow::NoteNewVersionWindow(QWidget *parent)
+    : QWidget(parent) {
+    setupSecondaryWindow(this,
+                         {"frmNoteNewV", QStringLiteral("New Version..."), 3885, 4125, 3615, 1170});
+    QLabel *line1 =
+        makeLabel(this, "Label1", QStringLiteral("This list has been automatically upgraded to be"),
+                  120, 120, 3375, 255);
+    QLabel *line2 = makeLabel(this, "Label2", QStringLiteral("compatible with version 1.2"), 120,
+                              360, 3375, 255);
+    setLabelColours(line1, promptGrey, palette().color(QPalette::WindowText));
+    setLabelColours(line2, promptGrey, palette().color(QPalette::WindowText));
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setAutoDefault(false);
+    twips::place(ok, 1200, 720, 1215, 375);
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+}

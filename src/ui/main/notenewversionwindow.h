@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// frmNoteNewV: tells the user that a list was upgraded from the old format. "Ok" hides it;
+// the close box destroys it.
+class NoteNewVersionWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit NoteNewVersionWindow(QWidget *parent = nullptr);
+};

@@ -1,0 +1,67 @@
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace testfiles {
+
+WorkingFolder::WorkingFolder()
+    : m_previous(QDir::currentPath()) {
+    if (m_dir.isValid())
+        QDir::setCurrent(m_dir.path());
+}
+
+WorkingFolder::~WorkingFolder() {
+    QDir::setCurrent(m_previous);
+    // A test may have left read-only folders behind: make everything removable again.
+    QDir dir(m_dir.path());
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &info : entries) {
+        if (info.isDir() && !info.isSymLink())
+            QFile::setPermissions(info.filePath(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray fixture(const QString &name) {
+    const QString folder = qEnvironmentVariable("NOMENKIN_FIXTURES");
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
+ListDocument listWithNames(const QStringList &names) {
+    ListDocument document;
+    for (int i = 0; i < names.size() && i < maxPeople; ++i)
+        document.person(i + 1).name = names[i];
+    return document;
+}
+
+QStringList folderEntries(const QString &path) {
+    return QDir(path).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+} // namespace testfiles

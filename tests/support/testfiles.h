@@ -1,0 +1,44 @@
+#pragma once
+
+#include "storage/listdocument.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// Helpers shared by the tests: a fresh working folder, files in and out, and small lists.
+namespace testfiles {
+
+// Makes a fresh temporary folder the working directory while it lives; puts the old one back.
+class WorkingFolder {
+public:
+    WorkingFolder();
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+QByteArray readBytes(const QString &path);
+void writeBytes(const QString &path, const QByteArray &bytes);
+
+// The bytes of a fixture file from tests/fixtures.
+QByteArray fixture(const QString &name);
+
+// A list holding the given names in slots 1, 2, ... (empty strings leave a slot empty).
+ListDocument listWithNames(const QStringList &names);
+
+// The number of entries in the folder apart from . and .., to spot leftover temporary files.
+QStringList folderEntries(const QString &path);
+
+// Whether the process runs as root (as CI does), where permission bits do not stop writes.
+bool runningAsRoot();
+
+} // namespace testfiles

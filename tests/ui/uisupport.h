@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+class Main;
+class QLabel;
+
+// Helpers for tests on the real widgets.
+namespace uitest {
+
+// Sets the program's style and font, as the program does at start. Call in initTestCase.
+void installLook();
+
+// The child of `parent` with the given object name and type; fails the test if missing.
+template <typename T> T *find(QWidget *parent, const char *name) {
+    T *child = parent->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qWarning("no %s named %s", T::staticMetaObject.className(), name);
+    return child;
+}
+
+// A top-level window of the application by object name, or null.
+QWidget *topLevel(const char *name);
+
+// The colour a widget shows at a point (in its own coordinates), from a real grab.
+QColor pixelAt(QWidget *widget, QPoint point);
+
+// The colour a label's background shows, from a grab of the label in its window, taken at a
+// corner where no text is drawn.
+QColor labelBackground(QLabel *label);
+
+// Clicks a button by its object name in `parent`.
+void click(QWidget *parent, const char *name);
+
+// Picks entry `index` of a drop-down as a user does, through its list.
+void pick(QWidget *parent, const char *comboName, int index);
+
+// Types text into a text box or an editable drop-down, replacing what it holds.
+void typeInto(QWidget *parent, const char *name, const QString &text);
+
+// Triggers a menu item of `window` by object name (A2 is File > Save).
+void triggerMenu(QWidget *window, const char *actionName);
+
+} // namespace uitest
