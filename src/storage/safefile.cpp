@@ -5,8 +5,10 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +17,11 @@ namespace {
 // Largest file read: list files are kilobytes, even with very long texts tens of megabytes.
 constexpr qint64 maxFileSize = qint64(1) << 30;
 
-const FileOps defaultOps{::write, ::fsync, ::close, ::rename};
+int openFile(const char *path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+const FileOps defaultOps{openFile, ::write, ::fsync, ::close, ::rename};
 FileOps currentOps = defaultOps;
 
 QString shown(const QString &path) {
@@ -80,14 +86,28 @@ Result<QByteArray> readWholeFile(const QString &path) {
     if (path.isEmpty())
         return Failure{QStringLiteral("No list file is named.")};
     const QByteArray native = QFile::encodeName(path);
-    FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC));
+    // Only regular files are read: opening a pipe would wait for a writer for ever, and a
+    // device such as /dev/zero never ends. Checked before opening, and again on what was
+    // opened (without blocking) in case the name changed hands in between.
+    auto notAFile = [&](const struct stat &st) -> std::optional<Failure> {
+        if (S_ISDIR(st.st_mode))
+            return Failure{QStringLiteral("%1 is a folder, not a file.").arg(shown(path))};
+        if (!S_ISREG(st.st_mode))
+            return Failure{QStringLiteral("%1 is not a regular file.").arg(shown(path))};
+        return std::nullopt;
+    };
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0) {
+        if (auto refused = notAFile(st))
+            return *refused;
+    }
+    FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         return Failure{QStringLiteral("Cannot open %1: %2.").arg(shown(path), systemError(errno))};
-    struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         return Failure{QStringLiteral("Cannot read %1: %2.").arg(shown(path), systemError(errno))};
-    if (S_ISDIR(st.st_mode))
-        return Failure{QStringLiteral("%1 is a folder, not a file.").arg(shown(path))};
+    if (auto refused = notAFile(st))
+        return *refused;
     if (st.st_size > maxFileSize)
         return Failure{QStringLiteral("%1 is too large to be a list (%2 bytes).")
                            .arg(shown(path))
@@ -134,6 +154,10 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
         return Failure{QStringLiteral("Cannot write %1: %2.").arg(shown(path), systemError(errno))};
     if (exists && S_ISDIR(old.st_mode))
         return Failure{QStringLiteral("Cannot write %1: it is a folder.").arg(shown(path))};
+    // A pipe or a device is not replaced by a regular file.
+    if (exists && !S_ISREG(old.st_mode))
+        return Failure{
+            QStringLiteral("Cannot write %1: it is not a regular file.").arg(shown(path))};
     // Decided from the permission bits, so that root, who may write anything, is refused too.
     if (exists && (!hasWriteBits(old.st_mode) || ::access(targetNative.constData(), W_OK) != 0))
         return Failure{QStringLiteral("Cannot write %1: the file is read-only.").arg(shown(path))};
@@ -148,16 +172,20 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
         return Failure{QStringLiteral("Cannot write %1: the folder %2 is read-only.")
                            .arg(shown(path), shown(folder))};
 
-    // A new name in the same folder, so that the final rename replaces the file in one step.
+    // A new name in the same folder, so that the final rename replaces the file in one step:
+    // ".NAME.XXXXXXXX.tmp", with NAME shortened where the whole would not fit a file name.
+    constexpr qsizetype tempNameExtra = 14;
+    const QByteArray tempBase =
+        QFile::encodeName(QFileInfo(target).fileName()).left(NAME_MAX - tempNameExtra);
     QByteArray tempNative;
     int rawFd = -1;
     for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
-        const QString name =
-            QStringLiteral("%1/.%2.%3.tmp")
-                .arg(folder, QFileInfo(target).fileName())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        tempNative = QFile::encodeName(name);
-        rawFd = ::open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        tempNative =
+            folderNative + "/." + tempBase + '.' +
+            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
+            ".tmp";
+        rawFd =
+            currentOps.open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (rawFd < 0 && errno != EEXIST)
             return Failure{QStringLiteral("Cannot write %1: cannot create a file in %2: %3.")
                                .arg(shown(path), shown(folder), systemError(errno))};

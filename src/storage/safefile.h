@@ -19,6 +19,7 @@ Status replaceFile(const QString &path, const QByteArray &bytes);
 
 // The system calls replaceFile() makes, so that tests can make any of them fail.
 struct FileOps {
+    int (*open)(const char *path, int flags, mode_t mode); // creates the temporary file
     ssize_t (*write)(int fd, const void *buffer, size_t count);
     int (*fsync)(int fd);
     int (*close)(int fd);

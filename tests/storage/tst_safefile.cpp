@@ -152,6 +152,22 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("a.lst")});
     }
 
+    // The temporary file's name is longer than the file's: it must still fit a file name.
+    void longestFileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("255 ASCII bytes") << QString(251, QLatin1Char('a')) + ".lst";
+        QTest::newRow("254 bytes of two-byte characters") << QString(125, QChar(0xE9)) + ".lst";
+    }
+    void longestFileNames() {
+        QFETCH(QString, name);
+        WorkingFolder folder;
+        writeBytes(name, "old");
+        const Status written = replaceFile(name, "new");
+        QVERIFY2(written, qPrintable(written.error()));
+        QCOMPARE(readBytes(name), QByteArray("new"));
+        QCOMPARE(folderEntries(folder.path()), QStringList{name});
+    }
+
     void readWholeFileRefusesFolders() {
         WorkingFolder folder;
         QVERIFY(QDir().mkdir(QStringLiteral("d.lst")));
