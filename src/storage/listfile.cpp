@@ -45,6 +45,11 @@ QString describeItem(int index, ListForm form) {
     return QStringLiteral("at alias %1 of person %2").arg(within - 7).arg(slot);
 }
 
+// The quick test before a message is built: almost every text is storable.
+bool isStorable(const QString &text) {
+    return !text.contains(QLatin1Char('"')) && codepage::firstUnencodable(text) < 0;
+}
+
 void appendNumber(QByteArray &out, double value) {
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -187,22 +192,26 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
         const PersonRecord &person = document.person(slot);
         for (int f = 0; f < 8; ++f) {
             const QString &text = fieldAt(person, f);
+            size += text.size() + 3;
+            if (isStorable(text))
+                continue;
             const Status storable = checkStorableText(
                 text,
                 QStringLiteral("the %1 of person %2").arg(QLatin1String(fieldNames[f])).arg(slot));
             if (!storable)
                 return Failure{
                     QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
-            size += text.size() + 3;
         }
         for (int a = 1; a <= maxAliases; ++a) {
             const QString &text = person.alias(a);
+            size += text.size() + 4;
+            if (isStorable(text))
+                continue;
             const Status storable =
                 checkStorableText(text, QStringLiteral("alias %1 of person %2").arg(a).arg(slot));
             if (!storable)
                 return Failure{
                     QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
-            size += text.size() + 4;
         }
     }
 
