@@ -7,6 +7,8 @@
 #include <QDir>
 
 #include <charconv>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -187,6 +189,19 @@ Status checkStorableText(const QString &text, const QString &what) {
 }
 
 Result<QByteArray> serialiseListDocument(const ListDocument &document, const QString &name) {
+    // A number item holds digits only: an infinity or a NaN would make the file unreadable.
+    const ListHeader &h = document.header;
+    const std::pair<const char *, double> numbers[] = {{"version", h.version},
+                                                       {"background colour", h.backColor},
+                                                       {"label colour", h.labelColor},
+                                                       {"label text colour", h.fontColor}};
+    for (const auto &[what, number] : numbers) {
+        if (!std::isfinite(number))
+            return Failure{QStringLiteral("Cannot save %1: its %2 is not a number a list file "
+                                          "can hold.")
+                               .arg(shown(name), QLatin1String(what))};
+    }
+
     qsizetype size = 64;
     for (int slot = 1; slot <= maxPeople; ++slot) {
         const PersonRecord &person = document.person(slot);

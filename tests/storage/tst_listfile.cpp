@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace testfiles;
 
 namespace {
@@ -247,6 +250,35 @@ private Q_SLOTS:
         QVERIFY(!written);
         QVERIFY2(written.error().contains(mentioned), qPrintable(written.error()));
         QVERIFY2(written.error().contains(QStringLiteral("alias 4 of person 3")),
+                 qPrintable(written.error()));
+        QCOMPARE(readBytes(QStringLiteral("a.lst")), before);
+    }
+
+    void unwritableHeaderNumbersAreRefused_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("mentioned");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN version") << 0 << std::nan("") << "version";
+        QTest::newRow("infinite background") << 1 << inf << "background colour";
+        QTest::newRow("NaN label colour") << 2 << -std::nan("") << "label colour";
+        QTest::newRow("minus infinite label text colour") << 3 << -inf << "label text colour";
+    }
+    void unwritableHeaderNumbersAreRefused() {
+        QFETCH(int, field);
+        QFETCH(double, number);
+        QFETCH(QString, mentioned);
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("a.lst"), filledDocument()));
+        const QByteArray before = readBytes(QStringLiteral("a.lst"));
+        ListDocument d = filledDocument();
+        double *numbers[] = {&d.header.version, &d.header.backColor, &d.header.labelColor,
+                             &d.header.fontColor};
+        *numbers[field] = number;
+        const Status written = writeListFile(QStringLiteral("a.lst"), d);
+        QVERIFY(!written);
+        QVERIFY2(written.error().contains(QStringLiteral("a.lst")) &&
+                     written.error().contains(mentioned),
                  qPrintable(written.error()));
         QCOMPARE(readBytes(QStringLiteral("a.lst")), before);
     }
