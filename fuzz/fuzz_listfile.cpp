@@ -1,0 +1,75 @@
+// Reads any bytes as a list file in both forms, as Load List and every other command do.
+
+#include "fuzzcheck.h"
+#include "storage/codepage.h"
+#include "storage/listfile.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<const QString *> textsOf(const ListDocument &document) {
+    std::vector<const QString *> texts;
+    for (const PersonRecord &p : document.people) {
+        for (const QString *field : {&p.name, &p.nickname, &p.height, &p.age, &p.phone, &p.email,
+                                     &p.description, &p.location})
+            texts.push_back(field);
+        for (const QString &alias : p.aliases)
+            texts.push_back(&alias);
+    }
+    return texts;
+}
+
+void checkHeaderNumbers(const ListHeader &header) {
+    ColourValue colour = 0;
+    for (double number : {header.backColor, header.labelColor, header.fontColor}) {
+        if (toColourValue(number, colour))
+            FUZZ_REQUIRE(static_cast<double>(colour) == number ||
+                             static_cast<double>(static_cast<std::uint32_t>(colour)) == number,
+                         "a usable colour keeps its value");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
+    const QByteArray bytes = fuzzBytes(data, size);
+    const QString name = QStringLiteral("fuzz.lst");
+
+    bool isNumber = false;
+    const double version = formVersionOf(bytes, isNumber);
+
+    Result<ListDocument> current = parseListDocument(bytes, ListForm::Current, name);
+    Result<ListDocument> legacy = parseListDocument(bytes, ListForm::Legacy, name);
+    for (const Result<ListDocument> *read : {&current, &legacy}) {
+        if (!*read) {
+            FUZZ_REQUIRE(read->error().contains(name), "a failure names the file");
+            continue;
+        }
+        checkHeaderNumbers((*read)->header);
+        for (const QString *text : textsOf(**read))
+            FUZZ_REQUIRE(codepage::firstUnencodable(*text) < 0,
+                         "every text read can be written in the code page");
+    }
+
+    if (current && isNumber)
+        FUZZ_REQUIRE(current->header.version == version, "the version is the first item");
+    if (legacy) {
+        FUZZ_REQUIRE(legacy->header.version == currentFormatVersion, "a legacy list is upgraded");
+        FUZZ_REQUIRE(legacy->header.fontColor == defaultColourScheme.fontColor,
+                     "a legacy list gets the default label text colour");
+        if (isNumber)
+            FUZZ_REQUIRE(legacy->header.backColor == version,
+                         "the first item of a legacy list is its background");
+    }
+    // Items are read by position: the legacy form sees every text two items early.
+    if (current) {
+        FUZZ_REQUIRE(legacy.ok(), "a file long enough for the current form is long enough for the "
+                                  "legacy form");
+        const auto c = textsOf(*current);
+        const auto l = textsOf(*legacy);
+        for (std::size_t i = 0; i + 2 < l.size(); ++i)
+            FUZZ_REQUIRE(*l[i + 2] == *c[i], "the legacy form reads the same items, shifted");
+    }
+    return 0;
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
+# and runs each for SECONDS on its corpus: the seeds written by nomenkin_fuzzseeds plus what
+# earlier runs found (kept in build-fuzz/corpus/TARGET). Prints executions and time per target;
+# fails on the first crash, hang or broken property, leaving the input in build-fuzz/artifacts.
+# Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]     TARGET: listfile registry roundtrip serialise
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+which=${1:-all}
+seconds=${2:-60}
+all=(listfile registry roundtrip serialise)
+if [ "$which" = all ]; then
+    targets=("${all[@]}")
+else
+    case " ${all[*]} " in
+    *" $which "*) targets=("$which") ;;
+    *) echo "Unknown fuzz target '$which'; one of: ${all[*]} or all" >&2; exit 2 ;;
+    esac
+fi
+
+"$top/scripts/setup.sh" clang-14 libclang-rt-14-dev
+build="$top/build-fuzz"
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DNOMENKIN_FUZZ=ON -DNOMENKIN_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target nomenkin_fuzzseeds "${targets[@]/#/fuzz_}" >/dev/null
+
+seeds="$build/seeds"
+rm -rf "$seeds"
+"$build/fuzz/nomenkin_fuzzseeds" "$seeds"
+mkdir -p "$build/artifacts"
+
+failed=0
+for t in "${targets[@]}"; do
+    case $t in
+    registry) seed=registry ;;
+    serialise) seed=documents ;;
+    *) seed=lists ;;
+    esac
+    corpus="$build/corpus/$t"
+    log="$build/fuzz-$t.log"
+    mkdir -p "$corpus"
+    start=$(date +%s.%N)
+    status=0
+    "$build/fuzz/fuzz_$t" "$corpus" "$seeds/$seed" -max_total_time="$seconds" -timeout=10 \
+        -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" >"$log" 2>&1 || status=$?
+    end=$(date +%s.%N)
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    elapsed=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.0f", b - a }')
+    if [ "$status" -eq 0 ]; then
+        printf '%-10s %10s executions in %4s s, no crash or hang (corpus: %s inputs)\n' \
+            "$t" "${runs:-?}" "$elapsed" "$(find "$corpus" -type f | wc -l)"
+    else
+        printf '%-10s FAILED after %s executions in %s s; see %s\n' "$t" "${runs:-?}" "$elapsed" "$log"
+        grep -E 'property broken|ERROR|SUMMARY|Test unit written' "$log" | head -5 || true
+        failed=1
+    fi
+done
+exit "$failed"
