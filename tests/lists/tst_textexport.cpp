@@ -21,9 +21,7 @@ class TestTextExport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void headingAndRule() {
-        QCOMPARE(*textExportBytes(newListDocument(), {}), heading + rule);
-    }
+    void headingAndRule() { QCOMPARE(*textExportBytes(newListDocument(), {}), heading + rule); }
 
     void exportLines_data() {
         QTest::addColumn<ListDocument>("document");
