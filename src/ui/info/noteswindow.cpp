@@ -35,5 +35,5 @@ NotesWindow::NotesWindow(QWidget *parent)
 }
 
 QString NotesWindow::contactAddress() {
-    return QStringLiteral("nomenkin@example.org");
+    return QStringLiteral("team@example.org");
 }
