@@ -27,8 +27,6 @@ enum class ColourGroup {
     Label = 2,      // the field labels' background
     Font = 3,       // the field labels' text
 };
-inline constexpr std::array<ColourGroup, 3> colourGroups = {ColourGroup::Background,
-                                                            ColourGroup::Label, ColourGroup::Font};
 
 // The number of the button that shows `cell` in `group`: the first group's number n, then
 // n + 48, then 145 - n.
