@@ -217,7 +217,7 @@ private Q_SLOTS:
         QTest::newRow("cut short") << family << full.left(full.size() / 2) << "not a complete list";
         const qsizetype lineEnd = full.indexOf("\r\n");
         QTest::newRow("old format")
-            << family << "12632256,16711680" + full.mid(lineEnd) << "old list format";
+            << family << "12632256,16711680" + full.mid(lineEnd) << "load it once with Load List";
         QTest::newRow("unusable colour")
             << family << QByteArray(full).replace("12632256", "-5") << "background colour";
     }

@@ -4,6 +4,7 @@
 // in the order in which the user sees it; where a command changes the screen before it writes,
 // that change stays when the write fails. Every failure is told in the status bar.
 
+#include "lists/currentformlist.h"
 #include "lists/personops.h"
 #include "storage/listfile.h"
 #include "ui/common/windowlook.h"
@@ -30,24 +31,9 @@ QString quoted(const QString &text) {
 // Reads the current list in the current form. On failure tells why, after `notDone` ("Not
 // saved."), and gives nothing.
 std::optional<ListDocument> readCurrentList(Main &main, const QString &notDone) {
-    const QString path = main.listPath();
-    if (path.isEmpty()) {
-        main.reportFailure(notDone + QStringLiteral(" No list is named in List: type a list "
-                                                    "file's name there or pick one from the file "
-                                                    "list, and load it."));
-        return std::nullopt;
-    }
-    Result<ListDocument> read = readListFile(path, ListForm::Current);
+    Result<ListDocument> read = readCurrentFormList(main.listPath());
     if (!read) {
-        // A list of the old format is upgraded by Load List; say so rather than call it damaged.
-        const Result<double> version = readListVersion(path);
-        if (version && !isCurrentFormVersion(*version))
-            main.reportFailure(notDone + QLatin1Char(' ') +
-                               QStringLiteral("%1 is in the old list format: load it with Load "
-                                              "List, which upgrades it.")
-                                   .arg(shown(path)));
-        else
-            main.reportFailure(notDone + QLatin1Char(' ') + read.error());
+        main.reportFailure(notDone + QLatin1Char(' ') + read.error());
         return std::nullopt;
     }
     return std::move(*read);
