@@ -93,6 +93,20 @@ const Shot shots[] = {
          main.openNotes();
          return topLevel(QStringLiteral("frmNotes"));
      }},
+    {"frmRenameName",
+     [](Main &main) {
+         main.findChild<QComboBox *>(QStringLiteral("cmbName"))
+             ->setEditText(QStringLiteral("Ann Example"));
+         main.openRenameName();
+         return topLevel(QStringLiteral("frmRenameName"));
+     }},
+    {"frmRenameAlias",
+     [](Main &main) {
+         main.findChild<QComboBox *>(QStringLiteral("cmbAlias"))
+             ->setEditText(QStringLiteral("Nan"));
+         main.openRenameAlias();
+         return topLevel(QStringLiteral("frmRenameAlias"));
+     }},
     {"frmNoteNewV",
      [](Main &main) -> QWidget * {
          auto *notice = new NoteNewVersionWindow(&main);
