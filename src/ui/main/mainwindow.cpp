@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <limits>
+
 namespace {
 
 QString shown(const QString &path) {
@@ -33,6 +35,9 @@ QLineEdit *makeTextBox(QWidget *parent, const char *name, const QString &accessi
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessibleName);
+    // A list's texts may be of any length; by default a QLineEdit cuts them at 32767
+    // characters, and File > Save would store the cut text.
+    box->setMaxLength(std::numeric_limits<int>::max());
     twips::place(box, left, top, width, height);
     return box;
 }
@@ -53,6 +58,7 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessibleName);
     box->setEditable(true);
+    box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setDuplicatesEnabled(true);
