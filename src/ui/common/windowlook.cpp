@@ -50,7 +50,12 @@ QLabel *makeLabel(QWidget *parent, const char *objectName, const QString &captio
 }
 
 QIcon programIcon() {
-    return QIcon(QStringLiteral(":/nomenkin.png"));
+    // Every drawn size, so that title bars, task switchers and high-density screens each get
+    // a sharp picture rather than a scaled 32-pixel one.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/nomenkin-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QPixmap programLogo() {
