@@ -13,9 +13,9 @@ int main(int argc, char *argv[]) {
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("Nomenkin needs a graphical display, and none was found (DISPLAY is not set): "
-                   "start it from a desktop session, or on a virtual one with xvfb-run "
-                   "./build/src/nomenkin.\n",
+        std::fputs("Nomenkin needs a graphical display and found none (DISPLAY is not set): start "
+                   "it from a desktop session, or on a virtual display with: xvfb-run "
+                   "./scripts/run.sh\n",
                    stderr);
         return 2;
     }
