@@ -143,7 +143,9 @@ void Main::buildControls() {
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(0, twips::toPixels(2760), twips::toPixels(6120), 1);
+    // One pixel of line in the middle of a three-pixel frame: at a fractional scale the
+    // client area can lie half a device pixel off, which would clip a one-pixel frame away.
+    line->setGeometry(0, twips::toPixels(2760) - 1, twips::toPixels(6120), 3);
 
     QLabel *lblList = makeLabel(c, "lblList", QStringLiteral("List"), 120, 3000, 735, 255);
     m_txtList = makeTextBox(c, "txtList", QStringLiteral("List"), 960, 3000, 2655, 285);
