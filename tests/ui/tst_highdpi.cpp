@@ -75,6 +75,10 @@ private Q_SLOTS:
             QCOMPARE(main.centralWidget()->size(), QSize(408, 319));
             QCOMPARE(main.centralWidget()->grab().size(),
                      (QSizeF(408, 319) * expectedRatio()).toSize());
+            // The logo keeps its size and is drawn at the screen's density, not enlarged.
+            const QPixmap logo = find<QLabel>(&main, "Picture1")->pixmap();
+            QCOMPARE(logo.deviceIndependentSize(), QSizeF(126, 70));
+            QCOMPARE(logo.devicePixelRatio(), expectedRatio() > 1 ? 2.0 : 1.0);
         }
     }
 

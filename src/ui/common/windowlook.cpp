@@ -2,6 +2,7 @@
 
 #include "ui/common/twips.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
@@ -59,5 +60,12 @@ QIcon programIcon() {
 }
 
 QPixmap programLogo() {
+    // On a screen of higher density the picture drawn at twice the size, shown at the same
+    // 126 x 70 logical pixels.
+    if (qApp->devicePixelRatio() > 1.0) {
+        QPixmap sharp(QStringLiteral(":/logo@2x.png"));
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    }
     return QPixmap(QStringLiteral(":/logo.png"));
 }
