@@ -122,6 +122,7 @@ private Q_SLOTS:
         row("cmdAddList", QAccessible::Button, "Add List");
         row("cmdLoadList", QAccessible::Button, "Load List");
         row("Picture1", QAccessible::Graphic, "Nomenkin logo");
+        row("Line1", QAccessible::Separator, "Divider");
     }
     void mainWindowNames() {
         QFETCH(QString, control);

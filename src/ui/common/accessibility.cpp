@@ -1,8 +1,9 @@
 #include "ui/common/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
 #include <QLabel>
-#include <QStatusBar>
 #include <QWidget>
 
 #include <initializer_list>
@@ -165,9 +166,25 @@ void describeColourButtons(QWidget *window) {
     }
 }
 
+// A plain line is a separator: without this it would be offered as a frame, the role of a
+// window, and a screen reader would announce it as one.
+QAccessibleInterface *lineInterface(const QString &, QObject *object) {
+    auto *frame = qobject_cast<QFrame *>(object);
+    if (frame && frame->metaObject() == &QFrame::staticMetaObject &&
+        (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+        return new QAccessibleWidget(frame, QAccessible::Separator);
+    return nullptr;
+}
+
 } // namespace
 
 void describeForAssistiveTechnology(QWidget *window) {
+    static const bool linesAreSeparators = [] {
+        QAccessible::installFactory(lineInterface);
+        return true;
+    }();
+    Q_UNUSED(linesAreSeparators);
+
     const WindowText *described = nullptr;
     for (const WindowText &w : windows) {
         if (window->objectName() == QLatin1String(w.window))
@@ -193,15 +210,6 @@ void describeForAssistiveTechnology(QWidget *window) {
     }
     if (window->objectName() == QLatin1String("frmEditColors"))
         describeColourButtons(window);
-
-    // A status bar's name is its message: tell assistive technology when it changes, so that
-    // a failure or a confirmation can be read out.
-    for (QStatusBar *bar : window->findChildren<QStatusBar *>()) {
-        QObject::connect(bar, &QStatusBar::messageChanged, bar, [bar] {
-            QAccessibleEvent changed(bar, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        });
-    }
 
     // A label that names a field says so.
     for (QLabel *label : window->findChildren<QLabel *>()) {
