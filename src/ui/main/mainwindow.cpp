@@ -57,6 +57,9 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setDuplicatesEnabled(true);
+    // Leaving the edit field would select an entry equal to the typed text and raise
+    // `activated`, as if it had been picked: typing is never picking.
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setMaxVisibleItems(20);
     twips::place(box, left, top, width, height);
     return box;

@@ -2,6 +2,7 @@
 
 #include "storage/listdocument.h"
 #include "storage/result.h"
+#include "ui/appearance/palette.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -80,8 +81,10 @@ public Q_SLOTS:
     void deleteAlias();
     void openRenameName();
     void openRenameAlias();
-    void renameName(const QString &newName);
-    void renameAlias(const QString &newAlias);
+    // The Change of the Rename windows. False when the new text cannot be stored: then
+    // nothing has happened and the window stays open to correct it.
+    bool renameName(const QString &newName);
+    bool renameAlias(const QString &newAlias);
 
     // Queries and export.
     void openSearch();
@@ -90,6 +93,8 @@ public Q_SLOTS:
 
     // Appearance and information.
     void openEditColors();
+    // An Edit Colors pick: the one colour of its group, on screen only.
+    void pickColour(ColourGroup group, ColourValue value);
     void openHelp();
     void openAbout();
     void openNotes();
