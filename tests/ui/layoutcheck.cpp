@@ -152,8 +152,11 @@ QStringList overlappingControls(QWidget *window, const OverlapAllowed &allowed) 
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             QWidget *a = controls[i];
             QWidget *b = controls[j];
-            if (a->parentWidget() != b->parentWidget() ||
-                !a->geometry().intersects(b->geometry()) || allowed(a, b) || allowed(b, a))
+            // Neighbours whose twip rectangles run one twip row into each other share one
+            // pixel; that is the layout's grid, not one control over another.
+            const QRect common = a->geometry() & b->geometry();
+            if (a->parentWidget() != b->parentWidget() || common.width() <= 1 ||
+                common.height() <= 1 || allowed(a, b) || allowed(b, a))
                 continue;
             found << QStringLiteral("%1 overlaps %2").arg(nameOf(a), nameOf(b));
         }

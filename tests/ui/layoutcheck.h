@@ -22,7 +22,8 @@ QStringList cutTexts(QWidget *window);
 // Whether two controls may lie over one another (the buttons that stand on a label).
 using OverlapAllowed = std::function<bool(const QWidget *, const QWidget *)>;
 
-// Pairs of sibling controls that overlap, and controls not wholly inside their window.
+// Pairs of sibling controls that overlap by more than the one pixel that neighbours placed
+// one twip row into each other share, and controls not wholly inside their window.
 QStringList overlappingControls(QWidget *window, const OverlapAllowed &allowed);
 
 // Controls that do not look on the window's grab as they look drawn alone: something covers

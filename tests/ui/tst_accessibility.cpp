@@ -43,11 +43,10 @@ QString focusName() {
     return focus->objectName();
 }
 
-// A window of the program as a user opens it; the test skips a window not built yet.
-#define OPEN_OR_SKIP(main, window, shown)                                                          \
+// A window of the program as a user opens it.
+#define OPEN(main, window, shown)                                                                  \
     QWidget *shown = openFromMain(main, window);                                                   \
-    if (!shown)                                                                                    \
-        QSKIP("this window cannot be opened yet");                                                 \
+    QVERIFY2(shown, "the window did not open");                                                    \
     QVERIFY(QTest::qWaitForWindowExposed(shown))
 
 void everyWindowRow() {
@@ -75,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         WorkingFolder folder;
         Main main;
-        OPEN_OR_SKIP(main, window, shown);
+        OPEN(main, window, shown);
         QStringList missing;
         if (accessibleText(shown, QAccessible::Name).isEmpty())
             missing << window + QStringLiteral(" has no name");
@@ -87,7 +86,7 @@ private Q_SLOTS:
             if (accessibleText(control, QAccessible::Description).isEmpty())
                 missing << control->objectName() + QStringLiteral(" has no description");
         }
-        QCOMPARE(missing, QStringList());
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
     }
 
     // What a screen reader says for each control of the main window: its role and name. A
@@ -175,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         WorkingFolder folder;
         Main main;
-        OPEN_OR_SKIP(main, window, shown);
+        OPEN(main, window, shown);
         auto *labelWidget = shown->findChild<QLabel *>(label);
         auto *fieldWidget = shown->findChild<QWidget *>(field);
         QVERIFY(labelWidget);
@@ -198,20 +197,22 @@ private Q_SLOTS:
             << "frmRenameName" << QStringList{"txtRename", "cmdChange", "cmdCancel"};
         QTest::newRow("frmRenameAlias")
             << "frmRenameAlias" << QStringList{"cmdCancel", "cmdChange", "txtRename"};
+        // The text views of Search and Help come last: Tab reaches the results and the help
+        // text, so that a screen reader can read them.
         QTest::newRow("frmSearch")
-            << "frmSearch" << QStringList{"txtSName", "txtSAlias", "cmdSearch"};
+            << "frmSearch" << QStringList{"txtSName", "txtSAlias", "cmdSearch", "searchResults"};
         QTest::newRow("frmListInfo") << "frmListInfo" << QStringList{"Command1"};
         QTest::newRow("frmNoteNewV") << "frmNoteNewV" << QStringList{"cmdOk"};
         QTest::newRow("frmHelp") << "frmHelp"
-                                 << QStringList{"cmdGeneral", "cmdLists",  "cmdNames",
-                                                "cmdAlias",   "cmdColors", "cmdSearch"};
+                                 << QStringList{"cmdGeneral", "cmdLists",  "cmdNames", "cmdAlias",
+                                                "cmdColors",  "cmdSearch", "txtTopic"};
     }
     void tabOrder() {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
         WorkingFolder folder;
         Main main;
-        OPEN_OR_SKIP(main, window, shown);
+        OPEN(main, window, shown);
         shown->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(shown));
         QTRY_COMPARE(focusName(), order.first());
@@ -224,20 +225,26 @@ private Q_SLOTS:
     }
 
     // A keyboard user reaches every button of a window with Tab.
-    void everyButtonReachedByTab_data() { everyWindowRow(); }
+    void everyButtonReachedByTab_data() {
+        // About and Notes have no buttons: they are closed with the window's close box.
+        QTest::addColumn<QString>("window");
+        for (const QString &name : everyWindow()) {
+            if (name != QLatin1String("frmAbout") && name != QLatin1String("frmNotes"))
+                QTest::newRow(qPrintable(name)) << name;
+        }
+    }
     void everyButtonReachedByTab() {
         QFETCH(QString, window);
         WorkingFolder folder;
         Main main;
-        OPEN_OR_SKIP(main, window, shown);
+        OPEN(main, window, shown);
         QStringList buttons;
         for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
             if (button->isVisibleTo(shown) &&
                 !button->objectName().startsWith(QLatin1String("qt_")))
                 buttons << button->objectName();
         }
-        if (buttons.isEmpty())
-            QSKIP("this window has no buttons; it is closed with the window's close box");
+        QVERIFY(!buttons.isEmpty());
         shown->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(shown));
         QTRY_VERIFY(QApplication::focusWidget());
@@ -254,7 +261,7 @@ private Q_SLOTS:
             if (!reached.contains(button))
                 unreached << button;
         }
-        QCOMPARE(unreached, QStringList());
+        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QLatin1String(", "))));
     }
 
     // Every menu command by its mnemonics: Alt and the menu's letter, then the item's letter.

@@ -24,23 +24,11 @@ qreal expectedRatio() {
     return ok ? factor : 1.0;
 }
 
-// Controls that stand on one another by design: the alias buttons on their label (whose last
-// row the alias drop-down also covers), and rows of labels or colour buttons placed closer
-// than their height, which overlap by one twip row.
+// Controls that stand on one another by design: the alias buttons on their label.
 bool mayOverlap(const QWidget *a, const QWidget *b) {
-    const QString window = a->window()->objectName();
-    const QString lower = a->objectName();
-    const QString upper = b->objectName();
-    if (window == QLatin1String("Main"))
-        return lower == QLatin1String("lblAlias") &&
-               QStringList{"cmdAddAlias", "cmdDeleteAlias", "cmdRenameAlias", "cmbAlias"}.contains(
-                   upper);
-    if (window == QLatin1String("frmNoteNewV"))
-        return lower == QLatin1String("Label1") && upper == QLatin1String("Label2");
-    if (window == QLatin1String("frmEditColors"))
-        return lower.startsWith(QLatin1String("Command")) &&
-               upper.startsWith(QLatin1String("Command"));
-    return false;
+    return a->window()->objectName() == QLatin1String("Main") &&
+           a->objectName() == QLatin1String("lblAlias") &&
+           QStringList{"cmdAddAlias", "cmdDeleteAlias", "cmdRenameAlias"}.contains(b->objectName());
 }
 
 void everyWindowRow() {
@@ -63,8 +51,7 @@ private Q_SLOTS:
         testfiles::WorkingFolder folder;
         Main main;
         QWidget *shown = openFromMain(main, window);
-        if (!shown)
-            QSKIP("this window cannot be opened yet");
+        QVERIFY2(shown, "the window did not open");
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QCOMPARE(shown->devicePixelRatioF(), expectedRatio());
         const QPixmap grab = shown->grab();
@@ -88,8 +75,7 @@ private Q_SLOTS:
         testfiles::WorkingFolder folder;
         Main main;
         QWidget *shown = openFromMain(main, window);
-        if (!shown)
-            QSKIP("this window cannot be opened yet");
+        QVERIFY2(shown, "the window did not open");
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         // Empty boxes get a text with an accent and a descender, the tallest a line shows.
         for (QLineEdit *box : shown->findChildren<QLineEdit *>()) {
@@ -97,7 +83,8 @@ private Q_SLOTS:
                 box->setText(QStringLiteral("\u00C5gy"));
             box->setCursorPosition(0);
         }
-        QCOMPARE(cutTexts(shown), QStringList());
+        const QStringList cut = cutTexts(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 
     void noControlOverlapsAnother_data() { everyWindowRow(); }
@@ -106,11 +93,12 @@ private Q_SLOTS:
         testfiles::WorkingFolder folder;
         Main main;
         QWidget *shown = openFromMain(main, window);
-        if (!shown)
-            QSKIP("this window cannot be opened yet");
+        QVERIFY2(shown, "the window did not open");
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QCOMPARE(overlappingControls(shown, mayOverlap), QStringList());
-        QCOMPARE(coveredControls(shown, mayOverlap), QStringList());
+        const QStringList overlapping = overlappingControls(shown, mayOverlap);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1String("; "))));
+        const QStringList covered = coveredControls(shown, mayOverlap);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1String("; "))));
     }
 
     // The line across Main between the person and the list is drawn from edge to edge, also

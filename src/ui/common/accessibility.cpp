@@ -75,6 +75,7 @@ const WindowText windows[] = {
         {"txtSAlias", "Label2", nullptr, "The alias to find"},
         {"cmdSearch", nullptr, nullptr, "Searches every registered list and shows what it finds below"},
         {"Line1", nullptr, "Divider", "Separates the question from the results"},
+        {"searchResults", nullptr, nullptr, "What the last search found: a line for each person or alias, with the list it is in"},
     }},
     {"frmListInfo", "The figures of the current list", {
         {"Label4", nullptr, nullptr, "Heading of the version"},
@@ -100,6 +101,7 @@ const WindowText windows[] = {
         {"cmdAlias", nullptr, "Aliases", "Shows help on aliases"},
         {"cmdColors", nullptr, nullptr, "Shows help on colours"},
         {"cmdSearch", nullptr, nullptr, "Shows help on searching"},
+        {"txtTopic", nullptr, nullptr, "The help on the topic last chosen"},
     }},
     {"frmAbout", "About this program", {
         {"Label1", nullptr, nullptr, "Product name"},
