@@ -89,6 +89,22 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
     }
 
+    // The main window is offered as a window, every other one as a dialog, so that a screen
+    // reader announces each as a window of its own.
+    void windowRoles_data() { everyWindowRow(); }
+    void windowRoles() {
+        QFETCH(QString, window);
+        WorkingFolder folder;
+        Main main;
+        OPEN(main, window, shown);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(),
+                 window == QLatin1String("Main") ? QAccessible::Window : QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), shown->windowTitle());
+        QVERIFY(iface->childCount() > 0);
+    }
+
     // What a screen reader says for each control of the main window: its role and name. A
     // button's name holds its caption; a box takes its label's text.
     void mainWindowNames_data() {

@@ -126,66 +126,30 @@ QString text(const char *s) {
     return QString::fromUtf8(s);
 }
 
-// The 48 colours of the colour window, named as a person would: row r (1 to 4) holds two runs
-// of six shades of one colour, the first from light to dark, the second from dark to light.
-QString paletteColourName(int firstGroupNumber) {
-    const int index = firstGroupNumber - 1;
-    const int row = index / 12;
-    const int inRow = index % 12;
-    const bool firstRun = inRow < 6;
-    // Buttons 12(r-1)+1..+6 run light to dark, 12(r-1)+7..+12 too, from the right edge.
-    const int shade = firstRun ? inRow : inRow - 6; // 0 lightest .. 5 darkest
-    static const char *const families[4][2] = {
-        {"grey", "red"}, {"orange", "yellow"}, {"green", "cyan"}, {"blue", "magenta"}};
-    const char *family = families[row][firstRun ? 0 : 1];
-    if (row == 0 && firstRun) {
-        static const char *const greys[6] = {"white", "lightest grey", "light grey",
-                                             "grey",  "dark grey",     "black"};
-        return text(greys[shade]);
-    }
-    static const char *const shades[6] = {"lightest ", "light ",  "",
-                                          "dark ",     "darker ", "darkest "};
-    return text(shades[shade]) + text(family);
-}
-
-// Command1..144: three groups of the same 48 colours; the third counts backwards.
-void describeColourButtons(QWidget *window) {
-    static const char *const groups[3][2] = {
-        {"Background colour", "Sets the main window's background to %1"},
-        {"Label colour", "Sets the labels' background to %1"},
-        {"Font colour", "Sets the labels' text to %1"}};
-    for (int n = 1; n <= 144; ++n) {
-        auto *button = window->findChild<QWidget *>(QStringLiteral("Command%1").arg(n));
-        if (!button)
-            continue;
-        const int group = (n - 1) / 48;
-        const int firstGroupNumber = group == 0 ? n : group == 1 ? n - 48 : 145 - n;
-        const QString colour = paletteColourName(firstGroupNumber);
-        if (button->accessibleName().isEmpty())
-            button->setAccessibleName(text(groups[group][0]) + QStringLiteral(": ") + colour);
-        if (button->accessibleDescription().isEmpty())
-            button->setAccessibleDescription(text(groups[group][1]).arg(colour));
-    }
-}
-
-// A plain line is a separator: without this it would be offered as a frame, the role of a
-// window, and a screen reader would announce it as one.
-QAccessibleInterface *lineInterface(const QString &, QObject *object) {
-    auto *frame = qobject_cast<QFrame *>(object);
-    if (frame && frame->metaObject() == &QFrame::staticMetaObject &&
+// Roles Qt does not give by itself. A plain line is a separator: it would be offered as a
+// frame, the role of a window. A secondary window (a plain widget made a dialog-type window)
+// is a dialog: it would be offered as a filler, which a screen reader does not announce as a
+// window of its own.
+QAccessibleInterface *roleInterface(const QString &, QObject *object) {
+    if (auto *frame = qobject_cast<QFrame *>(object);
+        frame && frame->metaObject() == &QFrame::staticMetaObject &&
         (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
         return new QAccessibleWidget(frame, QAccessible::Separator);
+    if (auto *widget = qobject_cast<QWidget *>(object);
+        widget && widget->metaObject()->superClass() == &QWidget::staticMetaObject &&
+        widget->isWindow() && widget->windowType() == Qt::Dialog)
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
     return nullptr;
 }
 
 } // namespace
 
 void describeForAssistiveTechnology(QWidget *window) {
-    static const bool linesAreSeparators = [] {
-        QAccessible::installFactory(lineInterface);
+    static const bool rolesInstalled = [] {
+        QAccessible::installFactory(roleInterface);
         return true;
     }();
-    Q_UNUSED(linesAreSeparators);
+    Q_UNUSED(rolesInstalled);
 
     const WindowText *described = nullptr;
     for (const WindowText &w : windows) {
@@ -210,8 +174,6 @@ void describeForAssistiveTechnology(QWidget *window) {
         if (c.description && control->accessibleDescription().isEmpty())
             control->setAccessibleDescription(text(c.description));
     }
-    if (window->objectName() == QLatin1String("frmEditColors"))
-        describeColourButtons(window);
 
     // A label that names a field says so.
     for (QLabel *label : window->findChildren<QLabel *>()) {
