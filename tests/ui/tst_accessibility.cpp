@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,6 +361,24 @@ private Q_SLOTS:
         QVERIFY(!picked.isEmpty());
         QCOMPARE(picked.last().first().toInt(), 1);
         QCOMPARE(names->currentText(), QStringLiteral("Bob"));
+    }
+
+    // Ctrl+C is File > Clear everywhere in Main, so copying from a box takes the other copy
+    // key, Ctrl+Insert, which must still copy and clear nothing.
+    void copyingByKeyboardDespiteClear() {
+        WorkingFolder folder;
+        Main main;
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QApplication::clipboard()->clear();
+        auto *nickname = find<QLineEdit>(&main, "txtNickname");
+        nickname->setFocus();
+        nickname->setText(QStringLiteral("Willa"));
+        nickname->selectAll();
+        QTest::keyClick(nickname, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Willa"));
+        QCOMPARE(nickname->text(), QStringLiteral("Willa"));
     }
 
     // The status bar's message is what a screen reader reads out of it.
