@@ -336,9 +336,11 @@ private Q_SLOTS:
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
 
+        // The focus comes into the file list on its first file; Space picks it.
         auto *files = find<QListWidget>(&main, "File1");
         files->setFocus();
-        QTest::keyClick(files, Qt::Key_Down);
+        QTest::keyClick(files, Qt::Key_Space);
+        QCOMPARE(find<QLineEdit>(&main, "txtList")->text(), QStringLiteral("family.lst"));
         QTest::keyClick(files, Qt::Key_Down);
         QCOMPARE(find<QLineEdit>(&main, "txtList")->text(), QStringLiteral("work.lst"));
         QTest::keyClick(files, Qt::Key_Up);
