@@ -360,8 +360,9 @@ private Q_SLOTS:
         QTest::keyClick(names->view(), Qt::Key_Down);
         QTest::keyClick(names->view(), Qt::Key_Return);
         QTRY_VERIFY(!names->view()->isVisible());
-        QVERIFY(!picked.isEmpty());
-        QCOMPARE(picked.last().first().toInt(), 1);
+        // Opening the list picks nothing; Enter picks once.
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.first().first().toInt(), 1);
         QCOMPARE(names->currentText(), QStringLiteral("Bob"));
     }
 
