@@ -10,6 +10,7 @@ build="$top/build"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOMENKIN_TESTS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+"$top/scripts/check-desktop.sh" "$build"
 
 echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 asan="$top/build-asan"
