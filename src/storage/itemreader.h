@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
 // Splits list-file bytes into items: a text item in double quotes, or an unquoted item that
 // runs to the next comma or line end. Reads leniently: blanks before an item are skipped,
 // CR LF, LF and CR all end a line, blank lines are passed over, and anything between a
@@ -23,7 +25,32 @@ public:
 
     // Reads the next item into `item`. End: no item is left. Unterminated: a text item opens
     // with a quote that never closes.
-    Outcome next(Item &item);
+    Outcome next(Item &item) {
+        // Inline, the form the program writes: a quoted text, then a comma or CR LF.
+        if (m_pos + 1 < m_size && m_data[m_pos] == '"') {
+            const char *text = m_data + m_pos + 1;
+            const char *close = *text == '"'
+                                    ? text
+                                    : static_cast<const char *>(std::memchr(
+                                          text, '"', static_cast<size_t>(m_data + m_size - text)));
+            if (close) {
+                const qsizetype after = close - m_data + 1;
+                if (after < m_size && m_data[after] == ',') {
+                    item = Item{text, close - text, true, m_pos};
+                    m_pos = after + 1;
+                    m_afterComma = true;
+                    return Outcome::Item;
+                }
+                if (after + 1 < m_size && m_data[after] == '\r' && m_data[after + 1] == '\n') {
+                    item = Item{text, close - text, true, m_pos};
+                    m_pos = after + 2;
+                    m_afterComma = false;
+                    return Outcome::Item;
+                }
+            }
+        }
+        return nextInGeneral(item);
+    }
 
     qsizetype position() const { return m_pos; }
 
@@ -31,6 +58,7 @@ public:
     int lineAt(qsizetype offset) const;
 
 private:
+    Outcome nextInGeneral(Item &item);
     bool atLineEnd() const {
         return m_pos < m_size && (m_data[m_pos] == '\r' || m_data[m_pos] == '\n');
     }
