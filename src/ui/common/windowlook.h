@@ -33,10 +33,13 @@ QLabel *makeLabel(QWidget *parent, const char *objectName, const QString &captio
 inline const QColor promptGrey(0xE0, 0xE0, 0xE0);
 
 // Shows the window held by `slot`, creating it with `create` when there is none: a window
-// that exists is shown as it was and brought to the front.
+// that exists is shown as it was and brought to the front, also from minimised.
 template <typename Create> QWidget *openWindow(QPointer<QWidget> &slot, Create create) {
     if (!slot)
         slot = create();
+    // A minimised window comes back as it was left, not just raised behind its icon.
+    if (slot->isMinimized())
+        slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
     slot->show();
     slot->raise();
     slot->activateWindow();

@@ -1,11 +1,15 @@
+#include "ui/common/windowlook.h"
+#include "ui/info/aboutwindow.h"
+#include "ui/info/helpwindow.h"
+#include "ui/info/noteswindow.h"
 #include "ui/main/mainwindow.h"
 
 void Main::openHelp() {
-    reportFailure(QStringLiteral("Not built yet."));
+    openWindow(m_help, [this] { return new HelpWindow(this); });
 }
 void Main::openAbout() {
-    reportFailure(QStringLiteral("Not built yet."));
+    openWindow(m_about, [this] { return new AboutWindow(this); });
 }
 void Main::openNotes() {
-    reportFailure(QStringLiteral("Not built yet."));
+    openWindow(m_notes, [this] { return new NotesWindow(this); });
 }

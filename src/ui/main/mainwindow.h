@@ -2,6 +2,7 @@
 
 #include "storage/listdocument.h"
 #include "storage/result.h"
+#include "ui/appearance/palette.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -90,6 +91,8 @@ public Q_SLOTS:
 
     // Appearance and information.
     void openEditColors();
+    // An Edit Colors pick: the one colour of its group, on screen only.
+    void pickColour(ColourGroup group, ColourValue value);
     void openHelp();
     void openAbout();
     void openNotes();

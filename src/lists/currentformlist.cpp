@@ -1,0 +1,26 @@
+#include "lists/currentformlist.h"
+
+#include "storage/listfile.h"
+#include "storage/safefile.h"
+
+#include <QDir>
+
+Result<ListDocument> readCurrentFormList(const QString &path) {
+    if (path.isEmpty())
+        return Failure{QStringLiteral("No list is named: type a list file's name into List, or "
+                                      "pick one from the file list.")};
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return Failure{bytes.error()};
+    bool isNumber = false;
+    const double version = formVersionOf(*bytes, isNumber);
+    if (!isNumber)
+        return Failure{
+            QStringLiteral("%1 is not a list file: it does not begin with a version number.")
+                .arg(QDir::toNativeSeparators(path))};
+    if (!isCurrentFormVersion(version))
+        return Failure{QStringLiteral("%1 is in the format of versions before 1.2: load it once "
+                                      "with Load List, which upgrades it, then try again.")
+                           .arg(QDir::toNativeSeparators(path))};
+    return parseListDocument(*bytes, ListForm::Current, path);
+}

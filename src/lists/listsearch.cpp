@@ -1,0 +1,150 @@
+#include "lists/listsearch.h"
+
+#include "storage/codepage.h"
+#include "storage/itemreader.h"
+#include "storage/listfile.h"
+#include "storage/safefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace {
+
+QString shown(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A search text in the bytes of the code page, so that items are compared without decoding
+// them: the code page maps bytes to characters one to one, so equal bytes mean equal texts.
+// A text with a character outside the code page can equal no text of a list file.
+struct Needle {
+    QByteArray bytes;
+    bool active = false;
+
+    explicit Needle(const QString &text) {
+        if (text.isEmpty() || codepage::firstUnencodable(text) >= 0)
+            return;
+        codepage::encodeAppend(text, bytes);
+        active = true;
+    }
+
+    bool matches(const ItemReader::Item &item) const {
+        return active && item.size == bytes.size() &&
+               std::memcmp(item.data, bytes.constData(), static_cast<size_t>(item.size)) == 0;
+    }
+};
+
+constexpr int fieldsPerSlot = 8;
+
+// Walks the items of one list file and appends its matches. Gives the reason when the file
+// is no list or ends before the last alias of its last slot.
+QString searchList(const QByteArray &bytes, const QString &entry, const QString &path,
+                   const Needle &name, const Needle &alias, QList<SearchMatch> &matches) {
+    ItemReader reader(bytes.constData(), bytes.size());
+    ItemReader::Item item;
+
+    auto ended = [&](ItemReader::Outcome outcome, const QString &where) {
+        if (outcome == ItemReader::Outcome::Unterminated)
+            return QStringLiteral("%1 is damaged: a text on line %2 has no closing quote.")
+                .arg(shown(path))
+                .arg(reader.lineAt(item.offset));
+        return QStringLiteral("%1 is not a complete list: it ends %2.").arg(shown(path), where);
+    };
+
+    // The header: its first number tells the form (four numbers now, two in old files). Its
+    // values are not needed.
+    double version = 0;
+    auto outcome = reader.next(item);
+    if (outcome != ItemReader::Outcome::Item || item.quoted ||
+        !parseNumber(item.data, item.size, version))
+        return QStringLiteral("%1 is not a list file: it does not begin with a version number.")
+            .arg(shown(path));
+    const int headerItems = isCurrentFormVersion(version) ? 4 : 2;
+    for (int i = 1; i < headerItems; ++i) {
+        outcome = reader.next(item);
+        if (outcome != ItemReader::Outcome::Item)
+            return ended(outcome, QStringLiteral("in the header"));
+        double ignored = 0;
+        if (!parseNumber(item.data, item.size, ignored))
+            return QStringLiteral(
+                       "%1 is not a list file: item %2 of its first line is not a number.")
+                .arg(shown(path))
+                .arg(i + 1);
+    }
+
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        ItemReader::Item nameItem;
+        for (int f = 0; f < fieldsPerSlot; ++f) {
+            outcome = reader.next(item);
+            if (outcome != ItemReader::Outcome::Item)
+                return ended(outcome, QStringLiteral("in person %1").arg(slot));
+            if (f == 0)
+                nameItem = item;
+        }
+        // The slot's name as text, decoded once and only when a line needs it.
+        QString slotName;
+        bool decoded = false;
+        auto personName = [&]() -> const QString & {
+            if (!decoded) {
+                slotName = codepage::decode(nameItem.data, nameItem.size);
+                decoded = true;
+            }
+            return slotName;
+        };
+        if (name.matches(nameItem))
+            matches.append(SearchMatch{entry, personName(), nameMatchMark});
+        for (int a = 1; a <= maxAliases; ++a) {
+            outcome = reader.next(item);
+            if (outcome != ItemReader::Outcome::Item)
+                return ended(outcome, QStringLiteral("at alias %1 of person %2").arg(a).arg(slot));
+            if (alias.matches(item))
+                matches.append(
+                    SearchMatch{entry, personName(), codepage::decode(item.data, item.size)});
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+SearchResult searchLists(const QString &name, const QString &alias, const QString &registryPath) {
+    SearchResult result;
+    const Result<QByteArray> registryBytes = readWholeFile(registryPath);
+    if (!registryBytes) {
+        result.registryRead = false;
+        const QFileInfo info(registryPath);
+        if (!info.exists() && !info.isSymLink())
+            result.registryFailure =
+                QStringLiteral("%1 does not exist, so no list is registered yet (Add List "
+                               "registers each new list there).")
+                    .arg(shown(registryPath));
+        else
+            result.registryFailure = registryBytes.error();
+        return result;
+    }
+    const ListRegistry registry = parseRegistry(*registryBytes);
+
+    const Needle nameNeedle(name);
+    const Needle aliasNeedle(alias);
+    if (name.isEmpty() && alias.isEmpty())
+        return result; // nothing can match: no list file needs opening
+
+    // Only the entries the file holds are searched; parseRegistry leaves the rest empty.
+    for (int entry = 1; entry <= registry.slotsInFile; ++entry) {
+        const QString &list = registry.name(entry);
+        if (list.isEmpty())
+            continue;
+        const QString path = list + QStringLiteral(".lst");
+        const Result<QByteArray> bytes = readWholeFile(path);
+        QString reason;
+        if (!bytes)
+            reason = bytes.error();
+        else
+            reason = searchList(*bytes, list, path, nameNeedle, aliasNeedle, result.matches);
+        if (!reason.isEmpty())
+            result.failures.append(SearchFailure{entry, list, reason});
+    }
+    return result;
+}

@@ -1,0 +1,38 @@
+#include "ui/info/aboutwindow.h"
+
+#include "ui/common/twips.h"
+#include "ui/common/windowlook.h"
+
+#include <QLabel>
+
+AboutWindow::AboutWindow(QWidget *parent)
+    : QWidget(parent) {
+    setupSecondaryWindow(this, {"frmAbout", QStringLiteral("About..."), 4110, 3780, 3735, 2730});
+
+    struct Line {
+        const char *name;
+        const char *text;
+        int left, top, width;
+    };
+    const Line lines[] = {
+        {"Label1", "Nomenkin", 840, 120, 1935},
+        {"Label2", "Version 1.2", 1080, 480, 1455},
+        {"Label3", "Oct 20, 2002", 1080, 840, 1455},
+        {"Label4", "The Nomenkin team", 1080, 1200, 1455},
+    };
+    for (const Line &line : lines) {
+        QLabel *label = makeLabel(this, line.name, QLatin1String(line.text), line.left, line.top,
+                                  line.width, 375);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setLabelColours(label, Qt::white, palette().color(QPalette::WindowText));
+    }
+
+    // The main window's logo, centred in its box.
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setAccessibleName(QStringLiteral("Nomenkin logo"));
+    picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    picture->setPixmap(programLogo());
+    setLabelColours(picture, Qt::white, palette().color(QPalette::WindowText));
+    twips::place(picture, 840, 1680, 1935, 975);
+}

@@ -1,0 +1,39 @@
+#include "ui/info/noteswindow.h"
+
+#include "ui/common/windowlook.h"
+
+#include <QLabel>
+
+NotesWindow::NotesWindow(QWidget *parent)
+    : QWidget(parent) {
+    setupSecondaryWindow(this, {"frmNotes", QStringLiteral("Notes..."), 3675, 3255, 4680, 2295});
+
+    struct Line {
+        const char *name;
+        int top;
+        bool grey;
+        QString text;
+    };
+    const Line lines[] = {
+        {"Label1", 120, true, QStringLiteral("Version 1.2 -- Info")},
+        {"Label2", 360, false,
+         QStringLiteral("--A new feature allows the list to be saved as a text file.")},
+        {"Label3", 600, false, QStringLiteral("--The font color on labels is now changable.")},
+        {"Label4", 840, false,
+         QStringLiteral("--A general help topic was added to the help screen.")},
+        {"Label5", 1080, false,
+         QStringLiteral("--An option to display a list's stats has been added.")},
+        {"Label8", 1680, true,
+         QStringLiteral("Email me at %1 if you find problems or if you").arg(contactAddress())},
+        {"Label9", 1920, true, QStringLiteral("have comments or suggestions.")},
+    };
+    for (const Line &line : lines) {
+        QLabel *label = makeLabel(this, line.name, line.text, 120, line.top, 4455, 255);
+        setLabelColours(label, line.grey ? promptGrey : QColor(Qt::white),
+                        palette().color(QPalette::WindowText));
+    }
+}
+
+QString NotesWindow::contactAddress() {
+    return QStringLiteral("team@example.org");
+}

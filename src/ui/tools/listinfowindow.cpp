@@ -1,0 +1,79 @@
+#include "ui/tools/listinfowindow.h"
+
+#include "lists/currentformlist.h"
+#include "lists/listfigures.h"
+#include "ui/common/twips.h"
+#include "ui/common/windowlook.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// A label of one row, its text centred and taken as plain text (a path may hold '<').
+QLabel *makeCentredLabel(QWidget *parent, const char *name, const QString &caption, int left,
+                         int top, int width, const QColor &background) {
+    QLabel *label = makeLabel(parent, name, caption, left, top, width, 255);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    setLabelColours(label, background, parent->palette().color(QPalette::WindowText));
+    return label;
+}
+
+} // namespace
+
+ListInfoWindow::ListInfoWindow(const QString &path, QWidget *parent)
+    : QWidget(parent) {
+    setupSecondaryWindow(this,
+                         {"frmListInfo", QStringLiteral("List Info..."), 4950, 4125, 2550, 2055});
+
+    const struct {
+        const char *caption;
+        const char *name;
+        const char *valueName;
+        QLabel **value;
+    } rows[] = {{"Version", "Label4", "lblVersion", &m_lblVersion},
+                {"List", "Label1", "lblList", &m_lblList},
+                {"# of People", "Label2", "lblPeople", &m_lblPeople},
+                {"# of Alias'", "Label3", "lblAlias", &m_lblAlias}};
+    int top = 120;
+    for (const auto &row : rows) {
+        QLabel *caption =
+            makeCentredLabel(this, row.name, QLatin1String(row.caption), 120, top, 975, promptGrey);
+        QLabel *value =
+            makeCentredLabel(this, row.valueName, QString(), 1200, top, 1215, Qt::white);
+        caption->setBuddy(value);
+        value->setAccessibleName(QLatin1String(row.caption));
+        *row.value = value;
+        top += 360;
+    }
+
+    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setAutoDefault(false);
+    ok->setDefault(false);
+    twips::place(ok, 840, 1560, 975, 375);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+
+    showFigures(path);
+}
+
+void ListInfoWindow::showFigures(const QString &path) {
+    const Result<ListDocument> read = readCurrentFormList(path);
+    if (!read) {
+        m_readFailure = read.error();
+        return;
+    }
+    const ListFigures figures = countListFigures(*read);
+    m_lblVersion->setText(QString::number(read->header.version));
+    // The label keeps its size: a path too long for it is shortened in the middle on screen,
+    // and shown whole in its tooltip.
+    const int room = m_lblList->contentsRect().width();
+    m_lblList->setText(m_lblList->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
+    m_lblList->setToolTip(QDir::toNativeSeparators(path));
+    m_lblList->setAccessibleDescription(path);
+    m_lblPeople->setText(QString::number(figures.people));
+    m_lblAlias->setText(QString::number(figures.aliases));
+}

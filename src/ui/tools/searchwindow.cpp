@@ -1,0 +1,161 @@
+#include "ui/tools/searchwindow.h"
+
+#include "lists/listsearch.h"
+#include "ui/appearance/colourmapping.h"
+#include "ui/common/twips.h"
+#include "ui/common/windowlook.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
+const QString columnGap = QStringLiteral("   ");
+constexpr int line1Top = 1200; // twips
+constexpr int margin = 8;      // pixels around the results view
+
+QLineEdit *makeTextBox(QWidget *parent, const char *name, const QString &accessibleName, int left,
+                       int top) {
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessibleName);
+    twips::place(box, left, top, 2775, 285);
+    return box;
+}
+
+// A font of fixed pitch at the size of the window's text, so that blanks line up columns.
+QFont fixedPitchFont(const QFont &base) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch()) {
+        for (const char *family : {"Liberation Mono", "DejaVu Sans Mono", "monospace"}) {
+            font = QFont(QLatin1String(family));
+            font.setStyleHint(QFont::TypeWriter);
+            if (QFontInfo(font).fixedPitch())
+                break;
+        }
+    }
+    font.setFixedPitch(true);
+    font.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() + 0.5 : 8.0);
+    return font;
+}
+
+// The view's text: the heading, one line per match with the list, the name and the alias in
+// columns padded with blanks, then each list that could not be searched to its end.
+QString resultText(const SearchResult &result) {
+    qsizetype listWidth = 0;
+    qsizetype nameWidth = 0;
+    qsizetype size = heading.size() + 1;
+    for (const SearchMatch &match : result.matches) {
+        listWidth = std::max(listWidth, match.list.size());
+        nameWidth = std::max(nameWidth, match.name.size());
+        size += match.alias.size();
+    }
+    size += result.matches.size() * (listWidth + nameWidth + 2 * columnGap.size() + 1);
+    for (const SearchFailure &failure : result.failures)
+        size += failure.reason.size() + 24;
+    size += result.registryFailure.size() + 2;
+
+    QString text;
+    text.reserve(size);
+    text += heading;
+    if (!result.registryRead) {
+        text += QLatin1Char('\n');
+        text += result.registryFailure;
+        return text;
+    }
+    for (const SearchMatch &match : result.matches) {
+        text += QLatin1Char('\n');
+        text += match.list;
+        text.resize(text.size() + listWidth - match.list.size(), QLatin1Char(' '));
+        text += columnGap;
+        text += match.name;
+        text.resize(text.size() + nameWidth - match.name.size(), QLatin1Char(' '));
+        text += columnGap;
+        text += match.alias;
+    }
+    if (!result.failures.isEmpty())
+        text += QLatin1Char('\n');
+    for (const SearchFailure &failure : result.failures) {
+        text += QStringLiteral("\nNot fully searched: ");
+        text += failure.reason;
+    }
+    return text;
+}
+
+} // namespace
+
+SearchWindow::SearchWindow(QWidget *parent)
+    : QWidget(parent) {
+    setupSecondaryWindow(this,
+                         {"frmSearch", QStringLiteral("Search..."), 3855, 3090, 4680, 4515, true});
+
+    const QColor buttonFace = colourFromValue(systemColour(0x0F)).value_or(Qt::lightGray);
+    const QColor buttonText = colourFromValue(systemColour(0x12)).value_or(Qt::black);
+    QLabel *label3 =
+        makeLabel(this, "Label3", QStringLiteral("Search for what?..."), 120, 120, 4455, 255);
+    QLabel *label1 = makeLabel(this, "Label1", QStringLiteral("Name"), 120, 480, 735, 255);
+    m_txtSName = makeTextBox(this, "txtSName", QStringLiteral("Name"), 960, 480);
+    QLabel *label2 = makeLabel(this, "Label2", QStringLiteral("Alias"), 120, 840, 735, 255);
+    m_txtSAlias = makeTextBox(this, "txtSAlias", QStringLiteral("Alias"), 960, 840);
+    for (QLabel *label : {label3, label1, label2})
+        setLabelColours(label, buttonFace, buttonText);
+    label1->setBuddy(m_txtSName);
+    label2->setBuddy(m_txtSAlias);
+
+    // Not a default button: Enter in a box starts nothing.
+    m_cmdSearch = new QPushButton(QStringLiteral("Search"), this);
+    m_cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    m_cmdSearch->setAutoDefault(false);
+    m_cmdSearch->setDefault(false);
+    twips::place(m_cmdSearch, 3840, 480, 735, 615);
+
+    m_line1 = new QFrame(this);
+    m_line1->setObjectName(QStringLiteral("Line1"));
+    m_line1->setFrameShape(QFrame::HLine);
+    m_line1->setFrameShadow(QFrame::Plain);
+
+    m_results = new QPlainTextEdit(this);
+    m_results->setObjectName(QStringLiteral("searchResults"));
+    m_results->setAccessibleName(QStringLiteral("Search results"));
+    m_results->setReadOnly(true);
+    m_results->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_results->setUndoRedoEnabled(false);
+    m_results->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_results->setTabChangesFocus(true);
+    m_results->setFrameShape(QFrame::NoFrame);
+    m_results->setFont(fixedPitchFont(font()));
+    QPalette palette = m_results->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    m_results->setPalette(palette);
+
+    QWidget::setTabOrder(m_txtSName, m_txtSAlias);
+    QWidget::setTabOrder(m_txtSAlias, m_cmdSearch);
+    QWidget::setTabOrder(m_cmdSearch, m_results);
+    m_txtSName->setFocus();
+
+    connect(m_cmdSearch, &QPushButton::clicked, this, &SearchWindow::search);
+}
+
+void SearchWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    const int lineTop = twips::toPixels(line1Top);
+    m_line1->setGeometry(0, lineTop, width(), 1);
+    const int top = lineTop + 1 + margin;
+    m_results->setGeometry(margin, top, std::max(0, width() - 2 * margin),
+                           std::max(0, height() - top - margin));
+}
+
+void SearchWindow::search() {
+    // The old lines go before the new search is made.
+    m_results->clear();
+    const SearchResult result = searchLists(m_txtSName->text(), m_txtSAlias->text());
+    m_results->setPlainText(resultText(result));
+}

@@ -1,0 +1,145 @@
+// Writes a PNG of every window of the program into the folder given as the first argument
+// (docs/screenshots by default), each grabbed with the program's look. Runs headless:
+//     QT_QPA_PLATFORM=offscreen ./build/tools/screenshots/nomenkin_screenshots docs/screenshots
+// To add a window, add a row to `shots` that opens it and returns it.
+#include "storage/listfile.h"
+#include "ui/common/applicationlook.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/notenewversionwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// A top-level window by its object name, or null.
+QWidget *topLevel(const QString &name) {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+void clickButton(QWidget *window, const char *name) {
+    if (auto *button = window->findChild<QAbstractButton *>(QLatin1String(name)))
+        button->click();
+}
+
+// A made-up list for the main window to show.
+bool writeSampleList(const QString &path) {
+    ListDocument d = newListDocument();
+    PersonRecord &ann = d.person(1);
+    ann.name = QStringLiteral("Ann Example");
+    ann.nickname = QStringLiteral("Annie");
+    ann.age = QStringLiteral("34");
+    ann.height = QStringLiteral("170 cm");
+    ann.phone = QStringLiteral("555 0100");
+    ann.email = QStringLiteral("ann@example.org");
+    ann.location = QStringLiteral("Springfield");
+    ann.description = QStringLiteral("Met at the book club");
+    ann.alias(1) = QStringLiteral("Nan");
+    ann.alias(2) = QStringLiteral("A. E.");
+    d.person(2).name = QStringLiteral("Bob Sample");
+    d.person(3).name = QStringLiteral("Cleo Placeholder");
+    return writeListFile(path, d).ok();
+}
+
+struct Shot {
+    const char *file; // PNG name without extension
+    std::function<QWidget *(Main &)> open;
+};
+
+const Shot shots[] = {
+    {"Main",
+     [](Main &main) -> QWidget * {
+         return &main;
+     }},
+    {"Main-colours",
+     [](Main &main) -> QWidget * {
+         main.pickColour(ColourGroup::Background, 0x00C0C0C0);
+         main.pickColour(ColourGroup::Label, 0x00FF0000);
+         main.pickColour(ColourGroup::Font, 0x00FFFFFF);
+         return &main;
+     }},
+    {"frmEditColors",
+     [](Main &main) {
+         main.openEditColors();
+         return topLevel(QStringLiteral("frmEditColors"));
+     }},
+    {"frmHelp",
+     [](Main &main) {
+         main.openHelp();
+         QWidget *help = topLevel(QStringLiteral("frmHelp"));
+         if (help)
+             clickButton(help, "cmdNames");
+         return help;
+     }},
+    {"frmAbout",
+     [](Main &main) {
+         main.openAbout();
+         return topLevel(QStringLiteral("frmAbout"));
+     }},
+    {"frmNotes",
+     [](Main &main) {
+         main.openNotes();
+         return topLevel(QStringLiteral("frmNotes"));
+     }},
+    {"frmNoteNewV",
+     [](Main &main) -> QWidget * {
+         auto *notice = new NoteNewVersionWindow(&main);
+         notice->show();
+         return notice;
+     }},
+};
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    installApplicationLook(app);
+    const QString outDir =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"))
+            .absolutePath();
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "Cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+
+    // The main window lists the lists of the folder it starts in: a scratch one here.
+    QTemporaryDir scratch;
+    if (!scratch.isValid() || !QDir::setCurrent(scratch.path()) ||
+        !writeSampleList(QStringLiteral("family.lst"))) {
+        std::fprintf(stderr, "Cannot prepare a sample list in a temporary folder\n");
+        return 1;
+    }
+
+    Main main;
+    main.show();
+    main.findChild<QLineEdit *>(QStringLiteral("txtList"))->setText(QStringLiteral("family.lst"));
+    main.loadList();
+
+    int failures = 0;
+    for (const Shot &shot : shots) {
+        QWidget *window = shot.open(main);
+        QApplication::processEvents();
+        const QString path =
+            outDir + QLatin1Char('/') + QLatin1String(shot.file) + QStringLiteral(".png");
+        if (!window || !window->grab().save(path)) {
+            std::fprintf(stderr, "Could not grab %s\n", shot.file);
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    QDir::setCurrent(QDir::rootPath());
+    return failures == 0 ? 0 : 1;
+}
