@@ -6,6 +6,9 @@
 #include "startup.h"
 #include "workloads.h"
 
+#include "lists/currentformlist.h"
+#include "lists/listsearch.h"
+#include "lists/textexport.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/safefile.h"
@@ -39,7 +42,10 @@ struct ListWorkload {
     QString folder;
     ListDocument document;
     QByteArray bytes;
+    QByteArray exportBytes; // its text export
     QString file() const { return folder + QStringLiteral("/list.lst"); }
+    QString exportFile() const { return file() + QStringLiteral(".txt"); }
+    QString rawExportFile() const { return folder + QStringLiteral("/raw.txt"); }
     QString commandFile() const { return folder + QStringLiteral("/command.lst"); }
     QString rawFile() const { return folder + QStringLiteral("/raw.lst"); }
 };
@@ -50,6 +56,7 @@ struct RegistryWorkload {
     QString folder;
     std::vector<std::string> files; // Lists.dat, then the 100 list files
     qint64 totalBytes = 0;
+    QString name, alias; // what is searched for: a name and an alias that some lists hold
 };
 
 void writeOrDie(const QString &path, const ListDocument &document) {
@@ -68,6 +75,7 @@ std::unique_ptr<ListWorkload> makeListWorkload(const QString &root, std::string 
     QDir().mkpath(w->folder);
     w->document = std::move(document);
     w->bytes = *serialiseListDocument(w->document, w->file());
+    w->exportBytes = *textExportBytes(w->document, w->file());
     writeOrDie(w->file(), w->document);
     // The command alternately fills and empties the last alias slot of the first person, so
     // that it always finds a free slot and the file keeps its size.
@@ -84,10 +92,17 @@ std::unique_ptr<RegistryWorkload> makeRegistryWorkload(const QString &root, std:
     w->folder = root + QLatin1Char('/') + QString::fromStdString(w->key);
     QDir().mkpath(w->folder);
     ListRegistry registry;
+    w->name = QStringLiteral("Ann");
+    w->alias = QStringLiteral("Nan");
     for (int slot = 1; slot <= maxLists; ++slot) {
         registry.name(slot) = workloads::registeredName(slot);
+        const ListDocument document = make(static_cast<std::uint32_t>(slot));
+        if (slot == 50 && !document.person(10).name.isEmpty())
+            w->name = document.person(10).name;
+        if (slot == 70 && !document.person(20).alias(5).isEmpty())
+            w->alias = document.person(20).alias(5);
         writeOrDie(w->folder + QLatin1Char('/') + registry.name(slot) + QStringLiteral(".lst"),
-                   make(static_cast<std::uint32_t>(slot)));
+                   document);
     }
     const QString registryPath = w->folder + QLatin1Char('/') + registryFileName;
     const Status written = writeRegistry(registry, registryPath);
@@ -106,6 +121,10 @@ std::unique_ptr<RegistryWorkload> makeRegistryWorkload(const QString &root, std:
 
 ListDocument emptyList(std::uint32_t) {
     return newListDocument();
+}
+
+ListDocument oneMegabyteList(std::uint32_t seed) {
+    return workloads::longTextList(seed, 1 << 20);
 }
 
 // What Add Alias and Delete Alias do to the document: the first free alias slot among the
@@ -183,6 +202,50 @@ void registerListBenchmarks(const ListWorkload &w) {
                 fail(state, written.error());
         }
     });
+    // File > Save as text: read the list, make the export, write it beside the list.
+    const std::string rawExport = native(w.rawExportFile());
+    benchmark::RegisterBenchmark((p + "text export").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            const Result<ListDocument> document = readCurrentFormList(w.file());
+            if (!document) {
+                fail(state, document.error());
+                break;
+            }
+            const Result<QByteArray> bytes = textExportBytes(*document, w.file());
+            if (!bytes) {
+                fail(state, bytes.error());
+                break;
+            }
+            const Status written = replaceFile(w.exportFile(), *bytes);
+            if (!written) {
+                fail(state, written.error());
+                break;
+            }
+        }
+    });
+    benchmark::RegisterBenchmark(
+        (p + "raw write export + fsync").c_str(), [rawExport, &w](benchmark::State &state) {
+            for (auto _ : state) {
+                if (!baseline::rawWriteSync(rawExport, w.exportBytes.constData(),
+                                            static_cast<std::size_t>(w.exportBytes.size())))
+                    state.SkipWithError("raw write failed");
+            }
+        });
+    benchmark::RegisterBenchmark((p + "textExportBytes").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            Result<QByteArray> bytes = textExportBytes(w.document, w.file());
+            benchmark::DoNotOptimize(bytes);
+        }
+    });
+    benchmark::RegisterBenchmark(
+        (p + "copy export in memory").c_str(), [&w](benchmark::State &state) {
+            std::vector<char> buffer(static_cast<std::size_t>(w.exportBytes.size()));
+            for (auto _ : state) {
+                std::memcpy(buffer.data(), w.exportBytes.constData(), buffer.size());
+                benchmark::ClobberMemory();
+            }
+        });
+
     // Where the time goes: the same steps without files.
     benchmark::RegisterBenchmark(
         (p + "count lines in memory").c_str(), [&w](benchmark::State &state) {
@@ -264,6 +327,20 @@ void registerRegistryBenchmarks(const RegistryWorkload &w) {
                 benchmark::DoNotOptimize(n);
             }
         }
+    });
+    benchmark::RegisterBenchmark((p + "searchLists").c_str(), [&w](benchmark::State &state) {
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(w.folder); // list files are found beside the working directory
+        for (auto _ : state) {
+            const SearchResult result = searchLists(w.name, w.alias);
+            if (!result.registryRead || !result.failures.isEmpty()) {
+                fail(state,
+                     result.registryRead ? result.failures.front().reason : result.registryFailure);
+                break;
+            }
+            benchmark::DoNotOptimize(result);
+        }
+        QDir::setCurrent(before);
     });
     benchmark::RegisterBenchmark(
         (p + "readRegistry + readListFile x100").c_str(), [&w](benchmark::State &state) {
@@ -371,6 +448,7 @@ int main(int argc, char *argv[]) {
     std::vector<std::unique_ptr<RegistryWorkload>> registries;
     registries.push_back(makeRegistryWorkload(root.path(), "100 empty lists", emptyList));
     registries.push_back(makeRegistryWorkload(root.path(), "100 full lists", workloads::fullList));
+    registries.push_back(makeRegistryWorkload(root.path(), "100 1MB lists", oneMegabyteList));
 
     for (const auto &w : lists)
         registerListBenchmarks(*w);
@@ -411,10 +489,18 @@ int main(int argc, char *argv[]) {
         row(w->key, size, "  replaceFile (bytes only)", "replaceFile", "raw write + fsync", write);
         row(w->key, size, "command (Add/Delete Alias)", "command", "raw read + write + fsync",
             read >= 0 && write >= 0 ? read + write : -1);
+        const double exportWrite = t(k + "raw write export + fsync");
+        row(w->key, size, "text export (read, make, write)", "text export",
+            "raw read + write export + fsync",
+            read >= 0 && exportWrite >= 0 ? read + exportWrite : -1);
+        row(w->key, static_cast<double>(w->exportBytes.size()), "  textExportBytes (no file)",
+            "textExportBytes", "memcpy export (no file)", t(k + "copy export in memory"));
     }
     for (const auto &w : registries) {
         const std::string k = w->key + "/";
-        row(w->key, static_cast<double>(w->totalBytes), "readRegistry + readListFile x100",
+        row(w->key, static_cast<double>(w->totalBytes), "Search (searchLists)", "searchLists",
+            "raw read of the 101 files", t(k + "raw read"));
+        row(w->key, static_cast<double>(w->totalBytes), "  readListFile x100 instead",
             "readRegistry + readListFile x100", "raw read of the 101 files", t(k + "raw read"));
     }
     std::cout << "\nFile layer: median of "
