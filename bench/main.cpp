@@ -9,6 +9,8 @@
 #include "lists/currentformlist.h"
 #include "lists/listsearch.h"
 #include "lists/textexport.h"
+#include "storage/codepage.h"
+#include "storage/itemreader.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/safefile.h"
@@ -267,6 +269,39 @@ void registerListBenchmarks(const ListWorkload &w) {
             benchmark::DoNotOptimize(document);
         }
     });
+    // The least a document of QStrings costs: one string per non-empty text, made from bytes
+    // whose places are known already.
+    std::vector<std::pair<qsizetype, qsizetype>> texts;
+    {
+        ItemReader reader(w.bytes.constData(), w.bytes.size());
+        ItemReader::Item item;
+        for (int i = 0; reader.next(item) == ItemReader::Outcome::Item; ++i) {
+            if (i >= 4)
+                texts.emplace_back(item.data - w.bytes.constData(), item.size);
+        }
+    }
+    benchmark::RegisterBenchmark(
+        (p + "strings alone").c_str(), [texts, &w](benchmark::State &state) {
+            for (auto _ : state) {
+                ListDocument document;
+                std::size_t at = 0;
+                for (PersonRecord &person : document.people) {
+                    for (QString *field :
+                         {&person.name, &person.nickname, &person.height, &person.age,
+                          &person.phone, &person.email, &person.description, &person.location}) {
+                        const auto [offset, size] = texts[at++];
+                        if (size > 0)
+                            *field = codepage::decode(w.bytes.constData() + offset, size);
+                    }
+                    for (QString &alias : person.aliases) {
+                        const auto [offset, size] = texts[at++];
+                        if (size > 0)
+                            alias = codepage::decode(w.bytes.constData() + offset, size);
+                    }
+                }
+                benchmark::DoNotOptimize(document);
+            }
+        });
     benchmark::RegisterBenchmark(
         (p + "serialiseListDocument").c_str(), [&w](benchmark::State &state) {
             for (auto _ : state) {
@@ -363,23 +398,36 @@ void registerRegistryBenchmarks(const RegistryWorkload &w) {
         });
 }
 
+// The programs started, in the order of the table: the program and its two yardsticks.
+struct StartedProgram {
+    const char *name;
+    std::string path;
+    std::vector<std::string> arguments;
+};
+const StartedProgram startedPrograms[] = {
+    {"nomenkin", NOMENKIN_PROGRAM, {}},
+    {"bare Qt window", BARE_WINDOW_PROGRAM, {}},
+    {"bare Qt window + one label", BARE_WINDOW_PROGRAM, {"--label"}},
+};
+constexpr int startedCount = 3;
+
 struct StartupRow {
     std::string platform;
-    std::vector<double> paint[2], exit[2], rss[2];
+    std::vector<double> paint[startedCount], exit[startedCount], rss[startedCount];
     std::string error;
 };
 
-// Alternates the program and the bare window, after one unmeasured start of each.
+// Starts the programs in turn, after one unmeasured start of each.
 StartupRow measureStartup(const std::string &platform, const std::vector<std::string> &env,
                           int runs, const QString &folder) {
     StartupRow row;
     row.platform = platform;
-    const std::string programs[2] = {NOMENKIN_PROGRAM, BARE_WINDOW_PROGRAM};
     const std::string where = native(folder);
     for (int i = -1; i < runs && row.error.empty(); ++i) {
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < startedCount; ++k) {
+            const StartedProgram &program = startedPrograms[k];
             startup::Run run;
-            if (!startup::runOnce(programs[k], where, env, run, row.error))
+            if (!startup::runOnce(program.path, program.arguments, where, env, run, row.error))
                 break;
             if (i < 0)
                 continue;
@@ -483,6 +531,8 @@ int main(int argc, char *argv[]) {
             t(k + "raw read + count lines"));
         row(w->key, size, "  parse (no file)", "parseListDocument", "memchr lines (no file)",
             t(k + "count lines in memory"));
+        row(w->key, size, "  its QStrings alone (no file)", "strings alone",
+            "memchr lines (no file)", t(k + "count lines in memory"));
         row(w->key, size, "writeListFile", "writeListFile", "raw write + fsync", write);
         row(w->key, size, "  serialise (no file)", "serialiseListDocument", "memcpy (no file)",
             t(k + "copy in memory"));
@@ -503,8 +553,8 @@ int main(int argc, char *argv[]) {
         row(w->key, static_cast<double>(w->totalBytes), "  readListFile x100 instead",
             "readRegistry + readListFile x100", "raw read of the 101 files", t(k + "raw read"));
     }
-    std::cout << "\nFile layer: median of "
-              << "5 repetitions, files in " << native(root.path()) << "\n\n"
+    std::cout << "\nFile layer: median of " << reporter.repetitions()
+              << " repetitions of each, interleaved; files in " << native(root.path()) << "\n\n"
               << table.str();
 
     if (!startupRows.empty()) {
@@ -514,17 +564,18 @@ int main(int argc, char *argv[]) {
                 s.add({"failed", r.platform, r.error, "", ""});
                 continue;
             }
-            const char *names[2] = {"nomenkin", "bare Qt window"};
-            for (int k = 0; k < 2; ++k)
-                s.add({names[k], r.platform, formatFixed(startup::median(r.paint[k]), 1) + " ms",
+            double paint[startedCount], rss[startedCount];
+            for (int k = 0; k < startedCount; ++k) {
+                paint[k] = startup::median(r.paint[k]);
+                rss[k] = startup::median(r.rss[k]);
+                s.add({startedPrograms[k].name, r.platform, formatFixed(paint[k], 1) + " ms",
                        formatFixed(startup::median(r.exit[k]), 1) + " ms",
-                       formatFixed(startup::median(r.rss[k]), 1) + " MB"});
-            const double paint0 = startup::median(r.paint[0]);
-            const double paint1 = startup::median(r.paint[1]);
-            s.add({"ratio / difference", r.platform, formatRatio(paint0, paint1) + " x",
-                   formatRatio(startup::median(r.exit[0]), startup::median(r.exit[1])) + " x",
-                   formatSigned(startup::median(r.rss[0]) - startup::median(r.rss[1]), 1)
-                       .append(" MB")});
+                       formatFixed(rss[k], 1) + " MB"});
+            }
+            for (int k = 1; k < startedCount; ++k)
+                s.add({std::string("nomenkin against ") + startedPrograms[k].name, r.platform,
+                       formatRatio(paint[0], paint[k]) + " x", "",
+                       formatSigned(rss[0] - rss[k], 1).append(" MB")});
         }
         std::cout << "\nStart-up: median of " << startupRuns
                   << " runs each, from spawn; peak memory is max RSS from wait4 (this process: "

@@ -42,6 +42,13 @@ double CollectingReporter::medianSeconds(const std::string &name) const {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+std::size_t CollectingReporter::repetitions() const {
+    std::size_t most = 0;
+    for (const auto &[name, seconds] : m_seconds)
+        most = std::max(most, seconds.size());
+    return most;
+}
+
 std::string CollectingReporter::failure(const std::string &name) const {
     const auto found = m_failures.find(name);
     return found == m_failures.end() ? std::string() : found->second;

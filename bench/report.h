@@ -17,6 +17,8 @@ public:
 
     // Median seconds per iteration of the benchmark `name`; a negative number when it has none.
     double medianSeconds(const std::string &name) const;
+    // How many repetitions of each benchmark were measured (the most of any).
+    std::size_t repetitions() const;
     // Why the benchmark failed, or empty.
     std::string failure(const std::string &name) const;
 

@@ -23,8 +23,9 @@ long long steadyNs() {
 
 } // namespace
 
-bool runOnce(const std::string &program, const std::string &folder,
-             const std::vector<std::string> &environment, Run &run, std::string &error) {
+bool runOnce(const std::string &program, const std::vector<std::string> &arguments,
+             const std::string &folder, const std::vector<std::string> &environment, Run &run,
+             std::string &error) {
     std::vector<std::string> settings;
     for (char **e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -51,12 +52,17 @@ bool runOnce(const std::string &program, const std::string &folder,
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    std::string programCopy = program;
-    char *argv[] = {programCopy.data(), nullptr};
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
 
     const long long start = steadyNs();
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned =
+        ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     if (spawned != 0) {

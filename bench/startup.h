@@ -14,10 +14,11 @@ struct Run {
     double maxRssMb = 0;     // peak resident memory, from wait4
 };
 
-// Runs `program` once in `folder` with the given extra environment ("NAME=value").
-// False, with `error` set, when it did not start, failed or reported no paint.
-bool runOnce(const std::string &program, const std::string &folder,
-             const std::vector<std::string> &environment, Run &run, std::string &error);
+// Runs `program` with `arguments` once in `folder` with the given extra environment
+// ("NAME=value"). False, with `error` set, when it did not start, failed or reported no paint.
+bool runOnce(const std::string &program, const std::vector<std::string> &arguments,
+             const std::string &folder, const std::vector<std::string> &environment, Run &run,
+             std::string &error);
 
 double median(std::vector<double> values);
 

@@ -1,8 +1,10 @@
 // The smallest Qt Widgets program with one window of Main's size: the yardstick for the
 // program's start-up time and memory. With NOMENKIN_QUIT_AFTER_FIRST_PAINT set it reports and
-// quits after its first paint exactly as the program does.
+// quits after its first paint exactly as the program does. With --label the window shows one
+// line of text, which brings in what any text costs (the font database, a font, its glyphs).
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include <chrono>
@@ -45,6 +47,8 @@ int main(int argc, char *argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.resize(408, 364); // Main's client area with its menu and status bars
+    if (QCoreApplication::arguments().contains(QStringLiteral("--label")))
+        (new QLabel(QStringLiteral("Name"), &window))->move(8, 8);
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("NOMENKIN_QUIT_AFTER_FIRST_PAINT"))
         window.installEventFilter(&quitter);
