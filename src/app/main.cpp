@@ -59,7 +59,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nomenkin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
     installApplicationLook(app);
 
     Main window;

@@ -54,9 +54,11 @@ QImage icon(int size) {
     return image;
 }
 
-// 126 x 70, the bottom rows kept plain: the logo box shows the top 65 rows.
-QImage logo() {
-    QImage image(126, 70, QImage::Format_RGB888);
+// 126 x 70, the bottom rows kept plain: the logo box shows the top 65 rows. `scale` 2 draws
+// the same picture with four pixels for each, for screens of twice the density.
+QImage logo(int scale = 1) {
+    QImage image(126 * scale, 70 * scale, QImage::Format_RGB888);
+    image.setDevicePixelRatio(scale);
     image.fill(paper);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -89,5 +91,6 @@ int main(int argc, char *argv[]) {
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = icon(size).save(out.filePath(QStringLiteral("nomenkin-%1.png").arg(size))) && ok;
     ok = logo().save(out.filePath(QStringLiteral("logo.png"))) && ok;
+    ok = logo(2).save(out.filePath(QStringLiteral("logo@2x.png"))) && ok;
     return ok ? 0 : 1;
 }

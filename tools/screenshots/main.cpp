@@ -1,8 +1,11 @@
 // Writes a PNG of every window of the program into the folder given as the first argument
-// (docs/screenshots by default), each grabbed with the program's look. Runs headless:
-//     QT_QPA_PLATFORM=offscreen ./build/tools/screenshots/nomenkin_screenshots docs/screenshots
+// (docs/screenshots by default), each grabbed with the program's look. The second argument,
+// if given, is a folder of lists (such as examples/) that the program starts in, on a copy;
+// without it, one made-up list. Runs headless:
+//     QT_QPA_PLATFORM=offscreen ./build/nomenkin_screenshots docs/screenshots examples
 // To add a window, add a row to `shots` that opens it and returns it.
 #include "storage/listfile.h"
+#include "storage/listregistry.h"
 #include "ui/common/applicationlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/notenewversionwindow.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -53,6 +57,43 @@ bool writeSampleList(const QString &path) {
     return writeListFile(path, d).ok();
 }
 
+// What Search looks for: the first alias of the first registered list, and the first name of
+// the last, so that the results show a line of each kind.
+QString searchedName;
+QString searchedAlias;
+void chooseSearch() {
+    const Result<ListRegistry> registry = readRegistry();
+    if (!registry)
+        return;
+    for (const QString &list : registry->names) {
+        const Result<ListDocument> document =
+            readListFile(list + QStringLiteral(".lst"), ListForm::Current);
+        if (list.isEmpty() || !document)
+            continue;
+        for (const PersonRecord &person : document->people) {
+            if (person.name.isEmpty())
+                continue;
+            if (searchedAlias.isEmpty())
+                searchedAlias = person.alias(1);
+            else
+                searchedName = person.name;
+            break;
+        }
+    }
+}
+
+// Copies the lists and the registry of `folder` into the working directory.
+bool copyLists(const QString &folder) {
+    const QDir from(folder);
+    const QStringList files =
+        from.entryList({QStringLiteral("*.lst"), registryFileName}, QDir::Files);
+    for (const QString &file : files) {
+        if (!QFile::copy(from.filePath(file), file))
+            return false;
+    }
+    return !files.isEmpty();
+}
+
 struct Shot {
     const char *file; // PNG name without extension
     std::function<QWidget *(Main &)> open;
@@ -93,6 +134,41 @@ const Shot shots[] = {
          main.openNotes();
          return topLevel(QStringLiteral("frmNotes"));
      }},
+    {"frmRenameName",
+     [](Main &main) {
+         // The last person of the list: the prompt's label has room for a short name only.
+         auto *names = main.findChild<QComboBox *>(QStringLiteral("cmbName"));
+         if (names->count() > 0)
+             names->setEditText(names->itemText(names->count() - 1));
+         main.openRenameName();
+         return topLevel(QStringLiteral("frmRenameName"));
+     }},
+    {"frmRenameAlias",
+     [](Main &main) {
+         // The shown person's first alias, as if picked.
+         auto *aliases = main.findChild<QComboBox *>(QStringLiteral("cmbAlias"));
+         if (aliases->count() > 0)
+             aliases->setEditText(aliases->itemText(0));
+         main.openRenameAlias();
+         return topLevel(QStringLiteral("frmRenameAlias"));
+     }},
+    {"frmSearch",
+     [](Main &main) {
+         // A name and an alias, found across the registered lists.
+         main.openSearch();
+         QWidget *search = topLevel(QStringLiteral("frmSearch"));
+         if (search) {
+             search->findChild<QLineEdit *>(QStringLiteral("txtSName"))->setText(searchedName);
+             search->findChild<QLineEdit *>(QStringLiteral("txtSAlias"))->setText(searchedAlias);
+             clickButton(search, "cmdSearch");
+         }
+         return search;
+     }},
+    {"frmListInfo",
+     [](Main &main) {
+         main.openListInfo();
+         return topLevel(QStringLiteral("frmListInfo"));
+     }},
     {"frmNoteNewV",
      [](Main &main) -> QWidget * {
          auto *notice = new NoteNewVersionWindow(&main);
@@ -115,12 +191,15 @@ int main(int argc, char *argv[]) {
     }
 
     // The main window lists the lists of the folder it starts in: a scratch one here.
+    const QString lists =
+        argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath() : QString();
     QTemporaryDir scratch;
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path()) ||
-        !writeSampleList(QStringLiteral("family.lst"))) {
-        std::fprintf(stderr, "Cannot prepare a sample list in a temporary folder\n");
+        !(lists.isEmpty() ? writeSampleList(QStringLiteral("family.lst")) : copyLists(lists))) {
+        std::fprintf(stderr, "Cannot prepare the lists in a temporary folder\n");
         return 1;
     }
+    chooseSearch();
 
     Main main;
     main.show();

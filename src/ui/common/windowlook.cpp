@@ -2,6 +2,7 @@
 
 #include "ui/common/twips.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
@@ -50,9 +51,21 @@ QLabel *makeLabel(QWidget *parent, const char *objectName, const QString &captio
 }
 
 QIcon programIcon() {
-    return QIcon(QStringLiteral(":/nomenkin.png"));
+    // Every drawn size, so that title bars, task switchers and high-density screens each get
+    // a sharp picture rather than a scaled 32-pixel one.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/nomenkin-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QPixmap programLogo() {
+    // On a screen of higher density the picture drawn at twice the size, shown at the same
+    // 126 x 70 logical pixels.
+    if (qApp->devicePixelRatio() > 1.0) {
+        QPixmap sharp(QStringLiteral(":/logo@2x.png"));
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    }
     return QPixmap(QStringLiteral(":/logo.png"));
 }

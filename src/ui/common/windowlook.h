@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/accessibility.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -35,8 +37,10 @@ inline const QColor promptGrey(0xE0, 0xE0, 0xE0);
 // Shows the window held by `slot`, creating it with `create` when there is none: a window
 // that exists is shown as it was and brought to the front, also from minimised.
 template <typename Create> QWidget *openWindow(QPointer<QWidget> &slot, Create create) {
-    if (!slot)
+    if (!slot) {
         slot = create();
+        describeForAssistiveTechnology(slot);
+    }
     // A minimised window comes back as it was left, not just raised behind its icon.
     if (slot->isMinimized())
         slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);

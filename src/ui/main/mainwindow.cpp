@@ -3,6 +3,7 @@
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "ui/appearance/colourmapping.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/notenewversionwindow.h"
@@ -56,6 +57,9 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setDuplicatesEnabled(true);
+    // Leaving the edit field would select an entry equal to the typed text and raise
+    // `activated`, as if it had been picked: typing is never picking.
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setMaxVisibleItems(20);
     twips::place(box, left, top, width, height);
     return box;
@@ -85,6 +89,7 @@ Main::Main(QWidget *parent)
     setGeometry(QRect(clientTopLeft - QPoint(0, menuHeight),
                       QSize(client.width(), client.height() + menuHeight + statusHeight)));
     m_cmbName->setFocus();
+    describeForAssistiveTechnology(this);
 }
 
 Main::~Main() {
@@ -124,10 +129,10 @@ void Main::buildControls() {
     m_txtHeight = makeTextBox(c, "txtHeight", QStringLiteral("Height"), 1800, 960, 855, 285);
     QLabel *lblHeight = makeLabel(c, "lblHeight", QStringLiteral("Height"), 2760, 960, 615, 255);
     lblHeight->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_cmbAlias = makeDropDown(c, "cmbAlias", QStringLiteral("Alias'"), 3480, 960, 2535, 315);
+    m_cmbAlias = makeDropDown(c, "cmbAlias", QStringLiteral("Aliases"), 3480, 960, 2535, 315);
 
     QLabel *lblPhone = makeLabel(c, "lblPhone", QStringLiteral("Phone #"), 120, 1320, 855, 255);
-    m_txtPhone = makeTextBox(c, "txtPhone", QStringLiteral("Phone #"), 1080, 1320, 1335, 285);
+    m_txtPhone = makeTextBox(c, "txtPhone", QStringLiteral("Phone number"), 1080, 1320, 1335, 285);
     QLabel *lblEmail = makeLabel(c, "lblEmail", QStringLiteral("Email"), 120, 1680, 855, 255);
     m_txtEmail = makeTextBox(c, "txtEmail", QStringLiteral("Email"), 1080, 1680, 2775, 285);
     QLabel *lblLocation =
@@ -143,7 +148,9 @@ void Main::buildControls() {
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(0, twips::toPixels(2760), twips::toPixels(6120), 1);
+    // One pixel of line in the middle of a three-pixel frame: at a fractional scale the
+    // client area can lie half a device pixel off, which would clip a one-pixel frame away.
+    line->setGeometry(0, twips::toPixels(2760) - 1, twips::toPixels(6120), 3);
 
     QLabel *lblList = makeLabel(c, "lblList", QStringLiteral("List"), 120, 3000, 735, 255);
     m_txtList = makeTextBox(c, "txtList", QStringLiteral("List"), 960, 3000, 2655, 285);

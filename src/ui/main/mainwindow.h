@@ -81,8 +81,10 @@ public Q_SLOTS:
     void deleteAlias();
     void openRenameName();
     void openRenameAlias();
-    void renameName(const QString &newName);
-    void renameAlias(const QString &newAlias);
+    // The Change of the Rename windows. False when the new text cannot be stored: then
+    // nothing has happened and the window stays open to correct it.
+    bool renameName(const QString &newName);
+    bool renameAlias(const QString &newAlias);
 
     // Queries and export.
     void openSearch();

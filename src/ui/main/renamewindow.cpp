@@ -1,0 +1,69 @@
+#include "ui/main/renamewindow.h"
+
+#include "ui/common/twips.h"
+#include "ui/common/windowlook.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int left) {
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    twips::place(button, left, 840, 1575, 255);
+    return button;
+}
+
+} // namespace
+
+RenameWindow::RenameWindow(Kind kind, const QString &current, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind) {
+    const bool name = kind == Kind::Name;
+    setupSecondaryWindow(this, {name ? "frmRenameName" : "frmRenameAlias",
+                                QStringLiteral("Rename..."), 3885, 4125, 3495, 1200});
+
+    const QString prompt = name ? QStringLiteral("Change the name, %1, to what?")
+                                : QStringLiteral("Change the alias, %1, to what?");
+    // QString::arg would also replace a %1 inside the name itself; join the parts instead.
+    const int at = prompt.indexOf(QStringLiteral("%1"));
+    m_prompt = makeLabel(this, "lblRename", prompt.left(at) + current + prompt.mid(at + 2), 120,
+                         120, 3255, 255);
+    // A name is shown as typed, never read as markup.
+    m_prompt->setTextFormat(Qt::PlainText);
+    setLabelColours(m_prompt, promptGrey, palette().color(QPalette::WindowText));
+
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("txtRename"));
+    m_text->setAccessibleName(m_prompt->text());
+    twips::place(m_text, 120, 480, 3255, 285);
+    m_prompt->setBuddy(m_text);
+
+    m_change = makeButton(this, "cmdChange", QStringLiteral("Change"), 120);
+    m_cancel = makeButton(this, "cmdCancel", QStringLiteral("Cancel"), 1800);
+
+    if (name) {
+        QWidget::setTabOrder(m_text, m_change);
+        QWidget::setTabOrder(m_change, m_cancel);
+        m_text->setFocus();
+    } else {
+        QWidget::setTabOrder(m_cancel, m_change);
+        QWidget::setTabOrder(m_change, m_text);
+        m_cancel->setFocus();
+    }
+
+    connect(m_change, &QPushButton::clicked, this,
+            [this] { Q_EMIT changeRequested(m_text->text()); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        hide();
+        Q_EMIT cancelled();
+    });
+}
+
+QString RenameWindow::newText() const {
+    return m_text->text();
+}
