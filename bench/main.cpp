@@ -8,6 +8,7 @@
 
 #include "lists/currentformlist.h"
 #include "lists/listsearch.h"
+#include "lists/personops.h"
 #include "lists/textexport.h"
 #include "storage/codepage.h"
 #include "storage/itemreader.h"
@@ -127,33 +128,6 @@ ListDocument emptyList(std::uint32_t) {
 
 ListDocument oneMegabyteList(std::uint32_t seed) {
     return workloads::longTextList(seed, 1 << 20);
-}
-
-// What Add Alias and Delete Alias do to the document: the first free alias slot among the
-// slots named `name`, and every such alias emptied again.
-bool addAlias(ListDocument &document, const QString &name, const QString &alias) {
-    for (PersonRecord &person : document.people) {
-        if (person.name != name)
-            continue;
-        for (QString &slot : person.aliases) {
-            if (slot.isEmpty()) {
-                slot = alias;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void deleteAlias(ListDocument &document, const QString &name, const QString &alias) {
-    for (PersonRecord &person : document.people) {
-        if (person.name != name)
-            continue;
-        for (QString &slot : person.aliases) {
-            if (slot == alias)
-                slot.clear();
-        }
-    }
 }
 
 void fail(benchmark::State &state, const QString &why) {
@@ -323,25 +297,27 @@ void registerListBenchmarks(const ListWorkload &w) {
                 fail(state, written.error());
         }
     });
+    // Add Alias and Delete Alias in turn, as Main runs them: check the text, read the list,
+    // change it, write it back.
     benchmark::RegisterBenchmark((p + "command").c_str(), [&w](benchmark::State &state) {
         const QString name = w.document.person(1).name;
         const QString alias = QStringLiteral("Nan");
         bool add = true;
         for (auto _ : state) {
-            Result<ListDocument> document = readListFile(w.commandFile(), ListForm::Current);
-            if (!document) {
-                fail(state, document.error());
-                break;
-            }
             const Status storable = checkStorableText(alias, QStringLiteral("The alias"));
             if (!storable) {
                 fail(state, storable.error());
                 break;
             }
+            Result<ListDocument> document = readCurrentFormList(w.commandFile());
+            if (!document) {
+                fail(state, document.error());
+                break;
+            }
             if (add)
-                addAlias(*document, name, alias);
+                personops::addAlias(*document, name, alias);
             else
-                deleteAlias(*document, name, alias);
+                personops::deleteAlias(*document, name, alias);
             add = !add;
             const Status written = writeListFile(w.commandFile(), *document);
             if (!written) {
