@@ -50,13 +50,31 @@ bool blockDiffersFromLatin1(const unsigned char *bytes) {
     return differs != 0;
 }
 
+bool differsFromLatin1(char16_t c) {
+    return (c >= 0x100) | ((c & 0xFFE0) == 0x80);
+}
+
+bool anyDiffersFromLatin1(const char16_t *in, qsizetype count) {
+    unsigned differs = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        differs |= differsFromLatin1(in[i]);
+    return differs != 0;
+}
+
+bool blockDiffersFromLatin1(const char16_t *in) {
+    unsigned differs = 0;
+    for (qsizetype i = 0; i < blockSize; ++i)
+        differs |= differsFromLatin1(in[i]);
+    return differs != 0;
+}
+
 // Narrows characters to their low bytes; whether any of them is not its own byte in the code
 // page.
 bool narrow(const char16_t *__restrict in, char *__restrict out, qsizetype count) {
     unsigned differs = 0;
     for (qsizetype i = 0; i < count; ++i) {
         out[i] = static_cast<char>(in[i]);
-        differs |= (in[i] >= 0x100) | ((in[i] & 0xFFE0) == 0x80);
+        differs |= differsFromLatin1(in[i]);
     }
     return differs != 0;
 }
@@ -65,7 +83,7 @@ bool narrowBlock(const char16_t *__restrict in, char *__restrict out) {
     unsigned differs = 0;
     for (qsizetype i = 0; i < blockSize; ++i) {
         out[i] = static_cast<char>(in[i]);
-        differs |= (in[i] >= 0x100) | ((in[i] & 0xFFE0) == 0x80);
+        differs |= differsFromLatin1(in[i]);
     }
     return differs != 0;
 }
@@ -98,10 +116,17 @@ bool canEncode(char16_t c) {
 }
 
 qsizetype firstUnencodable(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (!isIdentity(c) && encodeHigh(c) == 0)
-            return i;
+    const char16_t *in = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype start = 0; start < size; start += blockSize) {
+        const qsizetype count = std::min(blockSize, size - start);
+        if (count == blockSize ? !blockDiffersFromLatin1(in + start)
+                               : !anyDiffersFromLatin1(in + start, count))
+            continue;
+        for (qsizetype i = start; i < start + count; ++i) {
+            if (!isIdentity(in[i]) && encodeHigh(in[i]) == 0)
+                return i;
+        }
     }
     return -1;
 }

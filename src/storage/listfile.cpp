@@ -208,7 +208,8 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
     // Writes one text item; false when the text is one the format cannot hold.
     auto put = [&at](const QString &text) {
         *at++ = '"';
-        if (text.contains(QLatin1Char('"')) || codepage::encodeInto(text, at) >= 0)
+        if (!text.isEmpty() &&
+            (text.contains(QLatin1Char('"')) || codepage::encodeInto(text, at) >= 0))
             return false;
         at += text.size();
         *at++ = '"';
