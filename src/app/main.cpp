@@ -2,11 +2,47 @@
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// For start-up measurements: once the watched window has painted for the first time, prints
+// when (steady clock, in nanoseconds) and ends the program. The call is queued, so it runs after
+// the frame has been drawn and handed to the screen.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                    std::printf(
+                        "first-paint-ns %lld\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_painted = false;
+};
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     // Without a display the platform plugin would abort with a screen of errors.
@@ -27,10 +63,9 @@ int main(int argc, char *argv[]) {
     installApplicationLook(app);
 
     Main window;
-    window.show();
-
-    // For start-up measurements: quit as soon as the first frame has been drawn.
+    QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("NOMENKIN_QUIT_AFTER_FIRST_PAINT"))
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        window.installEventFilter(&quitter);
+    window.show();
     return app.exec();
 }

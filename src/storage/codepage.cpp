@@ -1,5 +1,6 @@
 #include "storage/codepage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace codepage {
@@ -25,20 +26,87 @@ bool isIdentity(char16_t c) {
     return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
 }
 
+// Texts are handled in blocks of this many characters: a block is first converted as if every
+// character were Latin-1, which the compiler does many characters at a time, and only a block
+// that holds one where Windows-1252 differs from Latin-1 (0x80 to 0x9F, and any character above
+// 0xFF) is gone over again. The accumulators are integers, not bool, so that the loops vectorise.
+constexpr qsizetype blockSize = 32;
+
+bool differsFromLatin1(unsigned char b) {
+    return (b & 0xE0) == 0x80;
+}
+
+bool anyDiffersFromLatin1(const unsigned char *bytes, qsizetype count) {
+    unsigned differs = 0;
+    for (qsizetype k = 0; k < count; ++k)
+        differs |= differsFromLatin1(bytes[k]);
+    return differs != 0;
+}
+
+bool blockDiffersFromLatin1(const unsigned char *bytes) {
+    unsigned differs = 0;
+    for (qsizetype k = 0; k < blockSize; ++k)
+        differs |= differsFromLatin1(bytes[k]);
+    return differs != 0;
+}
+
+bool differsFromLatin1(char16_t c) {
+    return (c >= 0x100) | ((c & 0xFFE0) == 0x80);
+}
+
+bool anyDiffersFromLatin1(const char16_t *in, qsizetype count) {
+    unsigned differs = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        differs |= differsFromLatin1(in[i]);
+    return differs != 0;
+}
+
+bool blockDiffersFromLatin1(const char16_t *in) {
+    unsigned differs = 0;
+    for (qsizetype i = 0; i < blockSize; ++i)
+        differs |= differsFromLatin1(in[i]);
+    return differs != 0;
+}
+
+// Narrows characters to their low bytes; whether any of them is not its own byte in the code
+// page.
+bool narrow(const char16_t *__restrict in, char *__restrict out, qsizetype count) {
+    unsigned differs = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        out[i] = static_cast<char>(in[i]);
+        differs |= differsFromLatin1(in[i]);
+    }
+    return differs != 0;
+}
+
+bool narrowBlock(const char16_t *__restrict in, char *__restrict out) {
+    unsigned differs = 0;
+    for (qsizetype i = 0; i < blockSize; ++i) {
+        out[i] = static_cast<char>(in[i]);
+        differs |= differsFromLatin1(in[i]);
+    }
+    return differs != 0;
+}
+
 } // namespace
 
 QString decode(const char *data, qsizetype size) {
+    if (size <= 0)
+        return QString();
+    QString text = QString::fromLatin1(data, size);
     const auto *bytes = reinterpret_cast<const unsigned char *>(data);
-    qsizetype i = 0;
-    while (i < size && bytes[i] < 0x80)
-        ++i;
-    if (i == size)
-        return QString::fromLatin1(data, size);
-    QString text(size, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (qsizetype k = 0; k < size; ++k) {
-        const unsigned char b = bytes[k];
-        out[k] = (b >= 0x80 && b < 0xA0) ? high[b - 0x80] : char16_t(b);
+    char16_t *out = nullptr;
+    for (qsizetype start = 0; start < size; start += blockSize) {
+        const qsizetype count = std::min(blockSize, size - start);
+        if (count == blockSize ? !blockDiffersFromLatin1(bytes + start)
+                               : !anyDiffersFromLatin1(bytes + start, count))
+            continue;
+        if (!out)
+            out = reinterpret_cast<char16_t *>(text.data());
+        for (qsizetype k = start; k < start + count; ++k) {
+            if (differsFromLatin1(bytes[k]))
+                out[k] = high[bytes[k] - 0x80];
+        }
     }
     return text;
 }
@@ -48,10 +116,17 @@ bool canEncode(char16_t c) {
 }
 
 qsizetype firstUnencodable(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (!isIdentity(c) && encodeHigh(c) == 0)
-            return i;
+    const char16_t *in = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype start = 0; start < size; start += blockSize) {
+        const qsizetype count = std::min(blockSize, size - start);
+        if (count == blockSize ? !blockDiffersFromLatin1(in + start)
+                               : !anyDiffersFromLatin1(in + start, count))
+            continue;
+        for (qsizetype i = start; i < start + count; ++i) {
+            if (!isIdentity(in[i]) && encodeHigh(in[i]) == 0)
+                return i;
+        }
     }
     return -1;
 }
@@ -59,11 +134,27 @@ qsizetype firstUnencodable(QStringView text) {
 void encodeAppend(QStringView text, QByteArray &out) {
     const qsizetype start = out.size();
     out.resize(start + text.size());
-    char *dst = out.data() + start;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        dst[i] = isIdentity(c) ? static_cast<char>(c) : encodeHigh(c);
+    encodeInto(text, out.data() + start);
+}
+
+qsizetype encodeInto(QStringView text, char *out) {
+    const char16_t *in = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype firstBad = -1;
+    for (qsizetype start = 0; start < size; start += blockSize) {
+        const qsizetype count = std::min(blockSize, size - start);
+        if (!(count == blockSize ? narrowBlock(in + start, out + start)
+                                 : narrow(in + start, out + start, count)))
+            continue;
+        for (qsizetype i = start; i < start + count; ++i) {
+            if (isIdentity(in[i]))
+                continue;
+            out[i] = encodeHigh(in[i]);
+            if (out[i] == 0 && firstBad < 0)
+                firstBad = i;
+        }
     }
+    return firstBad;
 }
 
 QString describeCharacter(QStringView text, qsizetype position) {

@@ -24,6 +24,11 @@ qsizetype firstUnencodable(QStringView text);
 // Appends `text` in the code page to `out`. The caller has checked firstUnencodable().
 void encodeAppend(QStringView text, QByteArray &out);
 
+// Writes `text` in the code page to `out`, one byte per character (text.size() bytes). Gives -1,
+// or the position of the first character the code page cannot hold (each such one is written
+// as a zero byte).
+qsizetype encodeInto(QStringView text, char *out);
+
 // A readable name of a character for messages: 'é' (U+00E9).
 QString describeCharacter(QStringView text, qsizetype position);
 

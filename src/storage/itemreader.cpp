@@ -38,7 +38,7 @@ void ItemReader::skipToSeparator() {
     m_afterComma = false;
 }
 
-ItemReader::Outcome ItemReader::next(Item &item) {
+ItemReader::Outcome ItemReader::nextInGeneral(Item &item) {
     for (;;) {
         while (m_pos < m_size && isBlank(m_data[m_pos]))
             ++m_pos;

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -47,21 +48,10 @@ QString describeItem(int index, ListForm form) {
     return QStringLiteral("at alias %1 of person %2").arg(within - 7).arg(slot);
 }
 
-// The quick test before a message is built: almost every text is storable.
-bool isStorable(const QString &text) {
-    return !text.contains(QLatin1Char('"')) && codepage::firstUnencodable(text) < 0;
-}
-
 void appendNumber(QByteArray &out, double value) {
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, ec == std::errc() ? end - buffer : 0);
-}
-
-void appendText(QByteArray &out, const QString &text) {
-    out.append('"');
-    codepage::encodeAppend(text, out);
-    out.append('"');
 }
 
 } // namespace
@@ -138,13 +128,15 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
             const auto outcome = reader.next(item);
             if (outcome != ItemReader::Outcome::Item)
                 return ended(outcome);
-            *fieldAt(person, f) = codepage::decode(item.data, item.size);
+            if (item.size > 0) // the fields of a new document are empty already
+                *fieldAt(person, f) = codepage::decode(item.data, item.size);
         }
         for (QString &alias : person.aliases) {
             const auto outcome = reader.next(item);
             if (outcome != ItemReader::Outcome::Item)
                 return ended(outcome);
-            alias = codepage::decode(item.data, item.size);
+            if (item.size > 0)
+                alias = codepage::decode(item.data, item.size);
             ++index;
         }
     }
@@ -202,57 +194,67 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
                                .arg(shown(name), QLatin1String(what))};
     }
 
-    qsizetype size = 64;
+    QByteArray headerLine;
+    headerLine.reserve(64);
+    const ListHeader &header = document.header;
+    appendNumber(headerLine, header.version);
+    headerLine.append(',');
+    appendNumber(headerLine, header.backColor);
+    headerLine.append(',');
+    appendNumber(headerLine, header.labelColor);
+    headerLine.append(',');
+    appendNumber(headerLine, header.fontColor);
+    headerLine.append("\r\n", 2);
+
+    // Every character takes one byte, so the size is known before anything is written.
+    qsizetype size = headerLine.size();
+    for (const PersonRecord &person : document.people) {
+        for (int f = 0; f < 8; ++f)
+            size += fieldAt(person, f).size() + 3; // quotes and a comma or, at the end, CR LF
+        size += 1;
+        for (const QString &alias : person.aliases)
+            size += alias.size() + 4;
+    }
+
+    QByteArray out(size, Qt::Uninitialized);
+    char *at = out.data();
+    std::memcpy(at, headerLine.constData(), static_cast<size_t>(headerLine.size()));
+    at += headerLine.size();
+    // Writes one text item; false when the text is one the format cannot hold.
+    auto put = [&at](const QString &text) {
+        *at++ = '"';
+        if (!text.isEmpty() &&
+            (text.contains(QLatin1Char('"')) || codepage::encodeInto(text, at) >= 0))
+            return false;
+        at += text.size();
+        *at++ = '"';
+        return true;
+    };
+    auto refuse = [&name](const QString &text, const QString &what) -> Result<QByteArray> {
+        const Status storable = checkStorableText(text, what);
+        return Failure{QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
+    };
     for (int slot = 1; slot <= maxPeople; ++slot) {
         const PersonRecord &person = document.person(slot);
         for (int f = 0; f < 8; ++f) {
-            const QString &text = fieldAt(person, f);
-            size += text.size() + 3;
-            if (isStorable(text))
-                continue;
-            const Status storable = checkStorableText(
-                text,
-                QStringLiteral("the %1 of person %2").arg(QLatin1String(fieldNames[f])).arg(slot));
-            if (!storable)
-                return Failure{
-                    QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
-        }
-        for (int a = 1; a <= maxAliases; ++a) {
-            const QString &text = person.alias(a);
-            size += text.size() + 4;
-            if (isStorable(text))
-                continue;
-            const Status storable =
-                checkStorableText(text, QStringLiteral("alias %1 of person %2").arg(a).arg(slot));
-            if (!storable)
-                return Failure{
-                    QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
-        }
-    }
-
-    QByteArray out;
-    out.reserve(size);
-    const ListHeader &header = document.header;
-    appendNumber(out, header.version);
-    out.append(',');
-    appendNumber(out, header.backColor);
-    out.append(',');
-    appendNumber(out, header.labelColor);
-    out.append(',');
-    appendNumber(out, header.fontColor);
-    out.append("\r\n", 2);
-    for (const PersonRecord &person : document.people) {
-        for (int f = 0; f < 8; ++f) {
             if (f > 0)
-                out.append(',');
-            appendText(out, fieldAt(person, f));
+                *at++ = ',';
+            if (!put(fieldAt(person, f)))
+                return refuse(fieldAt(person, f), QStringLiteral("the %1 of person %2")
+                                                      .arg(QLatin1String(fieldNames[f]))
+                                                      .arg(slot));
         }
-        out.append("\r\n", 2);
-        for (const QString &alias : person.aliases) {
-            appendText(out, alias);
-            out.append("\r\n", 2);
+        *at++ = '\r';
+        *at++ = '\n';
+        for (int a = 1; a <= maxAliases; ++a) {
+            if (!put(person.alias(a)))
+                return refuse(person.alias(a),
+                              QStringLiteral("alias %1 of person %2").arg(a).arg(slot));
+            *at++ = '\r';
+            *at++ = '\n';
         }
     }
+    Q_ASSERT(at == out.data() + out.size());
     return out;
 }
 

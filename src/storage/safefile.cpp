@@ -113,8 +113,10 @@ Result<QByteArray> readWholeFile(const QString &path) {
                            .arg(shown(path))
                            .arg(st.st_size)};
 
+    // One byte of room more than the file, so that the read that finds the end needs no
+    // larger buffer.
     QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(st.st_size));
+    bytes.resize(static_cast<qsizetype>(st.st_size) + 1);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {

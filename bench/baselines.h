@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// What the machine can do with the same bytes, without the program's file layer: the limits
+// that the list operations are measured against.
+namespace baseline {
+
+// Opens the file, read(2)s it whole into `buffer` (grown once, then reused) and closes it.
+// Gives the number of bytes read, or -1.
+long long rawRead(const std::string &path, std::vector<char> &buffer);
+
+// The same, and counts the line feeds of the bytes read with memchr.
+long long rawReadCountLines(const std::string &path, std::vector<char> &buffer, long long &lines);
+
+// Creates or truncates the file, write(2)s the bytes, fsyncs and closes it. False on failure.
+bool rawWriteSync(const std::string &path, const char *data, std::size_t size);
+
+} // namespace baseline

@@ -1,0 +1,563 @@
+// Benchmarks of the list file layer, each beside the limit the machine gives for the same bytes,
+// and of start-up beside a bare Qt window. Prints one table of medians and ratios; ratios are
+// measured in the same run, so they hold on a busy machine where absolute times do not.
+#include "baselines.h"
+#include "report.h"
+#include "startup.h"
+#include "workloads.h"
+
+#include "lists/currentformlist.h"
+#include "lists/listsearch.h"
+#include "lists/personops.h"
+#include "lists/textexport.h"
+#include "storage/codepage.h"
+#include "storage/itemreader.h"
+#include "storage/listfile.h"
+#include "storage/listregistry.h"
+#include "storage/safefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+std::string native(const QString &path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// One list in its own folder: the file that is read and written back unchanged, a copy that
+// the command changes, and a file for the raw baseline's writes.
+struct ListWorkload {
+    std::string key;
+    QString folder;
+    ListDocument document;
+    QByteArray bytes;
+    QByteArray exportBytes; // its text export
+    QString file() const { return folder + QStringLiteral("/list.lst"); }
+    QString exportFile() const { return file() + QStringLiteral(".txt"); }
+    QString rawExportFile() const { return folder + QStringLiteral("/raw.txt"); }
+    QString commandFile() const { return folder + QStringLiteral("/command.lst"); }
+    QString rawFile() const { return folder + QStringLiteral("/raw.lst"); }
+};
+
+// 100 registered lists and their "Lists.dat" in one folder.
+struct RegistryWorkload {
+    std::string key;
+    QString folder;
+    std::vector<std::string> files; // Lists.dat, then the 100 list files
+    qint64 totalBytes = 0;
+    QString name, alias; // what is searched for: a name and an alias that some lists hold
+};
+
+void writeOrDie(const QString &path, const ListDocument &document) {
+    const Status written = writeListFile(path, document);
+    if (!written) {
+        std::cerr << written.error().toStdString() << '\n';
+        std::exit(1);
+    }
+}
+
+std::unique_ptr<ListWorkload> makeListWorkload(const QString &root, std::string key,
+                                               ListDocument document) {
+    auto w = std::make_unique<ListWorkload>();
+    w->key = std::move(key);
+    w->folder = root + QLatin1Char('/') + QString::fromStdString(w->key);
+    QDir().mkpath(w->folder);
+    w->document = std::move(document);
+    w->bytes = *serialiseListDocument(w->document, w->file());
+    w->exportBytes = *textExportBytes(w->document, w->file());
+    writeOrDie(w->file(), w->document);
+    // The command alternately fills and empties the last alias slot of the first person, so
+    // that it always finds a free slot and the file keeps its size.
+    ListDocument forCommand = w->document;
+    forCommand.person(1).alias(maxAliases).clear();
+    writeOrDie(w->commandFile(), forCommand);
+    return w;
+}
+
+std::unique_ptr<RegistryWorkload> makeRegistryWorkload(const QString &root, std::string key,
+                                                       ListDocument (*make)(std::uint32_t)) {
+    auto w = std::make_unique<RegistryWorkload>();
+    w->key = std::move(key);
+    w->folder = root + QLatin1Char('/') + QString::fromStdString(w->key);
+    QDir().mkpath(w->folder);
+    ListRegistry registry;
+    w->name = QStringLiteral("Ann");
+    w->alias = QStringLiteral("Nan");
+    for (int slot = 1; slot <= maxLists; ++slot) {
+        registry.name(slot) = workloads::registeredName(slot);
+        const ListDocument document = make(static_cast<std::uint32_t>(slot));
+        if (slot == 50 && !document.person(10).name.isEmpty())
+            w->name = document.person(10).name;
+        if (slot == 70 && !document.person(20).alias(5).isEmpty())
+            w->alias = document.person(20).alias(5);
+        writeOrDie(w->folder + QLatin1Char('/') + registry.name(slot) + QStringLiteral(".lst"),
+                   document);
+    }
+    const QString registryPath = w->folder + QLatin1Char('/') + registryFileName;
+    const Status written = writeRegistry(registry, registryPath);
+    if (!written) {
+        std::cerr << written.error().toStdString() << '\n';
+        std::exit(1);
+    }
+    w->files.push_back(native(registryPath));
+    for (int slot = 1; slot <= maxLists; ++slot)
+        w->files.push_back(
+            native(w->folder + QLatin1Char('/') + registry.name(slot) + QStringLiteral(".lst")));
+    for (const std::string &f : w->files)
+        w->totalBytes += QFileInfo(QString::fromStdString(f)).size();
+    return w;
+}
+
+ListDocument emptyList(std::uint32_t) {
+    return newListDocument();
+}
+
+ListDocument oneMegabyteList(std::uint32_t seed) {
+    return workloads::longTextList(seed, 1 << 20);
+}
+
+void fail(benchmark::State &state, const QString &why) {
+    state.SkipWithError(why.toStdString().c_str());
+}
+
+void registerListBenchmarks(const ListWorkload &w) {
+    const std::string file = native(w.file());
+    const std::string rawFile = native(w.rawFile());
+    const std::string p = w.key + "/";
+
+    benchmark::RegisterBenchmark((p + "raw read").c_str(), [file](benchmark::State &state) {
+        std::vector<char> buffer;
+        for (auto _ : state) {
+            const long long n = baseline::rawRead(file, buffer);
+            benchmark::DoNotOptimize(n);
+        }
+    });
+    benchmark::RegisterBenchmark(
+        (p + "raw read + count lines").c_str(), [file](benchmark::State &state) {
+            std::vector<char> buffer;
+            for (auto _ : state) {
+                long long lines = 0;
+                benchmark::DoNotOptimize(baseline::rawReadCountLines(file, buffer, lines));
+                benchmark::DoNotOptimize(lines);
+            }
+        });
+    benchmark::RegisterBenchmark(
+        (p + "raw write + fsync").c_str(), [rawFile, &w](benchmark::State &state) {
+            for (auto _ : state) {
+                if (!baseline::rawWriteSync(rawFile, w.bytes.constData(),
+                                            static_cast<std::size_t>(w.bytes.size())))
+                    state.SkipWithError("raw write failed");
+            }
+        });
+    benchmark::RegisterBenchmark((p + "readListFile").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            Result<ListDocument> document = readListFile(w.file(), ListForm::Current);
+            if (!document)
+                fail(state, document.error());
+            benchmark::DoNotOptimize(document);
+        }
+    });
+    benchmark::RegisterBenchmark((p + "writeListFile").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            const Status written = writeListFile(w.file(), w.document);
+            if (!written)
+                fail(state, written.error());
+        }
+    });
+    // File > Save as text: read the list, make the export, write it beside the list.
+    const std::string rawExport = native(w.rawExportFile());
+    benchmark::RegisterBenchmark((p + "text export").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            const Result<ListDocument> document = readCurrentFormList(w.file());
+            if (!document) {
+                fail(state, document.error());
+                break;
+            }
+            const Result<QByteArray> bytes = textExportBytes(*document, w.file());
+            if (!bytes) {
+                fail(state, bytes.error());
+                break;
+            }
+            const Status written = replaceFile(w.exportFile(), *bytes);
+            if (!written) {
+                fail(state, written.error());
+                break;
+            }
+        }
+    });
+    benchmark::RegisterBenchmark(
+        (p + "raw write export + fsync").c_str(), [rawExport, &w](benchmark::State &state) {
+            for (auto _ : state) {
+                if (!baseline::rawWriteSync(rawExport, w.exportBytes.constData(),
+                                            static_cast<std::size_t>(w.exportBytes.size())))
+                    state.SkipWithError("raw write failed");
+            }
+        });
+    benchmark::RegisterBenchmark((p + "textExportBytes").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            Result<QByteArray> bytes = textExportBytes(w.document, w.file());
+            benchmark::DoNotOptimize(bytes);
+        }
+    });
+    benchmark::RegisterBenchmark(
+        (p + "copy export in memory").c_str(), [&w](benchmark::State &state) {
+            std::vector<char> buffer(static_cast<std::size_t>(w.exportBytes.size()));
+            for (auto _ : state) {
+                std::memcpy(buffer.data(), w.exportBytes.constData(), buffer.size());
+                benchmark::ClobberMemory();
+            }
+        });
+
+    // Where the time goes: the same steps without files.
+    benchmark::RegisterBenchmark(
+        (p + "count lines in memory").c_str(), [&w](benchmark::State &state) {
+            for (auto _ : state) {
+                const char *at = w.bytes.constData();
+                const char *end = at + w.bytes.size();
+                long long lines = 0;
+                while (const void *hit =
+                           std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+                    ++lines;
+                    at = static_cast<const char *>(hit) + 1;
+                }
+                benchmark::DoNotOptimize(lines);
+            }
+        });
+    benchmark::RegisterBenchmark((p + "parseListDocument").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            Result<ListDocument> document = parseListDocument(w.bytes, ListForm::Current, w.file());
+            benchmark::DoNotOptimize(document);
+        }
+    });
+    // The least a document of QStrings costs: one string per non-empty text, made from bytes
+    // whose places are known already.
+    std::vector<std::pair<qsizetype, qsizetype>> texts;
+    {
+        ItemReader reader(w.bytes.constData(), w.bytes.size());
+        ItemReader::Item item;
+        for (int i = 0; reader.next(item) == ItemReader::Outcome::Item; ++i) {
+            if (i >= 4)
+                texts.emplace_back(item.data - w.bytes.constData(), item.size);
+        }
+    }
+    benchmark::RegisterBenchmark(
+        (p + "strings alone").c_str(), [texts, &w](benchmark::State &state) {
+            for (auto _ : state) {
+                ListDocument document;
+                std::size_t at = 0;
+                for (PersonRecord &person : document.people) {
+                    for (QString *field :
+                         {&person.name, &person.nickname, &person.height, &person.age,
+                          &person.phone, &person.email, &person.description, &person.location}) {
+                        const auto [offset, size] = texts[at++];
+                        if (size > 0)
+                            *field = codepage::decode(w.bytes.constData() + offset, size);
+                    }
+                    for (QString &alias : person.aliases) {
+                        const auto [offset, size] = texts[at++];
+                        if (size > 0)
+                            alias = codepage::decode(w.bytes.constData() + offset, size);
+                    }
+                }
+                benchmark::DoNotOptimize(document);
+            }
+        });
+    benchmark::RegisterBenchmark(
+        (p + "serialiseListDocument").c_str(), [&w](benchmark::State &state) {
+            for (auto _ : state) {
+                Result<QByteArray> bytes = serialiseListDocument(w.document, w.file());
+                benchmark::DoNotOptimize(bytes);
+            }
+        });
+    benchmark::RegisterBenchmark((p + "copy in memory").c_str(), [&w](benchmark::State &state) {
+        std::vector<char> buffer(static_cast<std::size_t>(w.bytes.size()));
+        for (auto _ : state) {
+            std::memcpy(buffer.data(), w.bytes.constData(), buffer.size());
+            benchmark::ClobberMemory();
+        }
+    });
+    benchmark::RegisterBenchmark((p + "replaceFile").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            const Status written = replaceFile(w.file(), w.bytes);
+            if (!written)
+                fail(state, written.error());
+        }
+    });
+    // Add Alias and Delete Alias in turn, as Main runs them: check the text, read the list,
+    // change it, write it back.
+    benchmark::RegisterBenchmark((p + "command").c_str(), [&w](benchmark::State &state) {
+        const QString name = w.document.person(1).name;
+        const QString alias = QStringLiteral("Nan");
+        bool add = true;
+        for (auto _ : state) {
+            const Status storable = checkStorableText(alias, QStringLiteral("The alias"));
+            if (!storable) {
+                fail(state, storable.error());
+                break;
+            }
+            Result<ListDocument> document = readCurrentFormList(w.commandFile());
+            if (!document) {
+                fail(state, document.error());
+                break;
+            }
+            if (add)
+                personops::addAlias(*document, name, alias);
+            else
+                personops::deleteAlias(*document, name, alias);
+            add = !add;
+            const Status written = writeListFile(w.commandFile(), *document);
+            if (!written) {
+                fail(state, written.error());
+                break;
+            }
+        }
+    });
+}
+
+void registerRegistryBenchmarks(const RegistryWorkload &w) {
+    const std::string p = w.key + "/";
+    benchmark::RegisterBenchmark((p + "raw read").c_str(), [&w](benchmark::State &state) {
+        std::vector<char> buffer;
+        for (auto _ : state) {
+            for (const std::string &f : w.files) {
+                const long long n = baseline::rawRead(f, buffer);
+                benchmark::DoNotOptimize(n);
+            }
+        }
+    });
+    benchmark::RegisterBenchmark((p + "searchLists").c_str(), [&w](benchmark::State &state) {
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(w.folder); // list files are found beside the working directory
+        for (auto _ : state) {
+            const SearchResult result = searchLists(w.name, w.alias);
+            if (!result.registryRead || !result.failures.isEmpty()) {
+                fail(state,
+                     result.registryRead ? result.failures.front().reason : result.registryFailure);
+                break;
+            }
+            benchmark::DoNotOptimize(result);
+        }
+        QDir::setCurrent(before);
+    });
+    benchmark::RegisterBenchmark(
+        (p + "readRegistry + readListFile x100").c_str(), [&w](benchmark::State &state) {
+            const QString registryPath = QString::fromStdString(w.files.front());
+            for (auto _ : state) {
+                const Result<ListRegistry> registry = readRegistry(registryPath);
+                if (!registry) {
+                    fail(state, registry.error());
+                    break;
+                }
+                for (const QString &name : registry->names) {
+                    if (name.isEmpty())
+                        continue;
+                    Result<ListDocument> document =
+                        readListFile(w.folder + QLatin1Char('/') + name + QStringLiteral(".lst"),
+                                     ListForm::Current);
+                    benchmark::DoNotOptimize(document);
+                }
+            }
+        });
+}
+
+// The programs started, in the order of the table: the program and its two yardsticks.
+struct StartedProgram {
+    const char *name;
+    std::string path;
+    std::vector<std::string> arguments;
+};
+const StartedProgram startedPrograms[] = {
+    {"nomenkin", NOMENKIN_PROGRAM, {}},
+    {"bare Qt window", BARE_WINDOW_PROGRAM, {}},
+    {"bare Qt window + one label", BARE_WINDOW_PROGRAM, {"--label"}},
+};
+constexpr int startedCount = 3;
+
+struct StartupRow {
+    std::string platform;
+    std::vector<double> paint[startedCount], exit[startedCount], rss[startedCount];
+    std::string error;
+};
+
+// Starts the programs in turn, after one unmeasured start of each.
+StartupRow measureStartup(const std::string &platform, const std::vector<std::string> &env,
+                          int runs, const QString &folder) {
+    StartupRow row;
+    row.platform = platform;
+    const std::string where = native(folder);
+    for (int i = -1; i < runs && row.error.empty(); ++i) {
+        for (int k = 0; k < startedCount; ++k) {
+            const StartedProgram &program = startedPrograms[k];
+            startup::Run run;
+            if (!startup::runOnce(program.path, program.arguments, where, env, run, row.error))
+                break;
+            if (i < 0)
+                continue;
+            row.paint[k].push_back(run.firstPaintMs);
+            row.exit[k].push_back(run.exitMs);
+            row.rss[k].push_back(run.maxRssMb);
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    int startupRuns = 11;
+    std::vector<char *> args{argv[0]};
+    std::string defaults[] = {"--benchmark_repetitions=5",
+                              "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_min_time=0.2"};
+    for (std::string &d : defaults)
+        args.push_back(d.data());
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--startup-runs=", 0) == 0)
+            startupRuns = std::atoi(arg.c_str() + 15);
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    QTemporaryDir root;
+    if (!root.isValid()) {
+        std::cerr << "Cannot create a temporary folder.\n";
+        return 1;
+    }
+
+    // Start-up first, while this process is small: a child's peak memory as wait4 gives it
+    // counts what it inherited before exec.
+    std::vector<StartupRow> startupRows;
+    if (startupRuns > 0) {
+        std::cerr << "Measuring start-up (" << startupRuns << " runs of each)\n";
+        const QString empty = root.path() + QStringLiteral("/startup");
+        QDir().mkpath(empty);
+        startupRows.push_back(measureStartup(
+            "offscreen", {"QT_QPA_PLATFORM=offscreen", "NOMENKIN_QUIT_AFTER_FIRST_PAINT=1"},
+            startupRuns, empty));
+        if (std::getenv("DISPLAY"))
+            startupRows.push_back(measureStartup(
+                std::string("xcb, DISPLAY=") + std::getenv("DISPLAY"),
+                {"QT_QPA_PLATFORM=xcb", "NOMENKIN_QUIT_AFTER_FIRST_PAINT=1"}, startupRuns, empty));
+    }
+    struct rusage self {};
+    ::getrusage(RUSAGE_SELF, &self);
+    const double selfRssMb = static_cast<double>(self.ru_maxrss) / 1024.0;
+
+    std::cerr << "Making the workloads in " << native(root.path()) << '\n';
+    std::vector<std::unique_ptr<ListWorkload>> lists;
+    lists.push_back(makeListWorkload(root.path(), "empty", newListDocument()));
+    lists.push_back(makeListWorkload(root.path(), "full", workloads::fullList(1)));
+    lists.push_back(makeListWorkload(root.path(), "long-1MB", workloads::longTextList(2, 1 << 20)));
+    lists.push_back(
+        makeListWorkload(root.path(), "long-20MB", workloads::longTextList(3, 20 << 20)));
+    std::vector<std::unique_ptr<RegistryWorkload>> registries;
+    registries.push_back(makeRegistryWorkload(root.path(), "100 empty lists", emptyList));
+    registries.push_back(makeRegistryWorkload(root.path(), "100 full lists", workloads::fullList));
+    registries.push_back(makeRegistryWorkload(root.path(), "100 1MB lists", oneMegabyteList));
+
+    for (const auto &w : lists)
+        registerListBenchmarks(*w);
+    for (const auto &w : registries)
+        registerRegistryBenchmarks(*w);
+
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto t = [&](const std::string &name) {
+        return reporter.medianSeconds(name);
+    };
+    Table table(
+        {"workload", "size", "operation", "time", "MB/s", "baseline", "baseline time", "ratio"}, 3);
+    // One operation beside its baseline; `bench` names the operation's benchmark.
+    auto row = [&](const std::string &workload, double bytes, const std::string &label,
+                   const std::string &bench, const std::string &baselineLabel,
+                   double baselineSeconds) {
+        const double seconds = t(workload + "/" + bench);
+        const std::string why = reporter.failure(workload + "/" + bench);
+        table.add({workload, formatBytes(bytes), label, why.empty() ? formatTime(seconds) : why,
+                   seconds > 0 ? formatFixed(bytes / seconds / 1e6, 0) : "-", baselineLabel,
+                   formatTime(baselineSeconds), formatRatio(seconds, baselineSeconds)});
+    };
+    for (const auto &w : lists) {
+        const std::string k = w->key + "/";
+        const double size = static_cast<double>(w->bytes.size());
+        const double read = t(k + "raw read");
+        const double write = t(k + "raw write + fsync");
+        row(w->key, size, "readListFile", "readListFile", "raw read", read);
+        row(w->key, size, "readListFile", "readListFile", "raw read + memchr lines",
+            t(k + "raw read + count lines"));
+        row(w->key, size, "  parse (no file)", "parseListDocument", "memchr lines (no file)",
+            t(k + "count lines in memory"));
+        row(w->key, size, "  its QStrings alone (no file)", "strings alone",
+            "memchr lines (no file)", t(k + "count lines in memory"));
+        row(w->key, size, "writeListFile", "writeListFile", "raw write + fsync", write);
+        row(w->key, size, "  serialise (no file)", "serialiseListDocument", "memcpy (no file)",
+            t(k + "copy in memory"));
+        row(w->key, size, "  replaceFile (bytes only)", "replaceFile", "raw write + fsync", write);
+        row(w->key, size, "command (Add/Delete Alias)", "command", "raw read + write + fsync",
+            read >= 0 && write >= 0 ? read + write : -1);
+        const double exportWrite = t(k + "raw write export + fsync");
+        row(w->key, size, "text export (read, make, write)", "text export",
+            "raw read + write export + fsync",
+            read >= 0 && exportWrite >= 0 ? read + exportWrite : -1);
+        row(w->key, static_cast<double>(w->exportBytes.size()), "  textExportBytes (no file)",
+            "textExportBytes", "memcpy export (no file)", t(k + "copy export in memory"));
+    }
+    for (const auto &w : registries) {
+        const std::string k = w->key + "/";
+        row(w->key, static_cast<double>(w->totalBytes), "Search (searchLists)", "searchLists",
+            "raw read of the 101 files", t(k + "raw read"));
+        row(w->key, static_cast<double>(w->totalBytes), "  readListFile x100 instead",
+            "readRegistry + readListFile x100", "raw read of the 101 files", t(k + "raw read"));
+    }
+    std::cout << "\nFile layer: median of " << reporter.repetitions()
+              << " repetitions of each, interleaved; files in " << native(root.path()) << "\n\n"
+              << table.str();
+
+    if (!startupRows.empty()) {
+        Table s({"start-up", "platform", "first paint", "exit", "peak memory"}, 2);
+        for (const StartupRow &r : startupRows) {
+            if (!r.error.empty()) {
+                s.add({"failed", r.platform, r.error, "", ""});
+                continue;
+            }
+            double paint[startedCount], rss[startedCount];
+            for (int k = 0; k < startedCount; ++k) {
+                paint[k] = startup::median(r.paint[k]);
+                rss[k] = startup::median(r.rss[k]);
+                s.add({startedPrograms[k].name, r.platform, formatFixed(paint[k], 1) + " ms",
+                       formatFixed(startup::median(r.exit[k]), 1) + " ms",
+                       formatFixed(rss[k], 1) + " MB"});
+            }
+            for (int k = 1; k < startedCount; ++k)
+                s.add({std::string("nomenkin against ") + startedPrograms[k].name, r.platform,
+                       formatRatio(paint[0], paint[k]) + " x", "",
+                       formatSigned(rss[0] - rss[k], 1).append(" MB")});
+        }
+        std::cout << "\nStart-up: median of " << startupRuns
+                  << " runs each, from spawn; peak memory is max RSS from wait4 (this process: "
+                  << formatFixed(selfRssMb, 1) << " MB when they ran)\n\n"
+                  << s.str();
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Start-up of a Qt program: from the spawn to its first paint, which the program reports on
+// its standard output ("first-paint-ns N", steady clock) when NOMENKIN_QUIT_AFTER_FIRST_PAINT
+// is set, and quits.
+namespace startup {
+
+struct Run {
+    double firstPaintMs = 0; // spawn to first paint
+    double exitMs = 0;       // spawn to exit, teardown included
+    double maxRssMb = 0;     // peak resident memory, from wait4
+};
+
+// Runs `program` with `arguments` once in `folder` with the given extra environment
+// ("NAME=value"). False, with `error` set, when it did not start, failed or reported no paint.
+bool runOnce(const std::string &program, const std::vector<std::string> &arguments,
+             const std::string &folder, const std::vector<std::string> &environment, Run &run,
+             std::string &error);
+
+double median(std::vector<double> values);
+
+} // namespace startup

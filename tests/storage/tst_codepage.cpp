@@ -1,0 +1,73 @@
+#include "storage/codepage.h"
+#include "storage/listfile.h"
+
+#include <QTest>
+
+// The code page converts long texts in blocks; a character where Windows-1252 and Latin-1
+// differ must be found wherever it stands, in a whole block or in the short tail.
+class TestCodePage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void specialCharactersAnywhere_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("position");
+        for (int length : {1, 31, 32, 33, 64, 65, 100, 1000}) {
+            QList<int> positions{0, length / 2, length - 1};
+            for (int p : {31, 32, 33, 63, 64})
+                if (p < length)
+                    positions.append(p);
+            for (int p : positions)
+                QTest::addRow("length %d at %d", length, p) << length << p;
+        }
+    }
+    void specialCharactersAnywhere() {
+        QFETCH(int, length);
+        QFETCH(int, position);
+        // 0x92 is the typographic apostrophe, U+2019; 0xE9 is é in both code pages.
+        QByteArray bytes(length, 'a');
+        bytes[position] = '\x92';
+        if (position + 1 < length)
+            bytes[position + 1] = '\xe9';
+        const QString text = codepage::decode(bytes);
+        QCOMPARE(text.size(), length);
+        QString expected(length, QLatin1Char('a'));
+        expected[position] = QChar(0x2019);
+        if (position + 1 < length)
+            expected[position + 1] = QChar(0xE9);
+        QCOMPARE(text, expected);
+
+        QByteArray back(length, '\0');
+        QCOMPARE(codepage::encodeInto(text, back.data()), -1);
+        QCOMPARE(back, bytes);
+
+        // A character the code page lacks, at the same place, is reported there, and a second
+        // one after it does not hide the first.
+        QString unencodable = expected;
+        unencodable[position] = QChar(0x0144);
+        if (position + 2 < length)
+            unencodable[position + 2] = QChar(0x2603);
+        QCOMPARE(codepage::encodeInto(unencodable, back.data()), position);
+        QCOMPARE(codepage::firstUnencodable(unencodable), position);
+    }
+
+    void longTextWithQuoteIsRefused_data() {
+        QTest::addColumn<int>("position");
+        QTest::newRow("first") << 0;
+        QTest::newRow("in a block") << 4000;
+        QTest::newRow("last") << 9999;
+    }
+    void longTextWithQuoteIsRefused() {
+        QFETCH(int, position);
+        ListDocument d = newListDocument();
+        d.person(2).description = QString(10000, QLatin1Char('x'));
+        d.person(2).description[position] = QLatin1Char('"');
+        const Result<QByteArray> bytes = serialiseListDocument(d, QStringLiteral("a.lst"));
+        QVERIFY(!bytes);
+        QVERIFY2(bytes.error().contains(QStringLiteral("the description of person 2")),
+                 qPrintable(bytes.error()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCodePage)
+#include "tst_codepage.moc"
