@@ -12,13 +12,10 @@ Result<ListDocument> readCurrentFormList(const QString &path) {
     const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return Failure{bytes.error()};
-    bool isNumber = false;
-    const double version = formVersionOf(*bytes, isNumber);
-    if (!isNumber)
-        return Failure{
-            QStringLiteral("%1 is not a list file: it does not begin with a version number.")
-                .arg(QDir::toNativeSeparators(path))};
-    if (!isCurrentFormVersion(version))
+    const Result<double> version = parseListVersion(*bytes, path);
+    if (!version)
+        return Failure{version.error()};
+    if (!isCurrentFormVersion(*version))
         return Failure{QStringLiteral("%1 is in the format of versions before 1.2: load it once "
                                       "with Load List, which upgrades it, then try again.")
                            .arg(QDir::toNativeSeparators(path))};

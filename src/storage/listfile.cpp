@@ -69,17 +69,21 @@ double formVersionOf(const QByteArray &bytes, bool &isNumber) {
     return value;
 }
 
+Result<double> parseListVersion(const QByteArray &bytes, const QString &name) {
+    bool isNumber = false;
+    const double version = formVersionOf(bytes, isNumber);
+    if (!isNumber)
+        return Failure{
+            QStringLiteral("%1 is not a list file: it does not begin with a version number.")
+                .arg(shown(name))};
+    return version;
+}
+
 Result<double> readListVersion(const QString &path) {
     Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return Failure{bytes.error()};
-    bool isNumber = false;
-    const double version = formVersionOf(*bytes, isNumber);
-    if (!isNumber)
-        return Failure{
-            QStringLiteral("%1 is not a list file: it does not begin with a version number.")
-                .arg(shown(path))};
-    return version;
+    return parseListVersion(*bytes, path);
 }
 
 Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
@@ -154,13 +158,10 @@ Result<DetectedList> readListFileDetectingForm(const QString &path) {
     Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return Failure{bytes.error()};
-    bool isNumber = false;
-    const double version = formVersionOf(*bytes, isNumber);
-    if (!isNumber)
-        return Failure{
-            QStringLiteral("%1 is not a list file: it does not begin with a version number.")
-                .arg(shown(path))};
-    const ListForm form = isCurrentFormVersion(version) ? ListForm::Current : ListForm::Legacy;
+    const Result<double> version = parseListVersion(*bytes, path);
+    if (!version)
+        return Failure{version.error()};
+    const ListForm form = isCurrentFormVersion(*version) ? ListForm::Current : ListForm::Legacy;
     Result<ListDocument> document = parseListDocument(*bytes, form, path);
     if (!document)
         return Failure{document.error()};

@@ -32,6 +32,8 @@ Status writeListFile(const QString &path, const ListDocument &document);
 // The same without files, for the operations above and for tests. `name` is the file's name
 // in messages.
 double formVersionOf(const QByteArray &bytes, bool &isNumber);
+// The first item as a number, or why the bytes are no list file.
+Result<double> parseListVersion(const QByteArray &bytes, const QString &name);
 Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form, const QString &name);
 Result<QByteArray> serialiseListDocument(const ListDocument &document, const QString &name);
 

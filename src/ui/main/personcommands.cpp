@@ -249,37 +249,34 @@ void Main::deleteAlias() {
 
 // --- The Rename windows ---
 
-void Main::openRenameName() {
-    openWindow(m_renameName, [this] {
-        auto *window = new RenameWindow(RenameWindow::Kind::Name, currentName(), this);
-        connect(window, &RenameWindow::changeRequested, this, [this, window](const QString &text) {
-            // A refused text keeps the window open, to be corrected.
-            if (renameName(text))
-                window->hide();
-        });
-        connect(window, &RenameWindow::cancelled, this, [this] {
-            show();
-            raise();
-            activateWindow();
+// Opens one of the two Rename windows: created with its prompt the first time, else shown as
+// it was left. A refused text keeps the window open, to be corrected.
+static void openRenameWindow(Main *main, QPointer<QWidget> &slot, RenameWindow::Kind kind,
+                             const QString &current, bool (Main::*rename)(const QString &)) {
+    openWindow(slot, [&] {
+        auto *window = new RenameWindow(kind, current, main);
+        QObject::connect(window, &RenameWindow::changeRequested, main,
+                         [main, window, rename](const QString &text) {
+                             if ((main->*rename)(text))
+                                 window->hide();
+                         });
+        QObject::connect(window, &RenameWindow::cancelled, main, [main] {
+            main->show();
+            main->raise();
+            main->activateWindow();
         });
         return window;
     });
 }
 
+void Main::openRenameName() {
+    openRenameWindow(this, m_renameName, RenameWindow::Kind::Name, currentName(),
+                     &Main::renameName);
+}
+
 void Main::openRenameAlias() {
-    openWindow(m_renameAlias, [this] {
-        auto *window = new RenameWindow(RenameWindow::Kind::Alias, currentAlias(), this);
-        connect(window, &RenameWindow::changeRequested, this, [this, window](const QString &text) {
-            if (renameAlias(text))
-                window->hide();
-        });
-        connect(window, &RenameWindow::cancelled, this, [this] {
-            show();
-            raise();
-            activateWindow();
-        });
-        return window;
-    });
+    openRenameWindow(this, m_renameAlias, RenameWindow::Kind::Alias, currentAlias(),
+                     &Main::renameAlias);
 }
 
 bool Main::renameName(const QString &newName) {
