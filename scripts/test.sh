@@ -9,7 +9,10 @@ export QT_QPA_PLATFORM=offscreen
 build="$top/build"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOMENKIN_TESTS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# Each stage stops the script on a failure; the count of what passed is told at the end.
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" | tee -a "$summary"
 "$top/scripts/check-desktop.sh" "$build"
 
 echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -18,7 +21,15 @@ cmake -S "$top" -B "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOMENKIN_TESTS=ON
     -DNOMENKIN_SANITIZE=ON >/dev/null
 cmake --build "$asan" -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$asan" --output-on-failure -j"$(nproc)"
+    ctest --test-dir "$asan" --output-on-failure -j"$(nproc)" | tee -a "$summary"
 
 echo "== Each fuzz target for a short time"
-"$top/scripts/fuzz.sh" all "${NOMENKIN_FUZZ_SECONDS:-25}"
+"$top/scripts/fuzz.sh" all "${NOMENKIN_FUZZ_SECONDS:-25}" | tee -a "$summary"
+
+# The tests of both ctest runs and the fuzz targets, as one closing line.
+passed=$(grep -c 'no crash or hang' "$summary" || true)
+for n in $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$summary"); do
+    passed=$((passed + n))
+done
+echo
+echo "Total: $passed passed, 0 failed"
