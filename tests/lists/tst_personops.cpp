@@ -10,7 +10,7 @@ namespace {
 
 // One person slot of a test list: its name, its aliases from alias slot 1 on ("" leaves a
 // gap), and whether its seven fields hold texts (made from the slot number) or are empty.
-struct SlotSpec {
+struct SlotContent {
     QString name;
     QStringList aliases = {};
     bool filled = true;
@@ -33,16 +33,16 @@ void setFields(PersonRecord &p, const PersonFields &f) {
 }
 
 // Slots 1, 2, ... as given; the slots after them are empty.
-ListDocument doc(std::initializer_list<SlotSpec> slots) {
+ListDocument doc(std::initializer_list<SlotContent> slots) {
     ListDocument d;
     d.header.backColor = 0x00C0C0C0;
     int slot = 0;
-    for (const SlotSpec &spec : slots) {
+    for (const SlotContent &content : slots) {
         PersonRecord &p = d.person(++slot);
-        p.name = spec.name;
-        for (int a = 0; a < spec.aliases.size(); ++a)
-            p.alias(a + 1) = spec.aliases[a];
-        if (spec.filled)
+        p.name = content.name;
+        for (int a = 0; a < content.aliases.size(); ++a)
+            p.alias(a + 1) = content.aliases[a];
+        if (content.filled)
             setFields(p, fieldsFor(slot));
     }
     return d;
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("cleared");
         QTest::addColumn<ListDocument>("expected");
-        const SlotSpec cleared{"", {}, false};
+        const SlotContent cleared{"", {}, false};
         QTest::newRow("middle person leaves a gap")
             << doc({{"Ann"}, {"Bob", {"B", "", "Bobby"}}, {"Carl"}}) << "Bob" << 1
             << doc({{"Ann"}, cleared, {"Carl"}});

@@ -8,15 +8,15 @@
 #include <QPalette>
 #include <QPixmap>
 
-void setupSecondaryWindow(QWidget *window, const SecondaryWindowSpec &spec) {
-    window->setObjectName(QLatin1String(spec.objectName));
-    window->setWindowTitle(spec.caption);
+void setupSecondaryWindow(QWidget *window, const SecondaryWindowLook &look) {
+    window->setObjectName(QLatin1String(look.objectName));
+    window->setWindowTitle(look.caption);
     window->setWindowIcon(programIcon());
     window->setAttribute(Qt::WA_DeleteOnClose);
     // A dialog-type window belongs to its parent: no task-bar entry of its own.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    if (spec.sizable)
+    if (look.sizable)
         flags |= Qt::WindowMinMaxButtonsHint;
     window->setWindowFlags(flags);
 
@@ -25,12 +25,12 @@ void setupSecondaryWindow(QWidget *window, const SecondaryWindowSpec &spec) {
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 
-    const QSize client = twips::size(spec.clientWidth, spec.clientHeight);
-    if (spec.sizable)
+    const QSize client = twips::size(look.clientWidth, look.clientHeight);
+    if (look.sizable)
         window->resize(client);
     else
         window->setFixedSize(client);
-    window->setGeometry(QRect(twips::point(spec.clientLeft, spec.clientTop), client));
+    window->setGeometry(QRect(twips::point(look.clientLeft, look.clientTop), client));
 }
 
 void setLabelColours(QLabel *label, const QColor &background, const QColor &text) {

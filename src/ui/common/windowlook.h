@@ -13,7 +13,7 @@ class QLabel;
 // fixed size (sizable only where asked), a close box without minimise or maximise buttons,
 // no task-bar entry of its own, the program's icon. `clientLeft` and friends are twips.
 // The window is destroyed by its close box (WA_DeleteOnClose).
-struct SecondaryWindowSpec {
+struct SecondaryWindowLook {
     const char *objectName;
     QString caption;
     int clientLeft;
@@ -22,7 +22,7 @@ struct SecondaryWindowSpec {
     int clientHeight;
     bool sizable = false;
 };
-void setupSecondaryWindow(QWidget *window, const SecondaryWindowSpec &spec);
+void setupSecondaryWindow(QWidget *window, const SecondaryWindowLook &look);
 
 // Gives a label a background and text colour that it paints itself.
 void setLabelColours(QLabel *label, const QColor &background, const QColor &text);
