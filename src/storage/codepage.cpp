@@ -90,6 +90,16 @@ bool narrowBlock(const char16_t *__restrict in, char *__restrict out) {
 
 } // namespace
 
+bool decodesAsLatin1(const char *data, qsizetype size) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    qsizetype start = 0;
+    for (; start + blockSize <= size; start += blockSize) {
+        if (blockDiffersFromLatin1(bytes + start))
+            return false;
+    }
+    return !anyDiffersFromLatin1(bytes + start, size - start);
+}
+
 QString decode(const char *data, qsizetype size) {
     if (size <= 0)
         return QString();

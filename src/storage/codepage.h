@@ -11,6 +11,10 @@ namespace codepage {
 
 // Decodes bytes of the code page. Never fails.
 QString decode(const char *data, qsizetype size);
+
+// Whether every byte of `bytes` stands for the character of the same number (no byte from 0x80
+// to 0x9F), so that texts cut from them decode as Latin-1 without a look at each one.
+bool decodesAsLatin1(const char *data, qsizetype size);
 inline QString decode(const QByteArray &bytes) {
     return decode(bytes.constData(), bytes.size());
 }

@@ -101,6 +101,13 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
                            .arg(shown(name), describeItem(index, form))};
     };
 
+    // Most files hold no byte that Windows-1252 reads otherwise than Latin-1: checked once for
+    // the whole file, every text then decodes without a look of its own.
+    const bool latin1 = codepage::decodesAsLatin1(bytes.constData(), bytes.size());
+    auto decode = [latin1](const char *data, qsizetype size) {
+        return latin1 ? QString::fromLatin1(data, size) : codepage::decode(data, size);
+    };
+
     ListDocument document;
     ListHeader &header = document.header;
     const int headerItems = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
@@ -133,14 +140,14 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
             if (outcome != ItemReader::Outcome::Item)
                 return ended(outcome);
             if (item.size > 0) // the fields of a new document are empty already
-                *fieldAt(person, f) = codepage::decode(item.data, item.size);
+                *fieldAt(person, f) = decode(item.data, item.size);
         }
         for (QString &alias : person.aliases) {
             const auto outcome = reader.next(item);
             if (outcome != ItemReader::Outcome::Item)
                 return ended(outcome);
             if (item.size > 0)
-                alias = codepage::decode(item.data, item.size);
+                alias = decode(item.data, item.size);
             ++index;
         }
     }

@@ -49,6 +49,30 @@ private Q_SLOTS:
             unencodable[position + 2] = QChar(0x2603);
         QCOMPARE(codepage::encodeInto(unencodable, back.data()), position);
         QCOMPARE(codepage::firstUnencodable(unencodable), position);
+
+        // The whole-file test that lets a reader decode every text as Latin-1 sees it too.
+        QVERIFY(!codepage::decodesAsLatin1(bytes.constData(), bytes.size()));
+        bytes[position] = '\xa0';
+        QVERIFY(codepage::decodesAsLatin1(bytes.constData(), bytes.size()));
+    }
+
+    void listWithAndWithoutSpecialBytes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Latin-1 only") << QString::fromUtf8("caf\xc3\xa9 Zo\xc3\xab");
+        QTest::newRow("with a euro sign") << QString::fromUtf8("5 \xe2\x82\xac, caf\xc3\xa9");
+    }
+    void listWithAndWithoutSpecialBytes() {
+        QFETCH(QString, text);
+        ListDocument document = newListDocument();
+        document.person(7).description = text;
+        document.person(50).alias(50) = text;
+        const Result<QByteArray> bytes = serialiseListDocument(document, QStringLiteral("x"));
+        QVERIFY(bytes);
+        const Result<ListDocument> read =
+            parseListDocument(*bytes, ListForm::Current, QStringLiteral("x"));
+        QVERIFY(read);
+        QCOMPARE(read->person(7).description, text);
+        QCOMPARE(read->person(50).alias(50), text);
     }
 
     void longTextWithQuoteIsRefused_data() {
