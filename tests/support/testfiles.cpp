@@ -55,6 +55,19 @@ ListDocument listWithNames(const QStringList &names) {
     return document;
 }
 
+QString describeDifference(const ListDocument &actual, const ListDocument &expected) {
+    QStringList out;
+    if (!(actual.header == expected.header))
+        out << QStringLiteral("header");
+    for (int s = 1; s <= maxPeople; ++s) {
+        if (!(actual.person(s) == expected.person(s)))
+            out << QStringLiteral("slot %1 ('%2' expected '%3')")
+                       .arg(s)
+                       .arg(actual.person(s).name, expected.person(s).name);
+    }
+    return out.join(QStringLiteral("; "));
+}
+
 QStringList folderEntries(const QString &path) {
     return QDir(path).entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);

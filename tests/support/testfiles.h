@@ -35,6 +35,9 @@ QByteArray fixture(const QString &name);
 // A list holding the given names in slots 1, 2, ... (empty strings leave a slot empty).
 ListDocument listWithNames(const QStringList &names);
 
+// Where two documents differ, in words: "header", "slot 3 ('Ann' expected 'Bob')".
+QString describeDifference(const ListDocument &actual, const ListDocument &expected);
+
 // The number of entries in the folder apart from . and .., to spot leftover temporary files.
 QStringList folderEntries(const QString &path);
 
@@ -42,3 +45,8 @@ QStringList folderEntries(const QString &path);
 bool runningAsRoot();
 
 } // namespace testfiles
+
+// Compares two documents and names the slots that differ when they do.
+#define COMPARE_LIST(actual, expected)                                                             \
+    QVERIFY2((actual) == (expected),                                                               \
+             qPrintable(testfiles::describeDifference((actual), (expected))))

@@ -47,22 +47,6 @@ ListDocument readBack() {
     return read ? *read : ListDocument{};
 }
 
-QString describe(const ListDocument &a, const ListDocument &e) {
-    QStringList out;
-    if (!(a.header == e.header))
-        out << "header";
-    for (int s = 1; s <= maxPeople; ++s) {
-        if (!(a.person(s) == e.person(s)))
-            out << QStringLiteral("slot %1 ('%2' expected '%3')")
-                       .arg(s)
-                       .arg(a.person(s).name, e.person(s).name);
-    }
-    return out.join("; ");
-}
-
-#define COMPARE_LIST(actual, expected)                                                             \
-    QVERIFY2((actual) == (expected), qPrintable(describe((actual), (expected))))
-
 struct Loaded {
     explicit Loaded(const ListDocument &document) {
         if (!writeListFile(family, document))
