@@ -4,6 +4,8 @@
 // the commands that change it.
 
 #include "storage/listdocument.h"
+#include "storage/listfile.h"
+#include "support/testfiles.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
@@ -96,6 +98,30 @@ inline void load(Main &w, const QString &path) {
 inline void pickName(Main &w, int index) {
     uitest::pick(&w, "cmbName", index);
 }
+
+// The list file at `path` as it now stands on disk (an empty document if it cannot be read).
+inline ListDocument readBack(const QString &path) {
+    Result<ListDocument> read = readListFile(path, ListForm::Current);
+    if (!read)
+        qWarning("%s", qPrintable(read.error()));
+    return read ? *read : ListDocument{};
+}
+
+// A fresh working folder holding `document` as `path`, and a shown, active main window that
+// has loaded it.
+struct Loaded {
+    explicit Loaded(const ListDocument &document,
+                    const QString &path = QStringLiteral("family.lst")) {
+        if (!writeListFile(path, document))
+            qWarning("cannot write the list");
+        w.show();
+        if (!QTest::qWaitForWindowActive(&w))
+            qWarning("window not active");
+        load(w, path);
+    }
+    testfiles::WorkingFolder folder;
+    Main w;
+};
 
 } // namespace mainscreen
 

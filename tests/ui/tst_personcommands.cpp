@@ -90,10 +90,7 @@ QStringList numbered(int count, const QString &prefix) {
 }
 
 ListDocument readBack(const QString &path = family) {
-    Result<ListDocument> read = readListFile(path, ListForm::Current);
-    if (!read)
-        qWarning("%s", qPrintable(read.error()));
-    return read ? *read : ListDocument{};
+    return mainscreen::readBack(path);
 }
 
 void showColours(Main &w, const ColourScheme &scheme) {
@@ -101,20 +98,6 @@ void showColours(Main &w, const ColourScheme &scheme) {
     QVERIFY(w.setLabelColour(scheme.labelColor));
     QVERIFY(w.setFontColour(scheme.fontColor));
 }
-
-// A shown main window with `document` in family.lst, loaded.
-struct Loaded {
-    explicit Loaded(const ListDocument &document) {
-        if (!writeListFile(family, document))
-            qWarning("cannot write the list");
-        w.show();
-        if (!QTest::qWaitForWindowExposed(&w))
-            qWarning("window not exposed");
-        load(w, family);
-    }
-    WorkingFolder folder;
-    Main w;
-};
 
 } // namespace
 

@@ -41,24 +41,8 @@ ListDocument familyDocument() {
 }
 
 ListDocument readBack() {
-    Result<ListDocument> read = readListFile(family, ListForm::Current);
-    if (!read)
-        qWarning("%s", qPrintable(read.error()));
-    return read ? *read : ListDocument{};
+    return mainscreen::readBack(family);
 }
-
-struct Loaded {
-    explicit Loaded(const ListDocument &document) {
-        if (!writeListFile(family, document))
-            qWarning("cannot write the list");
-        w.show();
-        if (!QTest::qWaitForWindowActive(&w))
-            qWarning("window not active");
-        load(w, family);
-    }
-    WorkingFolder folder;
-    Main w;
-};
 
 bool isName(const QString &kind) {
     return kind == "name";
