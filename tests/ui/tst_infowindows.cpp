@@ -463,6 +463,37 @@ private Q_SLOTS:
         QCOMPARE(grab.pixelColor(left + logo.width() - 10, 30),
                  logo.pixelColor(logo.width() - 10, 30));
     }
+    // The icon's pictures are read only when asked for; every size asked for is drawn from the
+    // nearest file at or above it, and a disabled one looks different.
+    void programIconPictures_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("file");
+        QTest::newRow("16") << 16 << 16;
+        QTest::newRow("20 from 32") << 20 << 32;
+        QTest::newRow("48") << 48 << 48;
+        QTest::newRow("100 from 128") << 100 << 128;
+        QTest::newRow("256") << 256 << 256;
+        QTest::newRow("512 from 256") << 512 << 256;
+    }
+
+    void programIconPictures() {
+        QFETCH(int, asked);
+        QFETCH(int, file);
+        const QIcon icon = programIcon();
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                               QSize(128, 128), QSize(256, 256)}));
+        const QImage drawn = icon.pixmap(QSize(asked, asked)).toImage();
+        QCOMPARE(drawn.size(), QSize(asked, asked));
+        const QImage source(QStringLiteral(":/icons/nomenkin-%1.png").arg(file));
+        QVERIFY(!source.isNull());
+        if (asked == file)
+            QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
+                     source.convertToFormat(QImage::Format_ARGB32));
+        const QImage disabled = icon.pixmap(QSize(asked, asked), QIcon::Disabled).toImage();
+        QCOMPARE(disabled.size(), QSize(asked, asked));
+        QVERIFY(disabled != drawn);
+    }
 };
 
 QTEST_MAIN(TestInfoWindows)

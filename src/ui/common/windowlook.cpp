@@ -2,11 +2,19 @@
 
 #include "ui/common/twips.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <array>
 
 void setupSecondaryWindow(QWidget *window, const SecondaryWindowLook &look) {
     window->setObjectName(QLatin1String(look.objectName));
@@ -50,13 +58,67 @@ QLabel *makeLabel(QWidget *parent, const char *objectName, const QString &captio
     return label;
 }
 
-QIcon programIcon() {
+namespace {
+
+// The program's icon drawn at several sizes, each file read only when a picture of about its
+// size is first asked for. Qt's own file icons read every file as it is added, which at start-up
+// cost more than building the whole main window; most platforms never ask for the big ones.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        const int wanted = std::max(size.width(), size.height());
+        std::size_t pick = 0;
+        while (pick + 1 < sizes.size() && sizes[pick] < wanted)
+            ++pick;
+        QPixmap &loaded = m_loaded[pick];
+        if (loaded.isNull())
+            loaded = QPixmap(QStringLiteral(":/icons/nomenkin-%1.png").arg(sizes[pick]));
+        QPixmap out = loaded.size() == size || loaded.isNull()
+                          ? loaded
+                          : loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            out = QApplication::style()->generatedIconPixmap(mode, out, &option);
+        }
+        Q_UNUSED(state)
+        return out;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> out;
+        for (int s : sizes)
+            out.append(QSize(s, s));
+        return out;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
     // Every drawn size, so that title bars, task switchers and high-density screens each get
     // a sharp picture rather than a scaled 32-pixel one.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/nomenkin-%1.png").arg(size), QSize(size, size));
-    return icon;
+    static constexpr std::array<int, 6> sizes = {16, 32, 48, 64, 128, 256};
+    std::array<QPixmap, sizes.size()> m_loaded;
+};
+
+} // namespace
+
+QIcon programIcon() {
+    return QIcon(new ProgramIconEngine);
 }
 
 QPixmap programLogo() {
