@@ -259,7 +259,7 @@ void registerListBenchmarks(const ListWorkload &w) {
             for (auto _ : state) {
                 ListDocument document;
                 std::size_t at = 0;
-                for (PersonRecord &person : document.people) {
+                for (PersonRecord &person : document.people()) {
                     for (QString *field :
                          {&person.name, &person.nickname, &person.height, &person.age,
                           &person.phone, &person.email, &person.description, &person.location}) {

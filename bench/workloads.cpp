@@ -79,7 +79,7 @@ QString shortText(std::mt19937 &random) {
 ListDocument fullList(std::uint32_t seed) {
     std::mt19937 random(seed);
     ListDocument document = newListDocument();
-    for (PersonRecord &person : document.people) {
+    for (PersonRecord &person : document.people()) {
         for (QString *field : {&person.name, &person.nickname, &person.height, &person.age,
                                &person.phone, &person.email, &person.description, &person.location})
             *field = shortText(random);
@@ -94,7 +94,7 @@ ListDocument longTextList(std::uint32_t seed, qint64 fileBytes) {
     const Result<QByteArray> bytes = serialiseListDocument(document, QStringLiteral("workload"));
     const qint64 perPerson = std::max<qint64>(0, (fileBytes - bytes->size()) / maxPeople);
     std::mt19937 random(seed + 1);
-    for (PersonRecord &person : document.people)
+    for (PersonRecord &person : document.people())
         person.description += text(random, static_cast<int>(perPerson));
     return document;
 }

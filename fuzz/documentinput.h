@@ -18,7 +18,7 @@ namespace documentinput {
 
 inline std::vector<QString *> textsOf(ListDocument &document) {
     std::vector<QString *> texts;
-    for (PersonRecord &p : document.people) {
+    for (PersonRecord &p : document.people()) {
         for (QString *field : {&p.name, &p.nickname, &p.height, &p.age, &p.phone, &p.email,
                                &p.description, &p.location})
             texts.push_back(field);

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<const QString *> textsOf(const ListDocument &document) {
     std::vector<const QString *> texts;
-    for (const PersonRecord &p : document.people) {
+    for (const PersonRecord &p : document.people()) {
         for (const QString *field : {&p.name, &p.nickname, &p.height, &p.age, &p.phone, &p.email,
                                      &p.description, &p.location})
             texts.push_back(field);

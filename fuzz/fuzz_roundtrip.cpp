@@ -9,7 +9,7 @@ namespace {
 
 bool holdsQuote(const ListDocument &document) {
     const QLatin1Char quote('"');
-    for (const PersonRecord &p : document.people) {
+    for (const PersonRecord &p : document.people()) {
         for (const QString *field : {&p.name, &p.nickname, &p.height, &p.age, &p.phone, &p.email,
                                      &p.description, &p.location}) {
             if (field->contains(quote))

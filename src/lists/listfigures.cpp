@@ -2,7 +2,7 @@
 
 ListFigures countListFigures(const ListDocument &document) {
     ListFigures figures;
-    for (const PersonRecord &person : document.people) {
+    for (const PersonRecord &person : document.people()) {
         if (person.name.isEmpty())
             continue;
         ++figures.people;

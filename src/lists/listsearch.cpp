@@ -74,15 +74,11 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
                 .arg(i + 1);
     }
 
+    ItemReader::Item items[textsPerPerson];
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        ItemReader::Item nameItem;
-        for (int f = 0; f < fieldsPerSlot; ++f) {
-            outcome = reader.next(item);
-            if (outcome != ItemReader::Outcome::Item)
-                return ended(outcome, QStringLiteral("in person %1").arg(slot));
-            if (f == 0)
-                nameItem = item;
-        }
+        int read = 0;
+        outcome = reader.nextItems(items, textsPerPerson, read);
+        const ItemReader::Item &nameItem = items[0];
         // The slot's name as text, decoded once and only when a line needs it.
         QString slotName;
         bool decoded = false;
@@ -93,15 +89,21 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
             }
             return slotName;
         };
-        if (name.matches(nameItem))
+        // What a damaged slot holds before the damage is still reported: its name once all
+        // its fields were read, and each alias read.
+        if (read >= fieldsPerSlot && name.matches(nameItem))
             matches.append(SearchMatch{entry, personName(), nameMatchMark});
-        for (int a = 1; a <= maxAliases; ++a) {
-            outcome = reader.next(item);
-            if (outcome != ItemReader::Outcome::Item)
-                return ended(outcome, QStringLiteral("at alias %1 of person %2").arg(a).arg(slot));
-            if (alias.matches(item))
-                matches.append(
-                    SearchMatch{entry, personName(), codepage::decode(item.data, item.size)});
+        for (int a = fieldsPerSlot; a < read; ++a) {
+            if (alias.matches(items[a]))
+                matches.append(SearchMatch{entry, personName(),
+                                           codepage::decode(items[a].data, items[a].size)});
+        }
+        if (outcome != ItemReader::Outcome::Item) {
+            item = items[read];
+            return ended(outcome, read < fieldsPerSlot ? QStringLiteral("in person %1").arg(slot)
+                                                       : QStringLiteral("at alias %1 of person %2")
+                                                             .arg(read - fieldsPerSlot + 1)
+                                                             .arg(slot));
         }
     }
     return {};

@@ -12,10 +12,17 @@ bool isMatching(const PersonRecord &person, const QString &currentName) {
     return person.name == currentName;
 }
 
+namespace {
+// Slots are told apart by their names alone, so only the slots a command changes are decoded.
+bool slotMatches(const ListDocument &document, int slot, const QString &currentName) {
+    return document.name(slot) == currentName;
+}
+} // namespace
+
 QList<int> matchingSlots(const ListDocument &document, const QString &currentName) {
     QList<int> slots;
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        if (isMatching(document.person(slot), currentName))
+        if (slotMatches(document, slot, currentName))
             slots << slot;
     }
     return slots;
@@ -23,19 +30,20 @@ QList<int> matchingSlots(const ListDocument &document, const QString &currentNam
 
 QStringList namesOf(const ListDocument &document) {
     QStringList names;
-    for (const PersonRecord &person : document.people) {
-        if (!person.name.isEmpty())
-            names << person.name;
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        QString name = document.name(slot);
+        if (!name.isEmpty())
+            names << std::move(name);
     }
     return names;
 }
 
 QStringList aliasesOf(const ListDocument &document, const QString &currentName) {
     QStringList aliases;
-    for (const PersonRecord &person : document.people) {
-        if (!isMatching(person, currentName))
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (!slotMatches(document, slot, currentName))
             continue;
-        for (const QString &alias : person.aliases) {
+        for (const QString &alias : document.person(slot).aliases) {
             if (!alias.isEmpty())
                 aliases << alias;
         }
@@ -45,9 +53,10 @@ QStringList aliasesOf(const ListDocument &document, const QString &currentName) 
 
 int storeFields(ListDocument &document, const QString &currentName, const PersonFields &fields) {
     int stored = 0;
-    for (PersonRecord &person : document.people) {
-        if (!isMatching(person, currentName))
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (!slotMatches(document, slot, currentName))
             continue;
+        PersonRecord &person = document.person(slot);
         person.nickname = fields.nickname;
         person.height = fields.height;
         person.age = fields.age;
@@ -62,9 +71,9 @@ int storeFields(ListDocument &document, const QString &currentName, const Person
 
 int addName(ListDocument &document, const QString &name) {
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        PersonRecord &person = document.person(slot);
-        if (!person.name.isEmpty())
+        if (!document.name(slot).isEmpty())
             continue;
+        PersonRecord &person = document.person(slot);
         // The new person's fields start empty; the aliases of the slot stay.
         const std::array<QString, maxAliases> aliases = person.aliases;
         person = PersonRecord{};
@@ -77,10 +86,10 @@ int addName(ListDocument &document, const QString &name) {
 
 int deleteName(ListDocument &document, const QString &currentName) {
     int cleared = 0;
-    for (PersonRecord &person : document.people) {
-        if (!isMatching(person, currentName))
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (!slotMatches(document, slot, currentName))
             continue;
-        person = PersonRecord{};
+        document.person(slot) = PersonRecord{};
         ++cleared;
     }
     return cleared;
@@ -90,11 +99,10 @@ int renameName(ListDocument &document, const QString &currentName, const QString
     QString compared = currentName;
     int renamed = 0;
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        PersonRecord &person = document.person(slot);
-        if (person.name != compared)
+        if (!slotMatches(document, slot, compared))
             continue;
         // From here on the slots are compared with the new name, which they keep if they have it.
-        person.name = newName;
+        document.person(slot).name = newName;
         compared = newName;
         if (renamed == 0)
             renamed = slot;
@@ -104,9 +112,9 @@ int renameName(ListDocument &document, const QString &currentName, const QString
 
 AliasSlot firstFreeAliasSlot(const ListDocument &document, const QString &currentName) {
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        const PersonRecord &person = document.person(slot);
-        if (!isMatching(person, currentName))
+        if (!slotMatches(document, slot, currentName))
             continue;
+        const PersonRecord &person = document.person(slot);
         for (int a = 1; a <= maxAliases; ++a) {
             if (person.alias(a).isEmpty())
                 return {slot, a};
@@ -124,10 +132,10 @@ AliasSlot addAlias(ListDocument &document, const QString &currentName, const QSt
 
 int deleteAlias(ListDocument &document, const QString &currentName, const QString &alias) {
     int emptied = 0;
-    for (PersonRecord &person : document.people) {
-        if (!isMatching(person, currentName))
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (!slotMatches(document, slot, currentName))
             continue;
-        for (QString &stored : person.aliases) {
+        for (QString &stored : document.person(slot).aliases) {
             if (stored == alias) {
                 if (!stored.isEmpty())
                     ++emptied;
@@ -143,9 +151,9 @@ AliasSlot renameAlias(ListDocument &document, const QString &currentName,
     QString compared = currentAlias;
     AliasSlot changed;
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        PersonRecord &person = document.person(slot);
-        if (!isMatching(person, currentName))
+        if (!slotMatches(document, slot, currentName))
             continue;
+        PersonRecord &person = document.person(slot);
         for (int a = 1; a <= maxAliases; ++a) {
             QString &alias = person.alias(a);
             if (alias != compared)

@@ -31,7 +31,7 @@ private:
 // Room for the whole export, so that it is built without reallocation.
 qsizetype expectedSize(const ListDocument &document) {
     qsizetype size = 256;
-    for (const PersonRecord &person : document.people) {
+    for (const PersonRecord &person : document.people()) {
         size += 2 * 90 + person.name.size() + person.nickname.size() + person.age.size() +
                 person.height.size() + person.phone.size() + person.email.size() +
                 person.description.size() + person.location.size() + 7 * 5;

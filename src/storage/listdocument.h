@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <memory>
 
 // Limits of the formats: fixed slot counts, numbered from 1 in every interface.
 inline constexpr int maxPeople = 50;
@@ -76,18 +79,100 @@ struct PersonRecord {
     friend bool operator==(const PersonRecord &, const PersonRecord &) = default;
 };
 
-// The image of one list file: the header and person slots 1 to maxPeople.
-struct ListDocument {
-    ListHeader header;
-    std::array<PersonRecord, maxPeople> people; // index 0 is person slot 1
+// Texts per person slot in a list file: the eight fields, then the aliases.
+inline constexpr int textsPerPerson = 8 + maxAliases;
 
-    // Person slot 1 to maxPeople.
-    PersonRecord &person(int slot) { return people[static_cast<std::size_t>(slot - 1)]; }
-    const PersonRecord &person(int slot) const {
-        return people[static_cast<std::size_t>(slot - 1)];
+// Where one text of a list file stands in the file's bytes.
+struct TextSpan {
+    quint32 offset = 0;
+    quint32 size = 0;
+};
+using PersonSpans = std::array<TextSpan, textsPerPerson>;
+using ListSpans = std::array<PersonSpans, maxPeople>;
+
+// The image of one list file: the header and person slots 1 to maxPeople.
+//
+// A document read from a file keeps the file's bytes and where each text stands in them, and
+// decodes a person slot only when it is first asked for: a command reads a whole list but
+// touches one or two people, and a slot nobody changed is written back from its bytes as they
+// were read. The reading accessors decode into a cache, so a document is not to be shared
+// between threads.
+class ListDocument {
+public:
+    ListHeader header;
+
+    ListDocument() = default;
+    // Made by the list reader: the bytes of a file and where the texts of each slot stand in
+    // them.
+    ListDocument(const ListHeader &fileHeader, QByteArray bytes,
+                 std::shared_ptr<const ListSpans> spans);
+
+    ListDocument(const ListDocument &other);
+    ListDocument &operator=(const ListDocument &other);
+    // A moved-from document is an empty one.
+    ListDocument(ListDocument &&other) noexcept;
+    ListDocument &operator=(ListDocument &&other) noexcept;
+    ~ListDocument() = default;
+
+    // Person slot 1 to maxPeople. The reference stays good as long as the document does.
+    PersonRecord &person(int slot);
+    const PersonRecord &person(int slot) const;
+
+    // The name of a slot, without decoding the rest of it.
+    QString name(int slot) const;
+
+    // The bytes of a slot's texts as read, when nothing may have changed them since: the
+    // writer copies them instead of encoding the texts again. Null otherwise.
+    const PersonSpans *unchangedSpans(int slot) const;
+    const QByteArray &fileBytes() const { return m_bytes; }
+
+    // Every slot in order, for range-for loops.
+    template <typename Document, typename Person> class Slots {
+    public:
+        class iterator {
+        public:
+            iterator(Document *document, int slot)
+                : m_document(document)
+                , m_slot(slot) {}
+            Person &operator*() const { return m_document->person(m_slot); }
+            iterator &operator++() {
+                ++m_slot;
+                return *this;
+            }
+            bool operator!=(const iterator &other) const { return m_slot != other.m_slot; }
+
+        private:
+            Document *m_document;
+            int m_slot;
+        };
+        explicit Slots(Document *document)
+            : m_document(document) {}
+        iterator begin() const { return iterator(m_document, 1); }
+        iterator end() const { return iterator(m_document, maxPeople + 1); }
+
+    private:
+        Document *m_document;
+    };
+    Slots<ListDocument, PersonRecord> people() { return Slots<ListDocument, PersonRecord>(this); }
+    Slots<const ListDocument, const PersonRecord> people() const {
+        return Slots<const ListDocument, const PersonRecord>(this);
     }
 
-    friend bool operator==(const ListDocument &, const ListDocument &) = default;
+    friend bool operator==(const ListDocument &a, const ListDocument &b);
+
+private:
+    PersonRecord &decoded(int slot) const;
+    QString decodeText(const TextSpan &span) const;
+
+    QByteArray m_bytes;
+    std::shared_ptr<const ListSpans> m_spans; // null when no file stands behind the document
+    // Whether the file holds no byte that Windows-1252 reads otherwise than Latin-1, so that
+    // its texts decode without a look of their own: found out when the first slot is decoded.
+    enum class Latin1 : char { Unknown, Yes, No };
+    mutable Latin1 m_latin1 = Latin1::Unknown;
+    mutable std::unique_ptr<std::array<PersonRecord, maxPeople>> m_people;
+    mutable std::bitset<maxPeople> m_decoded;
+    std::bitset<maxPeople> m_changed; // handed out for changing since it was read
 };
 
 // Which header a list file is read with: four items now, two in files of earlier versions.

@@ -6,9 +6,12 @@
 
 #include <QDir>
 
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -19,7 +22,6 @@ QString shown(const QString &path) {
 
 constexpr int currentHeaderItems = 4;
 constexpr int legacyHeaderItems = 2;
-constexpr int itemsPerSlot = 8 + maxAliases;
 
 const char *const fieldNames[8] = {"name",  "nickname", "height",      "age",
                                    "phone", "email",    "description", "location"};
@@ -39,8 +41,8 @@ QString describeItem(int index, ListForm form) {
     const int header = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
     if (index < header)
         return QStringLiteral("in the header");
-    const int slot = (index - header) / itemsPerSlot + 1;
-    const int within = (index - header) % itemsPerSlot;
+    const int slot = (index - header) / textsPerPerson + 1;
+    const int within = (index - header) % textsPerPerson;
     if (within < 8)
         return QStringLiteral("at the %1 of person %2")
             .arg(QLatin1String(fieldNames[within]))
@@ -101,15 +103,7 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
                            .arg(shown(name), describeItem(index, form))};
     };
 
-    // Most files hold no byte that Windows-1252 reads otherwise than Latin-1: checked once for
-    // the whole file, every text then decodes without a look of its own.
-    const bool latin1 = codepage::decodesAsLatin1(bytes.constData(), bytes.size());
-    auto decode = [latin1](const char *data, qsizetype size) {
-        return latin1 ? QString::fromLatin1(data, size) : codepage::decode(data, size);
-    };
-
-    ListDocument document;
-    ListHeader &header = document.header;
+    ListHeader header;
     const int headerItems = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
     double numbers[currentHeaderItems] = {};
     for (int i = 0; i < headerItems; ++i, ++index) {
@@ -134,22 +128,38 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
         header.fontColor = defaultColourScheme.fontColor;
     }
 
-    for (PersonRecord &person : document.people) {
-        for (int f = 0; f < 8; ++f, ++index) {
-            const auto outcome = reader.next(item);
-            if (outcome != ItemReader::Outcome::Item)
-                return ended(outcome);
-            if (item.size > 0) // the fields of a new document are empty already
-                *fieldAt(person, f) = decode(item.data, item.size);
+    // The texts are not decoded here: the document keeps where each one stands and decodes a
+    // slot when it is asked for.
+    if (bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
+        return Failure{QStringLiteral("%1 is too large to be a list.").arg(shown(name))};
+    auto spans = std::make_shared<ListSpans>();
+    std::bitset<maxPeople> holdsQuote; // a slot with an unquoted text that holds a quote
+    ItemReader::Item items[textsPerPerson];
+    for (int slot = 0; slot < maxPeople; ++slot) {
+        int read = 0;
+        const auto outcome = reader.nextItems(items, textsPerPerson, read);
+        index += read;
+        if (outcome != ItemReader::Outcome::Item) {
+            item = items[read];
+            return ended(outcome);
         }
-        for (QString &alias : person.aliases) {
-            const auto outcome = reader.next(item);
-            if (outcome != ItemReader::Outcome::Item)
-                return ended(outcome);
-            if (item.size > 0)
-                alias = decode(item.data, item.size);
-            ++index;
+        PersonSpans &texts = (*spans)[static_cast<std::size_t>(slot)];
+        for (int t = 0; t < textsPerPerson; ++t) {
+            const ItemReader::Item &text = items[t];
+            texts[static_cast<std::size_t>(t)] =
+                TextSpan{static_cast<quint32>(text.data - bytes.constData()),
+                         static_cast<quint32>(text.size)};
+            if (!text.quoted &&
+                std::memchr(text.data, '"', static_cast<std::size_t>(text.size)) != nullptr)
+                holdsQuote[static_cast<std::size_t>(slot)] = true;
         }
+    }
+    ListDocument document(header, bytes, std::move(spans));
+    // Such a text cannot be written back as it was read: the slot is written from its decoded
+    // texts, whose check refuses it.
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (holdsQuote[static_cast<std::size_t>(slot - 1)])
+            document.person(slot);
     }
     return document;
 }
@@ -214,14 +224,23 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
     appendNumber(headerLine, header.fontColor);
     headerLine.append("\r\n", 2);
 
-    // Every character takes one byte, so the size is known before anything is written.
+    // Every character takes one byte, so the size is known before anything is written. A slot
+    // nobody changed since it was read is copied from the file's bytes, which are its texts in
+    // the code page already.
+    const char *const fileBytes = document.fileBytes().constData();
     qsizetype size = headerLine.size();
-    for (const PersonRecord &person : document.people) {
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        size += 8 * 3 + 1 + maxAliases * 4; // quotes and a comma or, at the end, CR LF
+        if (const PersonSpans *spans = document.unchangedSpans(slot)) {
+            for (const TextSpan &text : *spans)
+                size += text.size;
+            continue;
+        }
+        const PersonRecord &person = document.person(slot);
         for (int f = 0; f < 8; ++f)
-            size += fieldAt(person, f).size() + 3; // quotes and a comma or, at the end, CR LF
-        size += 1;
+            size += fieldAt(person, f).size();
         for (const QString &alias : person.aliases)
-            size += alias.size() + 4;
+            size += alias.size();
     }
 
     QByteArray out(size, Qt::Uninitialized);
@@ -238,11 +257,32 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
         *at++ = '"';
         return true;
     };
+    auto copy = [&at, fileBytes](const TextSpan &text) {
+        *at++ = '"';
+        std::memcpy(at, fileBytes + text.offset, text.size);
+        at += text.size;
+        *at++ = '"';
+    };
     auto refuse = [&name](const QString &text, const QString &what) -> Result<QByteArray> {
         const Status storable = checkStorableText(text, what);
         return Failure{QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
     };
     for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (const PersonSpans *spans = document.unchangedSpans(slot)) {
+            for (int f = 0; f < 8; ++f) {
+                if (f > 0)
+                    *at++ = ',';
+                copy((*spans)[static_cast<std::size_t>(f)]);
+            }
+            *at++ = '\r';
+            *at++ = '\n';
+            for (int a = 0; a < maxAliases; ++a) {
+                copy((*spans)[static_cast<std::size_t>(8 + a)]);
+                *at++ = '\r';
+                *at++ = '\n';
+            }
+            continue;
+        }
         const PersonRecord &person = document.person(slot);
         for (int f = 0; f < 8; ++f) {
             if (f > 0)

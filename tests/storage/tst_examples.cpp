@@ -52,7 +52,7 @@ private Q_SLOTS:
         const Result<ListDocument> document = readListFile(path, ListForm::Current);
         QVERIFY2(document, qPrintable(document ? QString() : document.error()));
         int people = 0;
-        for (const PersonRecord &person : document->people)
+        for (const PersonRecord &person : document->people())
             people += person.name.isEmpty() ? 0 : 1;
         QVERIFY2(people >= 2, "an example list shows a few people");
 

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <iterator>
+
 namespace {
 
 struct Read {
@@ -113,6 +115,30 @@ QList<Read> readerItems(const QByteArray &bytes) {
     return out;
 }
 
+// The same read in runs of `run` items at a time, as the list reader and the search read a slot.
+QList<Read> readerItemsInRuns(const QByteArray &bytes, int run) {
+    QList<Read> out;
+    ItemReader reader(bytes.constData(), bytes.size());
+    QList<ItemReader::Item> items(run);
+    for (int guard = 0; guard <= bytes.size() + 1; ++guard) {
+        int read = 0;
+        const ItemReader::Outcome outcome = reader.nextItems(items.data(), run, read);
+        for (int i = 0; i < read; ++i)
+            out.append({ItemReader::Outcome::Item, QByteArray(items[i].data, items[i].size),
+                        items[i].quoted, items[i].offset});
+        if (outcome == ItemReader::Outcome::End) {
+            out.append({outcome, QByteArray(), false, 0});
+            return out;
+        }
+        if (outcome == ItemReader::Outcome::Unterminated) {
+            out.append({outcome, QByteArray(), true, items[read].offset});
+            return out;
+        }
+    }
+    out.append({ItemReader::Outcome::Unterminated, "no end after every byte", false, -1});
+    return out;
+}
+
 } // namespace
 
 // The reader takes the common form inline and everything else by the general rules; both must
@@ -151,10 +177,34 @@ private Q_SLOTS:
             }
             QTest::addRow("random %d", i) << bytes;
         }
+
+        // The written form, mostly empty texts as in most alias slots, with now and then
+        // something else in between: a line end of another kind, a blank, junk after a quote,
+        // an unquoted item, a comma before a line end.
+        const QByteArray pieces[] = {"\"\"\r\n", "\"\"\r\n",    "\"\"\r\n",    "\"\",",
+                                     "\"Ann\",", "\"Nan\"\r\n", "\"a, b\"\r\n"};
+        const QByteArray faults[] = {"\n",  "\r",    " ",      "\"x\"y,",
+                                     "12,", ",\r\n", "\"\"\n", "\t\"z\"\r\n"};
+        for (int i = 0; i < 200; ++i) {
+            QByteArray bytes;
+            const int count = 1 + random.bounded(i % 4 == 0 ? 300 : 30);
+            for (int k = 0; k < count; ++k) {
+                if (random.bounded(12) == 0)
+                    bytes += faults[random.bounded(int(std::size(faults)))];
+                else if (random.bounded(10) == 0)
+                    bytes += "\"" + QByteArray(random.bounded(130), 'w') + "\"\r\n";
+                else
+                    bytes += pieces[random.bounded(int(std::size(pieces)))];
+            }
+            QTest::addRow("written form with faults %d", i) << bytes;
+        }
     }
     void agreesWithTheRules() {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(readerItems(bytes), referenceItems(bytes));
+        const QList<Read> expected = referenceItems(bytes);
+        QCOMPARE(readerItems(bytes), expected);
+        for (int run : {3, 58})
+            QCOMPARE(readerItemsInRuns(bytes, run), expected);
     }
 };
 

@@ -282,6 +282,87 @@ private Q_SLOTS:
                  qPrintable(written.error()));
         QCOMPARE(readBytes(QStringLiteral("a.lst")), before);
     }
+
+    // A document read from a file decodes a slot only when it is asked for, and writes a slot
+    // nobody changed from the bytes it was read from. However a slot is reached, the written
+    // file is the same: texts in quotes, CR LF line ends, the changed texts encoded anew.
+    void slotsReadUntouchedReadOnlyOrChangedWriteTheSame_data() {
+        QTest::addColumn<QString>("reach");
+        for (const char *reach : {"untouched", "read", "changed", "copied", "moved"})
+            QTest::newRow(reach) << QString::fromLatin1(reach);
+    }
+    void slotsReadUntouchedReadOnlyOrChangedWriteTheSame() {
+        QFETCH(QString, reach);
+        // A file in another hand: LF line ends, unquoted texts, blanks and junk, Windows-1252.
+        QByteArray bytes = "1.2,16777215,-2147483633,-2147483630\n";
+        bytes += "\"Ann\" junk,  Annie ,\"\",30,\"\",\"\",\"caf\xe9, \x93ok\x94\",Leeds\n";
+        for (int a = 1; a <= maxAliases; ++a)
+            bytes += a == 2 ? QByteArray("Nan\n") : QByteArray("\"\"\n");
+        bytes += emptySlotLines(49);
+        const Result<ListDocument> read =
+            parseListDocument(bytes, ListForm::Current, QStringLiteral("x"));
+        QVERIFY2(read, qPrintable(read.error()));
+
+        QByteArray expected = newFirstLine;
+        expected += "\"Ann\",\"Annie\",\"\",\"30\",\"\",\"\",\"caf\xe9, \x93ok\x94\",\"Leeds\"\r\n";
+        for (int a = 1; a <= maxAliases; ++a)
+            expected += a == 2 ? QByteArray("\"Nan\"\r\n") : QByteArray("\"\"\r\n");
+        expected += emptySlotLines(49);
+
+        ListDocument document = *read;
+        if (reach == QLatin1String("read")) {
+            const ListDocument &constant = document;
+            QCOMPARE(constant.person(1).description, QString::fromUtf8("café, “ok”"));
+            QCOMPARE(constant.person(1).alias(2), QStringLiteral("Nan"));
+        } else if (reach == QLatin1String("changed")) {
+            document.person(1).location = QStringLiteral("York");
+            document.person(50).name.clear();
+            expected.replace("\"Leeds\"", "\"York\"");
+        } else if (reach == QLatin1String("copied")) {
+            // A copy stands on its own, and a copy of a changed document keeps the change.
+            ListDocument copy = document;
+            copy.person(1).name = QStringLiteral("Bob");
+            QCOMPARE(document.person(1).name, QStringLiteral("Ann"));
+            ListDocument second = copy;
+            QCOMPARE(second.person(1).name, QStringLiteral("Bob"));
+            second.person(1).name = QStringLiteral("Ann");
+            QCOMPARE(copy.person(1).name, QStringLiteral("Bob"));
+            document = second;
+        } else if (reach == QLatin1String("moved")) {
+            ListDocument moved = std::move(document);
+            QCOMPARE(serialiseListDocument(document, QStringLiteral("x")).value(),
+                     newFirstLine + emptySlotLines(50));
+            document = std::move(moved);
+        }
+        QCOMPARE(document.name(1), QStringLiteral("Ann"));
+        const Result<QByteArray> written = serialiseListDocument(document, QStringLiteral("x"));
+        QVERIFY2(written, qPrintable(written.error()));
+        QCOMPARE(*written, expected);
+        COMPARE_LIST(*parseListDocument(*written, ListForm::Current, QStringLiteral("x")),
+                     document);
+    }
+
+    // An unquoted text may hold a double quote, which no quoted text can: such a list is read,
+    // but not written back until that text is changed.
+    void unquotedTextWithAQuoteIsNotWrittenBack() {
+        WorkingFolder folder;
+        QByteArray bytes = newFirstLine + emptySlotLines(2);
+        bytes += "\"Ann\",5\" 4',\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        for (int a = 0; a < maxAliases; ++a)
+            bytes += "\"\"\r\n";
+        bytes += emptySlotLines(47);
+        writeBytes(QStringLiteral("q.lst"), bytes);
+        Result<ListDocument> read = readListFile(QStringLiteral("q.lst"), ListForm::Current);
+        QVERIFY2(read, qPrintable(read.error()));
+        QCOMPARE(read->person(3).nickname, QStringLiteral("5\" 4'"));
+        const Status refused = writeListFile(QStringLiteral("q.lst"), *read);
+        QVERIFY(!refused);
+        QVERIFY2(refused.error().contains(QStringLiteral("nickname of person 3")),
+                 qPrintable(refused.error()));
+        QCOMPARE(readBytes(QStringLiteral("q.lst")), bytes);
+        read->person(3).nickname = QStringLiteral("5 ft 4");
+        QVERIFY(writeListFile(QStringLiteral("q.lst"), *read));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListFile)

@@ -70,7 +70,7 @@ void chooseSearch() {
             readListFile(list + QStringLiteral(".lst"), ListForm::Current);
         if (list.isEmpty() || !document)
             continue;
-        for (const PersonRecord &person : document->people) {
+        for (const PersonRecord &person : document->people()) {
             if (person.name.isEmpty())
                 continue;
             if (searchedAlias.isEmpty())

@@ -382,7 +382,7 @@ void Main::showPerson(const PersonRecord &person, bool setName) {
 
 void Main::refillNameList(const ListDocument &document) {
     QStringList names;
-    for (const PersonRecord &person : document.people) {
+    for (const PersonRecord &person : document.people()) {
         if (!person.name.isEmpty())
             names << person.name;
     }
@@ -395,7 +395,7 @@ void Main::refillNameList(const ListDocument &document) {
 void Main::refillAliasList(const ListDocument &document) {
     const QString name = currentName();
     QStringList aliases;
-    for (const PersonRecord &person : document.people) {
+    for (const PersonRecord &person : document.people()) {
         if (person.name != name)
             continue;
         for (const QString &alias : person.aliases) {
@@ -503,7 +503,7 @@ void Main::loadList() {
     QString shownName;
     bool personShown = false;
     int people = 0;
-    for (const PersonRecord &person : document.people) {
+    for (const PersonRecord &person : document.people()) {
         if (!person.name.isEmpty()) {
             names << person.name;
             ++people;
