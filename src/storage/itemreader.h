@@ -72,8 +72,25 @@ public:
         for (; read < count; ++read) {
             if (pos >= size || data[pos] != '"')
                 break;
-            // An empty text, as most alias slots hold, needs no search for its end.
+            // An empty text, as most alias slots hold, needs no search for its end; a run of
+            // them on lines of their own is taken four at a time.
             if (pos + 3 < size && data[pos + 1] == '"') {
+#if defined(__SSE2__)
+                if (read + 4 <= count && pos + 16 <= size) {
+                    const __m128i four = _mm_set1_epi32(0x0A0D2222); // "" CR LF, little-endian
+                    const __m128i here =
+                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + pos));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi8(here, four)) == 0xFFFF) {
+                        for (int k = 0; k < 4; ++k)
+                            items[read + k] = Item{data + pos + 4 * k + 1, 0, true, pos + 4 * k};
+                        read += 3; // and one more by the loop
+                        pos += 16;
+                        m_afterComma = false;
+                        stale = true;
+                        continue;
+                    }
+                }
+#endif
                 const bool comma = data[pos + 2] == ',';
                 if (comma || (data[pos + 2] == '\r' && data[pos + 3] == '\n')) {
                     items[read] = Item{data + pos + 1, 0, true, pos};
@@ -128,7 +145,9 @@ public:
         }
     }
 
-    qsizetype position() const { return m_pos; }
+    qsizetype position() const {
+        return m_pos;
+    }
 
     // The line (from 1) on which `offset` lies, for messages.
     int lineAt(qsizetype offset) const;

@@ -82,10 +82,11 @@ struct PersonRecord {
 // Texts per person slot in a list file: the eight fields, then the aliases.
 inline constexpr int textsPerPerson = 8 + maxAliases;
 
-// Where one text of a list file stands in the file's bytes.
+// Where one text of a list file stands in the file's bytes. Plain data, so that the reader's
+// table of them is not cleared before it is filled: TextSpan{} is an empty text.
 struct TextSpan {
-    quint32 offset = 0;
-    quint32 size = 0;
+    quint32 offset;
+    quint32 size;
 };
 using PersonSpans = std::array<TextSpan, textsPerPerson>;
 using ListSpans = std::array<PersonSpans, maxPeople>;

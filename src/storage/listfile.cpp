@@ -132,7 +132,7 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
     // slot when it is asked for.
     if (bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
         return Failure{QStringLiteral("%1 is too large to be a list.").arg(shown(name))};
-    auto spans = std::make_shared<ListSpans>();
+    auto spans = std::make_shared_for_overwrite<ListSpans>();
     std::bitset<maxPeople> holdsQuote; // a slot with an unquoted text that holds a quote
     ItemReader::Item items[textsPerPerson];
     for (int slot = 0; slot < maxPeople; ++slot) {
