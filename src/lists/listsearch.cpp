@@ -8,7 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,6 +42,11 @@ struct Needle {
 };
 
 constexpr int fieldsPerSlot = 8;
+
+// The search shares the lists among at most this many threads, and starts another only for
+// every few lists: a thread costs about as much to start as reading a small list.
+constexpr std::size_t maxSearchThreads = 8;
+constexpr std::size_t listsPerThread = 8;
 
 // Walks the items of one list file and appends its matches. Gives the reason when the file
 // is no list or ends before the last alias of its last slot.
@@ -134,19 +144,53 @@ SearchResult searchLists(const QString &name, const QString &alias, const QStrin
         return result; // nothing can match: no list file needs opening
 
     // Only the entries the file holds are searched; parseRegistry leaves the rest empty.
-    for (int entry = 1; entry <= registry.slotsInFile; ++entry) {
-        const QString &list = registry.name(entry);
-        if (list.isEmpty())
-            continue;
-        const QString path = list + QStringLiteral(".lst");
-        const Result<QByteArray> bytes = readWholeFile(path);
+    struct Entry {
+        int slot = 0;
+        QString list;
+        QList<SearchMatch> matches;
         QString reason;
-        if (!bytes)
-            reason = bytes.error();
-        else
-            reason = searchList(*bytes, list, path, nameNeedle, aliasNeedle, result.matches);
-        if (!reason.isEmpty())
-            result.failures.append(SearchFailure{entry, list, reason});
+    };
+    std::vector<Entry> entries;
+    for (int slot = 1; slot <= registry.slotsInFile; ++slot) {
+        if (!registry.name(slot).isEmpty())
+            entries.push_back(Entry{slot, registry.name(slot), {}, {}});
+    }
+
+    // The lists are read and searched by a few threads at once, each taking the next entry
+    // not yet taken; every entry keeps its own results, which are put together in registry
+    // order afterwards, so the result is the same however the work was shared.
+    std::atomic<std::size_t> nextEntry{0};
+    auto work = [&] {
+        for (std::size_t i = nextEntry++; i < entries.size(); i = nextEntry++) {
+            Entry &entry = entries[i];
+            const QString path = entry.list + QStringLiteral(".lst");
+            const Result<QByteArray> bytes = readWholeFile(path);
+            if (!bytes)
+                entry.reason = bytes.error();
+            else
+                entry.reason =
+                    searchList(*bytes, entry.list, path, nameNeedle, aliasNeedle, entry.matches);
+        }
+    };
+    const std::size_t wanted =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), maxSearchThreads,
+                               (entries.size() + listsPerThread - 1) / listsPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // no more threads to be had: the ones there are share the work
+        }
+    }
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+
+    for (Entry &entry : entries) {
+        result.matches.append(std::move(entry.matches));
+        if (!entry.reason.isEmpty())
+            result.failures.append(SearchFailure{entry.slot, entry.list, entry.reason});
     }
     return result;
 }

@@ -27,8 +27,10 @@ FileOps currentOps = defaultOps;
 QString shown(const QString &path) {
     return QDir::toNativeSeparators(path);
 }
+// The system's words for an error number; safe to call from several threads at once.
 QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    char buffer[256];
+    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
 }
 
 bool hasWriteBits(mode_t mode) {

@@ -294,6 +294,47 @@ private Q_SLOTS:
         QCOMPARE(lines(result), QStringList());
         QCOMPARE(failedEntries(result), QStringList());
     }
+
+    // With the whole registry in use the lists are searched several at a time; the lines still
+    // come in registry order, slot order within each list, and every failure in its place.
+    void fullRegistryKeepsItsOrder() {
+        WorkingFolder working;
+        QStringList names;
+        QStringList expected;
+        QStringList failed;
+        for (int entry = 1; entry <= maxLists; ++entry) {
+            const QString list = QStringLiteral("list%1").arg(entry);
+            names << list;
+            if (entry % 13 == 0) {
+                failed << QStringLiteral("%1:%2").arg(entry).arg(list); // never written
+                continue;
+            }
+            ListDocument d = newListDocument();
+            // Each list holds its own number of matches, so that lists take unequal times.
+            for (int slot = 1; slot <= entry % 7 + 1; ++slot) {
+                const int person = slot * 7 % maxPeople + 1;
+                d.person(person).name = QStringLiteral("Ann");
+                d.person(person).alias(entry % maxAliases + 1) = QStringLiteral("Nan");
+            }
+            QVERIFY(writeListFile(list + QStringLiteral(".lst"), d));
+            if (entry % 17 == 0) {
+                // Cut short in its first slot, before any of its people.
+                QVERIFY(QFile(list + QStringLiteral(".lst")).resize(100));
+                failed << QStringLiteral("%1:%2").arg(entry).arg(list);
+                continue;
+            }
+            for (int person = 1; person <= maxPeople; ++person) {
+                if (!d.person(person).name.isEmpty())
+                    expected << list + QStringLiteral("|Ann|--")
+                             << list + QStringLiteral("|Ann|Nan");
+            }
+        }
+        writeBytes(registryFileName, registryBytes(names));
+        const SearchResult result = searchLists(QStringLiteral("Ann"), QStringLiteral("Nan"));
+        QVERIFY(result.registryRead);
+        QCOMPARE(lines(result), expected);
+        QCOMPARE(failedEntries(result), failed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListSearch)
