@@ -10,8 +10,6 @@
 #include "lists/listsearch.h"
 #include "lists/personops.h"
 #include "lists/textexport.h"
-#include "storage/codepage.h"
-#include "storage/itemreader.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/safefile.h"
@@ -243,37 +241,27 @@ void registerListBenchmarks(const ListWorkload &w) {
             benchmark::DoNotOptimize(document);
         }
     });
-    // The least a document of QStrings costs: one string per non-empty text, made from bytes
-    // whose places are known already.
-    std::vector<std::pair<qsizetype, qsizetype>> texts;
-    {
-        ItemReader reader(w.bytes.constData(), w.bytes.size());
-        ItemReader::Item item;
-        for (int i = 0; reader.next(item) == ItemReader::Outcome::Item; ++i) {
-            if (i >= 4)
-                texts.emplace_back(item.data - w.bytes.constData(), item.size);
+    // What Load List pays to show a list: the whole file read and every slot decoded.
+    benchmark::RegisterBenchmark((p + "read and decode").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            const Result<ListDocument> document = readListFile(w.file(), ListForm::Current);
+            if (!document) {
+                fail(state, document.error());
+                break;
+            }
+            for (const PersonRecord &person : document->people())
+                benchmark::DoNotOptimize(person.name.size());
         }
-    }
+    });
+    // A document as a command writes it: read from the file, one slot changed.
+    const Result<ListDocument> asRead = parseListDocument(w.bytes, ListForm::Current, w.file());
+    ListDocument oneChanged = asRead ? *asRead : ListDocument();
+    oneChanged.person(1).alias(maxAliases) = QStringLiteral("Nan");
     benchmark::RegisterBenchmark(
-        (p + "strings alone").c_str(), [texts, &w](benchmark::State &state) {
+        (p + "serialise one changed").c_str(), [oneChanged, &w](benchmark::State &state) {
             for (auto _ : state) {
-                ListDocument document;
-                std::size_t at = 0;
-                for (PersonRecord &person : document.people()) {
-                    for (QString *field :
-                         {&person.name, &person.nickname, &person.height, &person.age,
-                          &person.phone, &person.email, &person.description, &person.location}) {
-                        const auto [offset, size] = texts[at++];
-                        if (size > 0)
-                            *field = codepage::decode(w.bytes.constData() + offset, size);
-                    }
-                    for (QString &alias : person.aliases) {
-                        const auto [offset, size] = texts[at++];
-                        if (size > 0)
-                            alias = codepage::decode(w.bytes.constData() + offset, size);
-                    }
-                }
-                benchmark::DoNotOptimize(document);
+                Result<QByteArray> bytes = serialiseListDocument(oneChanged, w.file());
+                benchmark::DoNotOptimize(bytes);
             }
         });
     benchmark::RegisterBenchmark(
@@ -505,13 +493,15 @@ int main(int argc, char *argv[]) {
         row(w->key, size, "readListFile", "readListFile", "raw read", read);
         row(w->key, size, "readListFile", "readListFile", "raw read + memchr lines",
             t(k + "raw read + count lines"));
+        row(w->key, size, "  parse (no file)", "parseListDocument", "raw read", read);
         row(w->key, size, "  parse (no file)", "parseListDocument", "memchr lines (no file)",
             t(k + "count lines in memory"));
-        row(w->key, size, "  its QStrings alone (no file)", "strings alone",
-            "memchr lines (no file)", t(k + "count lines in memory"));
+        row(w->key, size, "  + every slot decoded", "read and decode", "raw read", read);
         row(w->key, size, "writeListFile", "writeListFile", "raw write + fsync", write);
         row(w->key, size, "  serialise (no file)", "serialiseListDocument", "memcpy (no file)",
             t(k + "copy in memory"));
+        row(w->key, size, "  serialise as read, 1 slot changed", "serialise one changed",
+            "memcpy (no file)", t(k + "copy in memory"));
         row(w->key, size, "  replaceFile (bytes only)", "replaceFile", "raw write + fsync", write);
         row(w->key, size, "command (Add/Delete Alias)", "command", "raw read + write + fsync",
             read >= 0 && write >= 0 ? read + write : -1);
