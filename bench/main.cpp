@@ -342,6 +342,21 @@ void registerRegistryBenchmarks(const RegistryWorkload &w) {
         QDir::setCurrent(before);
     });
     benchmark::RegisterBenchmark(
+        (p + "searchLists, one thread").c_str(), [&w](benchmark::State &state) {
+            const QString before = QDir::currentPath();
+            QDir::setCurrent(w.folder);
+            for (auto _ : state) {
+                const SearchResult result = searchLists(w.name, w.alias, registryFileName, 1);
+                if (!result.registryRead || !result.failures.isEmpty()) {
+                    fail(state, result.registryRead ? result.failures.front().reason
+                                                    : result.registryFailure);
+                    break;
+                }
+                benchmark::DoNotOptimize(result);
+            }
+            QDir::setCurrent(before);
+        });
+    benchmark::RegisterBenchmark(
         (p + "readRegistry + readListFile x100").c_str(), [&w](benchmark::State &state) {
             const QString registryPath = QString::fromStdString(w.files.front());
             for (auto _ : state) {
@@ -516,6 +531,8 @@ int main(int argc, char *argv[]) {
         const std::string k = w->key + "/";
         row(w->key, static_cast<double>(w->totalBytes), "Search (searchLists)", "searchLists",
             "raw read of the 101 files", t(k + "raw read"));
+        row(w->key, static_cast<double>(w->totalBytes), "  the same on one thread",
+            "searchLists, one thread", "raw read of the 101 files", t(k + "raw read"));
         row(w->key, static_cast<double>(w->totalBytes), "  readListFile x100 instead",
             "readRegistry + readListFile x100", "raw read of the 101 files", t(k + "raw read"));
     }

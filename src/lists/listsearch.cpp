@@ -121,7 +121,8 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
 
 } // namespace
 
-SearchResult searchLists(const QString &name, const QString &alias, const QString &registryPath) {
+SearchResult searchLists(const QString &name, const QString &alias, const QString &registryPath,
+                         unsigned maxThreads) {
     SearchResult result;
     const Result<QByteArray> registryBytes = readWholeFile(registryPath);
     if (!registryBytes) {
@@ -174,6 +175,7 @@ SearchResult searchLists(const QString &name, const QString &alias, const QStrin
     };
     const std::size_t wanted =
         std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), maxSearchThreads,
+                               maxThreads > 0 ? maxThreads : maxSearchThreads,
                                (entries.size() + listsPerThread - 1) / listsPerThread});
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < wanted; ++t) {

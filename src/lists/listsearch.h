@@ -36,8 +36,10 @@ struct SearchResult {
 // Each list file (entry + ".lst", relative to the working directory) is read once; with both
 // texts empty no list file is opened at all. A list that cannot be read, or ends early, keeps
 // the matches found before the failure, and the search goes on with the next entry.
+// The lists are shared among up to `maxThreads` threads (0: as many as help); the result is
+// the same with any number.
 SearchResult searchLists(const QString &name, const QString &alias,
-                         const QString &registryPath = registryFileName);
+                         const QString &registryPath = registryFileName, unsigned maxThreads = 0);
 
 // The second item of a name match.
 inline const QString nameMatchMark = QStringLiteral("--");

@@ -330,10 +330,13 @@ private Q_SLOTS:
             }
         }
         writeBytes(registryFileName, registryBytes(names));
-        const SearchResult result = searchLists(QStringLiteral("Ann"), QStringLiteral("Nan"));
-        QVERIFY(result.registryRead);
-        QCOMPARE(lines(result), expected);
-        QCOMPARE(failedEntries(result), failed);
+        for (unsigned threads : {0u, 1u, 3u}) {
+            const SearchResult result = searchLists(QStringLiteral("Ann"), QStringLiteral("Nan"),
+                                                    registryFileName, threads);
+            QVERIFY(result.registryRead);
+            QCOMPARE(lines(result), expected);
+            QCOMPARE(failedEntries(result), failed);
+        }
     }
 };
 
