@@ -1,5 +1,6 @@
 #include "ui/main/mainwindow.h"
 
+#include "lists/personops.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "ui/appearance/colourmapping.h"
@@ -381,11 +382,7 @@ void Main::showPerson(const PersonRecord &person, bool setName) {
 }
 
 void Main::refillNameList(const ListDocument &document) {
-    QStringList names;
-    for (const PersonRecord &person : document.people()) {
-        if (!person.name.isEmpty())
-            names << person.name;
-    }
+    const QStringList names = personops::namesOf(document);
     m_cmbName->clear();
     m_cmbName->addItems(names);
     m_cmbName->setCurrentIndex(-1);
@@ -393,16 +390,7 @@ void Main::refillNameList(const ListDocument &document) {
 }
 
 void Main::refillAliasList(const ListDocument &document) {
-    const QString name = currentName();
-    QStringList aliases;
-    for (const PersonRecord &person : document.people()) {
-        if (person.name != name)
-            continue;
-        for (const QString &alias : person.aliases) {
-            if (!alias.isEmpty())
-                aliases << alias;
-        }
-    }
+    const QStringList aliases = personops::aliasesOf(document, currentName());
     m_cmbAlias->clear();
     m_cmbAlias->addItems(aliases);
     m_cmbAlias->setCurrentIndex(-1);
@@ -503,15 +491,17 @@ void Main::loadList() {
     QString shownName;
     bool personShown = false;
     int people = 0;
-    for (const PersonRecord &person : document.people()) {
-        if (!person.name.isEmpty()) {
-            names << person.name;
-            ++people;
-        }
+    // Only the slots shown are decoded whole; of the others the name is enough.
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        QString name = document.name(slot);
         if (!personShown) {
-            showPerson(person, false);
-            shownName = person.name;
-            personShown = !person.name.isEmpty();
+            showPerson(document.person(slot), false);
+            shownName = name;
+            personShown = !name.isEmpty();
+        }
+        if (!name.isEmpty()) {
+            names << std::move(name);
+            ++people;
         }
     }
     m_cmbName->clear();
