@@ -117,8 +117,10 @@ Result<QByteArray> readWholeFile(const QString &path) {
 
     // One byte of room more than the file, so that the read that finds the end needs no
     // larger buffer.
-    QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(st.st_size) + 1);
+    // Allocated at exactly that size: resize() would round a large buffer up to the next power
+    // of two, past what the allocator keeps for re-use, so every read of a large list would
+    // get fresh memory from the kernel, page by page.
+    QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
