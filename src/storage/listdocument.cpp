@@ -6,7 +6,12 @@ ListDocument::ListDocument(const ListHeader &fileHeader, QByteArray bytes,
                            std::shared_ptr<const ListSpans> spans)
     : header(fileHeader)
     , m_bytes(std::move(bytes))
-    , m_spans(std::move(spans)) {}
+    , m_spans(std::move(spans)) {
+    // Bytes the array does not own (QByteArray::fromRawData) could go before the document
+    // does: it keeps a copy of its own then.
+    if (!m_bytes.isEmpty() && !m_bytes.data_ptr().isMutable())
+        m_bytes = QByteArray(m_bytes.constData(), m_bytes.size());
+}
 
 ListDocument::ListDocument(const ListDocument &other)
     : header(other.header)

@@ -342,6 +342,23 @@ private Q_SLOTS:
                      document);
     }
 
+    // A document read from bytes it does not own outlives them.
+    void documentOutlivesBytesItDoesNotOwn() {
+        QByteArray owned = newFirstLine + emptySlotLines(1);
+        owned += "\"Ann\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        for (int a = 0; a < maxAliases; ++a)
+            owned += "\"Nan\"\r\n";
+        owned += emptySlotLines(48);
+        Result<ListDocument> read =
+            parseListDocument(QByteArray::fromRawData(owned.constData(), owned.size()),
+                              ListForm::Current, QStringLiteral("x"));
+        QVERIFY2(read, qPrintable(read.error()));
+        const QByteArray expected(owned.constData(), owned.size());
+        owned.fill('x'); // what the document was read from is gone
+        QCOMPARE(read->person(2).alias(50), QStringLiteral("Nan"));
+        QCOMPARE(serialiseListDocument(*read, QStringLiteral("x")).value(), expected);
+    }
+
     // An unquoted text may hold a double quote, which no quoted text can: such a list is read,
     // but not written back until that text is changed.
     void unquotedTextWithAQuoteIsNotWrittenBack() {
