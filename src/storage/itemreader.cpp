@@ -1,5 +1,7 @@
 #include "storage/itemreader.h"
 
+#include "storage/listdocument.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,7 +18,7 @@ bool isBlank(char c) {
 
 #if defined(__SSE2__)
 // One bit for each of the 64 bytes at `at` that is a double quote.
-std::uint64_t quotesAt(const char *at) {
+[[gnu::always_inline]] inline std::uint64_t quotesAt(const char *at) {
     const __m128i quote = _mm_set1_epi8('"');
     auto bits = [&](int i) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * i));
@@ -26,6 +28,16 @@ std::uint64_t quotesAt(const char *at) {
     return bits(0) | bits(1) << 16 | bits(2) << 32 | bits(3) << 48;
 }
 #endif
+
+// The quotes of the last bytes of a buffer, fewer than 64 from `block`.
+[[gnu::noinline]] std::uint64_t quotesNearTheEnd(const char *data, qsizetype size,
+                                                 qsizetype block) {
+    std::uint64_t mask = 0;
+    const qsizetype end = std::min<qsizetype>(size, block + 64);
+    for (qsizetype i = block; i < end; ++i)
+        mask |= std::uint64_t(data[i] == '"') << (i - block);
+    return mask;
+}
 } // namespace
 
 void ItemReader::skipLineEnd() {
@@ -151,6 +163,14 @@ bool parseNumber(const char *data, qsizetype size, double &value) {
     return true;
 }
 
+inline std::uint64_t ItemReader::quotesInBlock(qsizetype block) const {
+#if defined(__SSE2__)
+    if (m_size - block >= 64) [[likely]]
+        return quotesAt(m_data + block);
+#endif
+    return quotesNearTheEnd(m_data, m_size, block);
+}
+
 // The quotes from the position on are the ones not yet taken.
 void ItemReader::resyncQuotes() {
     m_blockStart = m_pos & ~qsizetype(63);
@@ -159,100 +179,113 @@ void ItemReader::resyncQuotes() {
                    : 0;
 }
 
-std::uint64_t ItemReader::quotesInBlock(qsizetype block) const {
-#if defined(__SSE2__)
-    if (m_size - block >= 64)
-        return quotesAt(m_data + block);
-#endif
-    std::uint64_t mask = 0;
-    const qsizetype end = std::min<qsizetype>(m_size, block + 64);
-    for (qsizetype i = block; i < end; ++i)
-        mask |= std::uint64_t(m_data[i] == '"') << (i - block);
-    return mask;
-}
-
 // The quotes are taken in order from bit masks of the bytes ahead, so that finding where an item
 // ends does not wait on the bytes of the item before: they are only checked. Every quote before
 // the position is taken and none after it, so a quote at the position is the next one; looking
 // at that byte first keeps a file without quotes from being searched to its end for every item.
 // The state is kept in locals while the items are read.
-int ItemReader::nextInWrittenForm(Item *items, int count) {
+template <typename Store> int ItemReader::readWrittenForm(Store store, int count) {
     const char *const data = m_data;
     const qsizetype size = m_size;
     qsizetype pos = m_pos;
     qsizetype block = m_blockStart;
     std::uint64_t quotes = m_quotes;
-    auto take = [&]() -> qsizetype {
-        while (quotes == 0) {
-            block += 64;
-            if (block >= size)
-                return -1;
-            quotes = quotesInBlock(block);
-        }
-        const qsizetype at = block + std::countr_zero(quotes);
-        quotes &= quotes - 1;
-        return at;
-    };
+    bool afterComma = m_afterComma;
+    bool synced = true; // `quotes` holds the quotes from `pos` on, none before
     int read = 0;
-    bool taken = false; // quotes of an item that was not read are taken
-    bool stale = false; // items were read without taking their quotes
-    for (; read < count; ++read) {
-        if (pos >= size || data[pos] != '"')
-            break;
-        // An empty text, as most alias slots hold, needs no search for its end; a run of
-        // them on lines of their own is taken four at a time.
-        if (pos + 3 < size && data[pos + 1] == '"') {
+    // Every item needs at least four bytes (two quotes and a separator), so that reading
+    // three bytes past its start stays in the buffer.
+    while (read < count && pos + 3 < size && data[pos] == '"') {
+        if (data[pos + 1] == '"') {
+            // An empty text, as most alias slots hold, needs no search for its end; a run of
+            // them on lines of their own is taken four at a time.
 #if defined(__SSE2__)
             if (read + 4 <= count && pos + 16 <= size) {
                 const __m128i four = _mm_set1_epi32(0x0A0D2222); // "" CR LF, little-endian
                 const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + pos));
                 if (_mm_movemask_epi8(_mm_cmpeq_epi8(here, four)) == 0xFFFF) {
                     for (int k = 0; k < 4; ++k)
-                        items[read + k] = Item{data + pos + 4 * k + 1, 0, true, pos + 4 * k};
-                    read += 3; // and one more by the loop
+                        store(read + k, pos + 4 * k + 1, 0);
+                    read += 4;
                     pos += 16;
-                    m_afterComma = false;
-                    stale = true;
+                    afterComma = false;
+                    synced = false;
                     continue;
                 }
             }
 #endif
             const bool comma = data[pos + 2] == ',';
-            if (comma || (data[pos + 2] == '\r' && data[pos + 3] == '\n')) {
-                items[read] = Item{data + pos + 1, 0, true, pos};
-                pos += comma ? 3 : 4;
-                m_afterComma = comma;
-                stale = true;
-                continue;
-            }
+            if (!comma && !(data[pos + 2] == '\r' && data[pos + 3] == '\n'))
+                break;
+            store(read++, pos + 1, 0);
+            pos += comma ? 3 : 4;
+            afterComma = comma;
+            synced = false;
+            continue;
         }
-        if (stale) {
+        if (!synced) {
             block = pos & ~qsizetype(63);
             quotes = quotesInBlock(block) & (~std::uint64_t(0) << (pos & 63));
-            stale = false;
+            synced = true;
         }
-        taken = true;
-        const qsizetype open = take();
-        const qsizetype close = take();
-        if (open != pos || close < 0 || close + 2 >= size)
+        // The opening quote is the next one not taken: there is one at `pos`.
+        while (quotes == 0 && block + 64 <= pos) {
+            block += 64;
+            quotes = quotesInBlock(block);
+        }
+        if (quotes == 0 || block + std::countr_zero(quotes) != pos) {
+            synced = false; // cannot be, but never read on from a wrong place
             break;
+        }
+        quotes &= quotes - 1;
+        while (quotes == 0) {
+            block += 64;
+            if (block >= size)
+                break;
+            quotes = quotesInBlock(block);
+        }
+        const qsizetype close = block + std::countr_zero(quotes); // past the end when none
+        if (quotes == 0 || close + 2 >= size) {
+            synced = false;
+            break;
+        }
         const char first = data[close + 1];
         const bool comma = first == ',';
-        if (!comma && !(first == '\r' && data[close + 2] == '\n'))
+        if (!comma && !(first == '\r' && data[close + 2] == '\n')) {
+            synced = false;
             break;
-        items[read] = Item{data + open + 1, close - open - 1, true, open};
+        }
+        quotes &= quotes - 1;
+        store(read++, pos + 1, close - pos - 1);
         pos = close + (comma ? 2 : 3);
-        m_afterComma = comma;
-        taken = false;
+        afterComma = comma;
     }
     m_pos = pos;
-    if (taken || stale) {
-        resyncQuotes();
-    } else {
+    m_afterComma = afterComma;
+    if (synced) {
         m_blockStart = block;
         m_quotes = quotes;
+    } else {
+        resyncQuotes();
     }
     return read;
+}
+
+int ItemReader::nextInWrittenForm(Item *items, int count) {
+    const char *const data = m_data;
+    return readWrittenForm(
+        [items, data](int index, qsizetype start, qsizetype size) {
+            items[index] = Item{data + start, size, true, start - 1};
+        },
+        count);
+}
+
+int ItemReader::nextTextsInWrittenForm(TextSpan *texts, int count) {
+    return readWrittenForm(
+        [texts](int index, qsizetype start, qsizetype size) {
+            texts[index] = TextSpan{static_cast<quint32>(start), static_cast<quint32>(size)};
+        },
+        count);
 }
 
 ItemReader::Outcome ItemReader::nextItems(Item *items, int count, int &read) {
@@ -261,8 +294,7 @@ ItemReader::Outcome ItemReader::nextItems(Item *items, int count, int &read) {
         read += nextInWrittenForm(items + read, count - read);
         if (read == count)
             return Outcome::Item;
-        const Outcome outcome = nextInGeneral(items[read]);
-        resyncQuotes();
+        const Outcome outcome = nextInOtherForm(items[read]);
         if (outcome != Outcome::Item)
             return outcome;
         ++read;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct TextSpan;
+
 // Splits list-file bytes into items: a text item in double quotes, or an unquoted item that
 // runs to the next comma or line end. Reads leniently: blanks before an item are skipped,
 // CR LF, LF and CR all end a line, blank lines are passed over, and anything between a
@@ -26,11 +28,7 @@ public:
     // Reads the next item into `item`. End: no item is left. Unterminated: a text item opens
     // with a quote that never closes.
     Outcome next(Item &item) {
-        if (nextInWrittenForm(&item, 1) == 1)
-            return Outcome::Item;
-        const Outcome outcome = nextInGeneral(item);
-        resyncQuotes();
-        return outcome;
+        return nextInWrittenForm(&item, 1) == 1 ? Outcome::Item : nextInOtherForm(item);
     }
 
     // Reads up to `count` items of the form the program writes (a quoted text, then a comma or
@@ -38,6 +36,14 @@ public:
     // reads. Gives how many were read.
 
     int nextInWrittenForm(Item *items, int count);
+    // The same, giving only where each text stands in the buffer: what a list document keeps.
+    int nextTextsInWrittenForm(TextSpan *texts, int count);
+    // Reads the next item, in whichever form it has, by the general rules.
+    Outcome nextInOtherForm(Item &item) {
+        const Outcome outcome = nextInGeneral(item);
+        resyncQuotes();
+        return outcome;
+    }
 
     // Reads `count` items into `items`, each in whichever form it has. Gives Item, or how the
     // reading stopped; `read` tells how many items were read then.
@@ -49,6 +55,8 @@ public:
     int lineAt(qsizetype offset) const;
 
 private:
+    // Reads items of the written form, handing each to `store(index, textStart, textSize)`.
+    template <typename Store> int readWrittenForm(Store store, int count);
     // The quotes from the position on are the ones not yet taken.
     void resyncQuotes();
     // One bit for each of the 64 bytes from `block` that is a double quote.

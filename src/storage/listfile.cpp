@@ -134,25 +134,26 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
         return Failure{QStringLiteral("%1 is too large to be a list.").arg(shown(name))};
     auto spans = std::make_shared_for_overwrite<ListSpans>();
     std::bitset<maxPeople> holdsQuote; // a slot with an unquoted text that holds a quote
-    ItemReader::Item items[textsPerPerson];
     for (int slot = 0; slot < maxPeople; ++slot) {
-        int read = 0;
-        const auto outcome = reader.nextItems(items, textsPerPerson, read);
-        index += read;
-        if (outcome != ItemReader::Outcome::Item) {
-            item = items[read];
-            return ended(outcome);
-        }
         PersonSpans &texts = (*spans)[static_cast<std::size_t>(slot)];
-        for (int t = 0; t < textsPerPerson; ++t) {
-            const ItemReader::Item &text = items[t];
-            texts[static_cast<std::size_t>(t)] =
-                TextSpan{static_cast<quint32>(text.data - bytes.constData()),
-                         static_cast<quint32>(text.size)};
-            if (!text.quoted &&
-                std::memchr(text.data, '"', static_cast<std::size_t>(text.size)) != nullptr)
+        int read = 0;
+        for (;;) {
+            read += reader.nextTextsInWrittenForm(texts.data() + read, textsPerPerson - read);
+            if (read == textsPerPerson)
+                break;
+            const auto outcome = reader.nextInOtherForm(item);
+            if (outcome != ItemReader::Outcome::Item) {
+                index += read;
+                return ended(outcome);
+            }
+            texts[static_cast<std::size_t>(read++)] =
+                TextSpan{static_cast<quint32>(item.data - bytes.constData()),
+                         static_cast<quint32>(item.size)};
+            if (!item.quoted &&
+                std::memchr(item.data, '"', static_cast<std::size_t>(item.size)) != nullptr)
                 holdsQuote[static_cast<std::size_t>(slot)] = true;
         }
+        index += textsPerPerson;
     }
     ListDocument document(header, bytes, std::move(spans));
     // Such a text cannot be written back as it was read: the slot is written from its decoded
