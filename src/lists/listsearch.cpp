@@ -35,9 +35,9 @@ struct Needle {
         active = true;
     }
 
-    bool matches(const ItemReader::Item &item) const {
-        return active && item.size == bytes.size() &&
-               std::memcmp(item.data, bytes.constData(), static_cast<size_t>(item.size)) == 0;
+    bool matches(const char *base, const TextSpan &text) const {
+        return active && qsizetype(text.size) == bytes.size() &&
+               std::memcmp(base + text.offset, bytes.constData(), text.size) == 0;
     }
 };
 
@@ -84,32 +84,33 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
                 .arg(i + 1);
     }
 
-    ItemReader::Item items[textsPerPerson];
+    const char *const base = bytes.constData();
+    PersonSpans texts;
     for (int slot = 1; slot <= maxPeople; ++slot) {
         int read = 0;
-        outcome = reader.nextItems(items, textsPerPerson, read);
-        const ItemReader::Item &nameItem = items[0];
+        bool unquotedQuote = false;
+        outcome = reader.nextTexts(texts.data(), textsPerPerson, read, item, unquotedQuote);
         // The slot's name as text, decoded once and only when a line needs it.
         QString slotName;
         bool decoded = false;
         auto personName = [&]() -> const QString & {
             if (!decoded) {
-                slotName = codepage::decode(nameItem.data, nameItem.size);
+                slotName = codepage::decode(base + texts[0].offset, texts[0].size);
                 decoded = true;
             }
             return slotName;
         };
         // What a damaged slot holds before the damage is still reported: its name once all
         // its fields were read, and each alias read.
-        if (read >= fieldsPerSlot && name.matches(nameItem))
+        if (read >= fieldsPerSlot && name.matches(base, texts[0]))
             matches.append(SearchMatch{entry, personName(), nameMatchMark});
         for (int a = fieldsPerSlot; a < read; ++a) {
-            if (alias.matches(items[a]))
+            const TextSpan &text = texts[static_cast<std::size_t>(a)];
+            if (alias.matches(base, text))
                 matches.append(SearchMatch{entry, personName(),
-                                           codepage::decode(items[a].data, items[a].size)});
+                                           codepage::decode(base + text.offset, text.size)});
         }
         if (outcome != ItemReader::Outcome::Item) {
-            item = items[read];
             return ended(outcome, read < fieldsPerSlot ? QStringLiteral("in person %1").arg(slot)
                                                        : QStringLiteral("at alias %1 of person %2")
                                                              .arg(read - fieldsPerSlot + 1)

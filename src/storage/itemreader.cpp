@@ -288,15 +288,20 @@ int ItemReader::nextTextsInWrittenForm(TextSpan *texts, int count) {
         count);
 }
 
-ItemReader::Outcome ItemReader::nextItems(Item *items, int count, int &read) {
+ItemReader::Outcome ItemReader::nextTexts(TextSpan *texts, int count, int &read, Item &failed,
+                                          bool &unquotedQuote) {
     read = 0;
     for (;;) {
-        read += nextInWrittenForm(items + read, count - read);
+        read += nextTextsInWrittenForm(texts + read, count - read);
         if (read == count)
             return Outcome::Item;
-        const Outcome outcome = nextInOtherForm(items[read]);
+        const Outcome outcome = nextInOtherForm(failed);
         if (outcome != Outcome::Item)
             return outcome;
-        ++read;
+        texts[read++] =
+            TextSpan{static_cast<quint32>(failed.data - m_data), static_cast<quint32>(failed.size)};
+        if (!failed.quoted &&
+            std::memchr(failed.data, '"', static_cast<std::size_t>(failed.size)) != nullptr)
+            unquotedQuote = true;
     }
 }

@@ -45,9 +45,11 @@ public:
         return outcome;
     }
 
-    // Reads `count` items into `items`, each in whichever form it has. Gives Item, or how the
-    // reading stopped; `read` tells how many items were read then.
-    Outcome nextItems(Item *items, int count, int &read);
+    // Reads `count` texts, each in whichever form it has, as their places in the buffer. Gives
+    // Item, or how the reading stopped: then `read` tells how many were read and `failed` is
+    // the item that stopped it. `unquotedQuote` is set when an unquoted text holds a double
+    // quote, which no quoted text can.
+    Outcome nextTexts(TextSpan *texts, int count, int &read, Item &failed, bool &unquotedQuote);
 
     qsizetype position() const { return m_pos; }
 

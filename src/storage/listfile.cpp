@@ -137,23 +137,13 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
     for (int slot = 0; slot < maxPeople; ++slot) {
         PersonSpans &texts = (*spans)[static_cast<std::size_t>(slot)];
         int read = 0;
-        for (;;) {
-            read += reader.nextTextsInWrittenForm(texts.data() + read, textsPerPerson - read);
-            if (read == textsPerPerson)
-                break;
-            const auto outcome = reader.nextInOtherForm(item);
-            if (outcome != ItemReader::Outcome::Item) {
-                index += read;
-                return ended(outcome);
-            }
-            texts[static_cast<std::size_t>(read++)] =
-                TextSpan{static_cast<quint32>(item.data - bytes.constData()),
-                         static_cast<quint32>(item.size)};
-            if (!item.quoted &&
-                std::memchr(item.data, '"', static_cast<std::size_t>(item.size)) != nullptr)
-                holdsQuote[static_cast<std::size_t>(slot)] = true;
-        }
-        index += textsPerPerson;
+        bool unquotedQuote = false;
+        const auto outcome =
+            reader.nextTexts(texts.data(), textsPerPerson, read, item, unquotedQuote);
+        index += read;
+        if (outcome != ItemReader::Outcome::Item)
+            return ended(outcome);
+        holdsQuote[static_cast<std::size_t>(slot)] = unquotedQuote;
     }
     ListDocument document(header, bytes, std::move(spans));
     // Such a text cannot be written back as it was read: the slot is written from its decoded

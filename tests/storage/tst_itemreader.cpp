@@ -1,4 +1,5 @@
 #include "storage/itemreader.h"
+#include "storage/listdocument.h"
 
 #include <QByteArray>
 #include <QList>
@@ -115,28 +116,41 @@ QList<Read> readerItems(const QByteArray &bytes) {
     return out;
 }
 
-// The same read in runs of `run` items at a time, as the list reader and the search read a slot.
-QList<Read> readerItemsInRuns(const QByteArray &bytes, int run) {
+// The texts read in runs of `run` at a time as places in the buffer, as the list reader and the
+// search read a slot; the outcome that ends them, and where an unterminated text begins.
+QList<Read> readerTextsInRuns(const QByteArray &bytes, int run) {
     QList<Read> out;
     ItemReader reader(bytes.constData(), bytes.size());
-    QList<ItemReader::Item> items(run);
+    QList<TextSpan> texts(run);
     for (int guard = 0; guard <= bytes.size() + 1; ++guard) {
         int read = 0;
-        const ItemReader::Outcome outcome = reader.nextItems(items.data(), run, read);
+        bool unquotedQuote = false;
+        ItemReader::Item failed;
+        const ItemReader::Outcome outcome =
+            reader.nextTexts(texts.data(), run, read, failed, unquotedQuote);
         for (int i = 0; i < read; ++i)
-            out.append({ItemReader::Outcome::Item, QByteArray(items[i].data, items[i].size),
-                        items[i].quoted, items[i].offset});
+            out.append({ItemReader::Outcome::Item, bytes.mid(texts[i].offset, texts[i].size)});
         if (outcome == ItemReader::Outcome::End) {
-            out.append({outcome, QByteArray(), false, 0});
+            out.append({outcome, QByteArray()});
             return out;
         }
         if (outcome == ItemReader::Outcome::Unterminated) {
-            out.append({outcome, QByteArray(), true, items[read].offset});
+            out.append({outcome, QByteArray(), false, failed.offset});
             return out;
         }
     }
     out.append({ItemReader::Outcome::Unterminated, "no end after every byte", false, -1});
     return out;
+}
+
+// The items as texts alone: what reading them as places gives.
+QList<Read> asTexts(QList<Read> items) {
+    for (Read &r : items) {
+        r.quoted = false;
+        if (r.outcome != ItemReader::Outcome::Unterminated)
+            r.offset = 0;
+    }
+    return items;
 }
 
 } // namespace
@@ -204,7 +218,7 @@ private Q_SLOTS:
         const QList<Read> expected = referenceItems(bytes);
         QCOMPARE(readerItems(bytes), expected);
         for (int run : {3, 58})
-            QCOMPARE(readerItemsInRuns(bytes, run), expected);
+            QCOMPARE(readerTextsInRuns(bytes, run), asTexts(expected));
     }
 };
 
