@@ -2,11 +2,12 @@
 
 ListFigures countListFigures(const ListDocument &document) {
     ListFigures figures;
-    for (const PersonRecord &person : document.people()) {
-        if (person.name.isEmpty())
+    // Only the slots with a name count, so only they are decoded whole.
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (document.name(slot).isEmpty())
             continue;
         ++figures.people;
-        for (const QString &alias : person.aliases) {
+        for (const QString &alias : document.person(slot).aliases) {
             if (!alias.isEmpty())
                 ++figures.aliases;
         }
