@@ -34,10 +34,6 @@ int topLevelCount(const char *name) {
     return count;
 }
 
-QRect pixels(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 QPlainTextEdit *topicView(QWidget *help) {
     const QList<QPlainTextEdit *> views = help->findChildren<QPlainTextEdit *>();
     return views.size() == 1 ? views.first() : nullptr;
@@ -407,8 +403,7 @@ private Q_SLOTS:
             QCOMPARE(shown->text(), text);
         else
             QVERIFY(!shown->text().isEmpty());
-        QCOMPARE(shown->geometry(),
-                 pixels(twipRect.x(), twipRect.y(), twipRect.width(), twipRect.height()));
+        QCOMPARE(shown->geometry(), pixels(twipRect));
         QCOMPARE(shown->alignment() & Qt::AlignHorizontal_Mask,
                  Qt::Alignment(centred ? Qt::AlignHCenter : Qt::AlignLeft));
         // The whole text fits, on one line, in the default font and text colour.

@@ -172,8 +172,7 @@ private Q_SLOTS:
         Main w;
         auto *control = w.findChild<QWidget *>(name);
         QVERIFY(control);
-        QCOMPARE(control->geometry(), QRect(twipRect.x() / 15, twipRect.y() / 15,
-                                            twipRect.width() / 15, twipRect.height() / 15));
+        QCOMPARE(control->geometry(), pixels(twipRect));
         if (auto *label = qobject_cast<QLabel *>(control); label && !caption.isEmpty()) {
             QCOMPARE(label->text(), caption);
             // The caption fits its box at the chosen font.

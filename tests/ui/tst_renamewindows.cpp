@@ -100,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Rename..."));
-        QCOMPARE(window->geometry(), QRect(3885 / 15, 4125 / 15, 3495 / 15, 1200 / 15));
+        QCOMPARE(window->geometry(), pixels(3885, 4125, 3495, 1200));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->windowType(), Qt::Dialog); // no task-bar entry of its own
         QVERIFY(!(window->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -111,17 +111,17 @@ private Q_SLOTS:
         auto *label = find<QLabel>(window, "lblRename");
         QCOMPARE(label->text(), isName(kind) ? QStringLiteral("Change the name, Ann, to what?")
                                              : QStringLiteral("Change the alias, Annie, to what?"));
-        QCOMPARE(label->geometry(), QRect(120 / 15, 120 / 15, 3255 / 15, 255 / 15));
+        QCOMPARE(label->geometry(), pixels(120, 120, 3255, 255));
         QVERIFY(label->alignment() & Qt::AlignLeft);
         QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <=
                 label->contentsRect().width());
         QCOMPARE(labelBackground(label), QColor(0xE0, 0xE0, 0xE0));
         auto *text = find<QLineEdit>(window, "txtRename");
-        QCOMPARE(text->geometry(), QRect(120 / 15, 480 / 15, 3255 / 15, 285 / 15));
+        QCOMPARE(text->geometry(), pixels(120, 480, 3255, 285));
         QCOMPARE(text->text(), QString());
         const std::pair<const char *, QRect> buttons[] = {
-            {"cmdChange", QRect(120 / 15, 840 / 15, 1575 / 15, 255 / 15)},
-            {"cmdCancel", QRect(1800 / 15, 840 / 15, 1575 / 15, 255 / 15)}};
+            {"cmdChange", pixels(120, 840, 1575, 255)},
+            {"cmdCancel", pixels(1800, 840, 1575, 255)}};
         for (const auto &[name, rect] : buttons) {
             auto *button = find<QPushButton>(window, name);
             QCOMPARE(button->geometry(), rect);

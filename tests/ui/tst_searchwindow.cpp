@@ -105,8 +105,7 @@ private Q_SLOTS:
 
         auto *control = window->findChild<QWidget *>(name);
         QVERIFY(control);
-        QCOMPARE(control->geometry(), QRect(twipRect.x() / 15, twipRect.y() / 15,
-                                            twipRect.width() / 15, twipRect.height() / 15));
+        QCOMPARE(control->geometry(), pixels(twipRect));
         if (auto *label = qobject_cast<QLabel *>(control)) {
             QCOMPARE(label->text(), caption);
             QVERIFY(label->fontMetrics().horizontalAdvance(caption) <=

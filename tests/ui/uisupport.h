@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -20,6 +21,15 @@ template <typename T> T *find(QWidget *parent, const char *name) {
     if (!child)
         qWarning("no %s named %s", T::staticMetaObject.className(), name);
     return child;
+}
+
+// A rectangle given in twips as the pixels it covers at 15 twips per pixel, worked out here
+// and not by the program's own conversion.
+inline QRect pixels(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+inline QRect pixels(const QRect &twips) {
+    return pixels(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 // A top-level window of the application by object name, or null.
