@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -393,8 +394,16 @@ constexpr int startedCount = 3;
 struct StartupRow {
     std::string platform;
     std::vector<double> paint[startedCount], exit[startedCount], rss[startedCount];
+    std::map<std::string, std::vector<double>> stepMs[startedCount];
     std::string error;
 };
+
+// The steps the programs report, in order, and what each column of the table calls the time
+// taken from the step before: a program that skips a step gets "-" there.
+const std::pair<const char *, const char *> startupSteps[] = {
+    {"main", "exec to main"}, {"application", "QApplication"},
+    {"look", "font, style"},  {"window", "window built"},
+    {"shown", "show"},        {"first paint", "to first paint"}};
 
 // Starts the programs in turn, after one unmeasured start of each.
 StartupRow measureStartup(const std::string &platform, const std::vector<std::string> &env,
@@ -413,6 +422,8 @@ StartupRow measureStartup(const std::string &platform, const std::vector<std::st
             row.paint[k].push_back(run.firstPaintMs);
             row.exit[k].push_back(run.exitMs);
             row.rss[k].push_back(run.maxRssMb);
+            for (const auto &[step, ms] : run.stepMs)
+                row.stepMs[k][step].push_back(ms);
         }
     }
     return row;
@@ -564,6 +575,28 @@ int main(int argc, char *argv[]) {
                   << " runs each, from spawn; peak memory is max RSS from wait4 (this process: "
                   << formatFixed(selfRssMb, 1) << " MB when they ran)\n\n"
                   << s.str();
+
+        std::vector<std::string> header{"start-up step by step", "platform"};
+        for (const auto &step : startupSteps)
+            header.emplace_back(step.second);
+        Table steps(header, 2);
+        for (const StartupRow &r : startupRows) {
+            if (!r.error.empty())
+                continue;
+            for (int k = 0; k < startedCount; ++k) {
+                std::vector<std::string> cells{startedPrograms[k].name, r.platform};
+                for (const auto &step : startupSteps) {
+                    const auto found = r.stepMs[k].find(step.first);
+                    cells.push_back(found == r.stepMs[k].end()
+                                        ? "-"
+                                        : formatFixed(startup::median(found->second), 2));
+                }
+                steps.add(cells);
+            }
+        }
+        std::cout << "\nStart-up step by step: median ms from the step before, as each program "
+                     "reports its steps\n\n"
+                  << steps.str();
     }
     benchmark::Shutdown();
     return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,6 +99,17 @@ bool runOnce(const std::string &program, const std::vector<std::string> &argumen
     }
     const long long painted = std::stoll(output.substr(at + marker.size()));
     run.firstPaintMs = static_cast<double>(painted - start) / 1e6;
+    long long previous = start;
+    std::istringstream lines(output.substr(0, at));
+    std::string word, name;
+    long long reached = 0;
+    while (lines >> word >> name >> reached) {
+        if (word != "step")
+            continue;
+        run.stepMs.emplace_back(name, static_cast<double>(reached - previous) / 1e6);
+        previous = reached;
+    }
+    run.stepMs.emplace_back("first paint", static_cast<double>(painted - previous) / 1e6);
     run.exitMs = static_cast<double>(end - start) / 1e6;
     run.maxRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
     return true;

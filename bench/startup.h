@@ -1,17 +1,21 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Start-up of a Qt program: from the spawn to its first paint, which the program reports on
 // its standard output ("first-paint-ns N", steady clock) when NOMENKIN_QUIT_AFTER_FIRST_PAINT
-// is set, and quits.
+// is set, and quits; before it, the steps of its start-up it reached ("step NAME N").
 namespace startup {
 
 struct Run {
     double firstPaintMs = 0; // spawn to first paint
     double exitMs = 0;       // spawn to exit, teardown included
     double maxRssMb = 0;     // peak resident memory, from wait4
+    // Each step reported, in order, with the time it took from the step before (the first from
+    // the spawn); the first paint is the last, named "first paint".
+    std::vector<std::pair<std::string, double>> stepMs;
 };
 
 // Runs `program` with `arguments` once in `folder` with the given extra environment

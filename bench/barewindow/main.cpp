@@ -9,15 +9,19 @@
 #include <QWidget>
 
 int main(int argc, char *argv[]) {
+    startupsteps::reached("main");
     QApplication app(argc, argv);
+    startupsteps::reached("application");
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.resize(408, 364); // Main's client area with its menu and status bars
     if (QCoreApplication::arguments().contains(QStringLiteral("--label")))
         (new QLabel(QStringLiteral("Name"), &window))->move(8, 8);
+    startupsteps::reached("window");
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("NOMENKIN_QUIT_AFTER_FIRST_PAINT"))
         window.installEventFilter(&quitter);
     window.show();
+    startupsteps::reached("shown");
     return app.exec();
 }

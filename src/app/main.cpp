@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 int main(int argc, char *argv[]) {
+    startupsteps::reached("main");
     // Without a display the platform plugin would abort with a screen of errors.
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -21,15 +22,19 @@ int main(int argc, char *argv[]) {
     }
 
     QApplication app(argc, argv);
+    startupsteps::reached("application");
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
     installApplicationLook(app);
+    startupsteps::reached("look");
 
     Main window;
+    startupsteps::reached("window");
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIsSet("NOMENKIN_QUIT_AFTER_FIRST_PAINT"))
         window.installEventFilter(&quitter);
     window.show();
+    startupsteps::reached("shown");
     return app.exec();
 }

@@ -4,12 +4,49 @@
 #include <QEvent>
 #include <QObject>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 
-// For start-up measurements: once the watched window has painted for the first time, prints
-// when (steady clock, in nanoseconds) and ends the program. The call is queued, so it runs after
-// the frame has been drawn and handed to the screen.
+// For start-up measurements: the moments a program reaches the steps of its start-up, and a
+// filter that reports them and ends the program once the watched window has first painted.
+namespace startupsteps {
+
+inline long long nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Step {
+    const char *name;
+    long long ns;
+};
+
+struct Steps {
+    std::array<Step, 8> steps{};
+    std::size_t count = 0;
+};
+
+inline Steps &recorded() {
+    static Steps s;
+    return s;
+}
+
+// Notes that start-up has reached `name` (a string literal). It only takes the time, so that
+// measuring costs the start-up nothing; the steps are printed with the first paint.
+inline void reached(const char *name) {
+    Steps &s = recorded();
+    if (s.count < s.steps.size())
+        s.steps[s.count++] = {name, nowNs()};
+}
+
+} // namespace startupsteps
+
+// Once the watched window has painted for the first time, prints the steps reached
+// ("step NAME NS") and then when it painted ("first-paint-ns NS"), steady clock in
+// nanoseconds, and ends the program. The call is queued, so it runs after the frame has been
+// drawn and handed to the screen.
 class QuitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -21,11 +58,11 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [] {
-                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                    std::printf(
-                        "first-paint-ns %lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                    const long long painted = startupsteps::nowNs();
+                    const startupsteps::Steps &s = startupsteps::recorded();
+                    for (std::size_t i = 0; i < s.count; ++i)
+                        std::printf("step %s %lld\n", s.steps[i].name, s.steps[i].ns);
+                    std::printf("first-paint-ns %lld\n", painted);
                     std::fflush(stdout);
                     QCoreApplication::quit();
                 },
