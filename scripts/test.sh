@@ -3,11 +3,13 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs each fuzz target for a short time.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/setup.sh" clang-14 libclang-rt-14-dev
+"$top/scripts/setup.sh" clang-14 libclang-rt-14-dev libbenchmark-dev
 export QT_QPA_PLATFORM=offscreen
 
 build="$top/build"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOMENKIN_TESTS=ON >/dev/null
+# The benchmarks are built too (not run), so that they keep building as the code changes.
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOMENKIN_TESTS=ON \
+    -DNOMENKIN_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 # Each stage stops the script on a failure; the count of what passed is told at the end.
 summary=$(mktemp)
