@@ -1,3 +1,4 @@
+#include "app/fontconfigpreload.h"
 #include "app/quitafterfirstpaint.h"
 #include "ui/common/applicationlook.h"
 #include "ui/main/mainwindow.h"
@@ -21,8 +22,10 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
+    FontConfigPreload fonts;
     QApplication app(argc, argv);
     startupsteps::reached("application");
+    fonts.wait(); // before the first font is used
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));

@@ -1,0 +1,22 @@
+#include "app/fontconfigpreload.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
+FontConfigPreload::FontConfigPreload() {
+    try {
+        m_thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: Qt loads the configuration itself when it first needs a font.
+    }
+}
+
+FontConfigPreload::~FontConfigPreload() {
+    wait();
+}
+
+void FontConfigPreload::wait() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
