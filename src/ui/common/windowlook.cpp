@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -60,6 +61,15 @@ QLabel *makeLabel(QWidget *parent, const char *objectName, const QString &captio
 
 namespace {
 
+// One of the program's own pictures, which are all PNG. Told the format and not to detect one,
+// Qt's reader decodes it itself; otherwise it first loads every image-format plugin to ask
+// whether one of them reads PNG instead, about a millisecond of start-up.
+QPixmap readPng(const QString &path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // The program's icon drawn at several sizes, each file read only when a picture of about its
 // size is first asked for. Qt's own file icons read every file as it is added, which at start-up
 // cost more than building the whole main window; most platforms never ask for the big ones.
@@ -72,7 +82,7 @@ public:
             ++pick;
         QPixmap &loaded = m_loaded[pick];
         if (loaded.isNull())
-            loaded = QPixmap(QStringLiteral(":/icons/nomenkin-%1.png").arg(sizes[pick]));
+            loaded = readPng(QStringLiteral(":/icons/nomenkin-%1.png").arg(sizes[pick]));
         QPixmap out = loaded.size() == size || loaded.isNull()
                           ? loaded
                           : loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -125,9 +135,9 @@ QPixmap programLogo() {
     // On a screen of higher density the picture drawn at twice the size, shown at the same
     // 126 x 70 logical pixels.
     if (qApp->devicePixelRatio() > 1.0) {
-        QPixmap sharp(QStringLiteral(":/logo@2x.png"));
+        QPixmap sharp = readPng(QStringLiteral(":/logo@2x.png"));
         sharp.setDevicePixelRatio(2.0);
         return sharp;
     }
-    return QPixmap(QStringLiteral(":/logo.png"));
+    return readPng(QStringLiteral(":/logo.png"));
 }

@@ -1,0 +1,78 @@
+// The style every window is drawn with: Fusion, whose tool bar extension arrows are read only
+// when drawn, so that the main window comes up without Qt loading its image-format plugins.
+#include "ui/main/mainwindow.h"
+#include "uisupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+using namespace uitest;
+
+class TestApplicationLook : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installLook(); }
+
+    // First, before anything here reads a picture file of Qt's own: the main window, painted,
+    // with its logo, icon and menu bar, has needed no image-format plugin (each of which would
+    // be loaded, about a millisecond of start-up, only to learn that it does not read PNG).
+    void mainWindowNeedsNoImagePlugin() {
+        Main w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.grab().isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("this system shows no map of a process's memory");
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image-format plugin was loaded");
+    }
+
+    // The arrows, when drawn, are Fusion's own, in every mode and at any size.
+    void extensionArrows_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("side");
+        const std::pair<const char *, QStyle::StandardPixmap> arrows[] = {
+            {"horizontal", QStyle::SP_ToolBarHorizontalExtensionButton},
+            {"vertical", QStyle::SP_ToolBarVerticalExtensionButton}};
+        const std::pair<const char *, QIcon::Mode> modes[] = {{"normal", QIcon::Normal},
+                                                              {"disabled", QIcon::Disabled}};
+        for (const auto &[arrowName, arrow] : arrows) {
+            for (const auto &[modeName, mode] : modes) {
+                for (int side : {16, 32}) {
+                    QTest::addRow("%s, %s, %d px", arrowName, modeName, side)
+                        << int(arrow) << int(mode) << side;
+                }
+            }
+        }
+    }
+
+    void extensionArrows() {
+        QFETCH(int, which);
+        QFETCH(int, mode);
+        QFETCH(int, side);
+        const auto pixmap = static_cast<QStyle::StandardPixmap>(which);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion);
+        const QIcon expected = fusion->standardIcon(pixmap);
+        const QIcon drawn = QApplication::style()->standardIcon(pixmap);
+        QCOMPARE(drawn.isNull(), expected.isNull());
+        QCOMPARE(drawn.availableSizes(), expected.availableSizes());
+        const QSize size(side, side);
+        const auto iconMode = static_cast<QIcon::Mode>(mode);
+        QCOMPARE(drawn.actualSize(size, iconMode), expected.actualSize(size, iconMode));
+        QCOMPARE(drawn.pixmap(size, iconMode).toImage(), expected.pixmap(size, iconMode).toImage());
+    }
+};
+
+QTEST_MAIN(TestApplicationLook)
+#include "tst_applicationlook.moc"
