@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString emptyField = QStringLiteral("--");
-
 class ExportWriter {
 public:
     explicit ExportWriter(qsizetype expectedSize) { m_out.reserve(expectedSize); }
@@ -21,6 +19,11 @@ public:
         codepage::encodeAppend(text, m_out);
         return true;
     }
+    // Appends a text as the list file holds it, already in the code page.
+    bool append(QByteArrayView bytes) {
+        m_out.append(bytes);
+        return true;
+    }
     void appendAscii(const char *text, qsizetype size) { m_out.append(text, size); }
     QByteArray take() { return std::move(m_out); }
 
@@ -28,16 +31,123 @@ private:
     QByteArray m_out;
 };
 
-// Room for the whole export, so that it is built without reallocation.
+// The texts of a slot nobody changed since it was read, straight from the file's bytes: the
+// code page maps bytes to characters one to one, so they are what encoding the decoded texts
+// would give, and decoding them is most of what exporting a whole list would cost.
+class FileTexts {
+public:
+    FileTexts(const QByteArray &bytes, const PersonSpans &spans)
+        : m_bytes(bytes)
+        , m_spans(spans) {}
+    // The eight fields in the file's order (name, nickname, height, age, phone, email,
+    // description, location), then alias slots 1 to maxAliases.
+    QByteArrayView text(int index) const {
+        const TextSpan &span = m_spans[static_cast<std::size_t>(index)];
+        return QByteArrayView(m_bytes.constData() + span.offset, span.size);
+    }
+    // Never needed: texts from a file always encode. Decoded only to tell what went wrong.
+    static QString shown(QByteArrayView bytes) {
+        return codepage::decode(bytes.data(), bytes.size());
+    }
+
+private:
+    const QByteArray &m_bytes;
+    const PersonSpans &m_spans;
+};
+
+// The texts of a slot as decoded, or as a command changed them.
+class DecodedTexts {
+public:
+    explicit DecodedTexts(const PersonRecord &person)
+        : m_person(person) {}
+    const QString &text(int index) const {
+        const QString *fields[8] = {&m_person.name,        &m_person.nickname, &m_person.height,
+                                    &m_person.age,         &m_person.phone,    &m_person.email,
+                                    &m_person.description, &m_person.location};
+        return index < 8 ? *fields[index] : m_person.alias(index - 8 + 1);
+    }
+    static const QString &shown(const QString &text) { return text; }
+
+private:
+    const PersonRecord &m_person;
+};
+
+constexpr int nameText = 0;
+constexpr int firstAliasText = 8;
+
+// The person line, the alias lines and the rule of one slot. Empty when it did, else the
+// message naming the text that the code page cannot hold.
+template <typename Texts>
+QString exportSlot(ExportWriter &out, const Texts &texts, int slot, const QString &listName) {
+    auto refused = [&](const QString &what, const QString &text) {
+        return QStringLiteral("Cannot save %1 as text: %2 holds the character %3, which the text "
+                              "file cannot store.")
+            .arg(QDir::toNativeSeparators(listName), what,
+                 codepage::describeCharacter(text, codepage::firstUnencodable(text)));
+    };
+
+    const bool named = !texts.text(nameText).isEmpty();
+    if (named) {
+        // Age comes before height here, unlike in the list file.
+        const std::pair<int, const char *> fields[] = {
+            {0, "name"},  {1, "nickname"}, {3, "age"},         {2, "height"},
+            {4, "phone"}, {5, "email"},    {6, "description"}, {7, "location"}};
+        out.beginLine();
+        bool first = true;
+        for (const auto &[index, fieldName] : fields) {
+            const auto text = texts.text(index);
+            if (!first)
+                out.appendAscii(" / ", 3);
+            if (!first && text.isEmpty())
+                out.appendAscii("--", 2);
+            else if (!out.append(text))
+                return refused(
+                    QStringLiteral("the %1 of person %2").arg(QLatin1String(fieldName)).arg(slot),
+                    Texts::shown(text));
+            first = false;
+        }
+        out.endLine();
+    }
+    for (int group = 0; group < maxAliases / 5; ++group) {
+        const int firstSlot = group * 5 + 1;
+        bool any = false;
+        for (int a = firstSlot; a < firstSlot + 5; ++a)
+            any = any || !texts.text(firstAliasText + a - 1).isEmpty();
+        if (!any)
+            continue;
+        out.beginLine();
+        for (int a = firstSlot; a < firstSlot + 5; ++a) {
+            const auto alias = texts.text(firstAliasText + a - 1);
+            if (a > firstSlot)
+                out.appendAscii(" , ", 3);
+            if (!out.append(alias))
+                return refused(QStringLiteral("alias %1 of person %2").arg(a).arg(slot),
+                               Texts::shown(alias));
+        }
+        out.endLine();
+    }
+    if (named) {
+        out.beginLine();
+        out.append(textExportRule);
+        out.endLine();
+    }
+    return QString();
+}
+
+// Room for the whole export, so that it is built without reallocation: the texts, and for
+// every slot its separators, empty-field marks, quotes, line ends and rule.
 qsizetype expectedSize(const ListDocument &document) {
     qsizetype size = 256;
-    for (const PersonRecord &person : document.people()) {
-        size += 2 * 90 + person.name.size() + person.nickname.size() + person.age.size() +
-                person.height.size() + person.phone.size() + person.email.size() +
-                person.description.size() + person.location.size() + 7 * 5;
-        for (const QString &alias : person.aliases)
-            size += alias.size() + 3;
-        size += 10 * 3;
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        size += 2 * 90 + 7 * 5 + 10 * 3 + maxAliases * 3;
+        if (const PersonSpans *spans = document.unchangedSpans(slot)) {
+            for (const TextSpan &span : *spans)
+                size += span.size;
+        } else {
+            const DecodedTexts texts(document.person(slot));
+            for (int index = 0; index < textsPerPerson; ++index)
+                size += texts.text(index).size();
+        }
     }
     return size;
 }
@@ -46,14 +156,6 @@ qsizetype expectedSize(const ListDocument &document) {
 
 Result<QByteArray> textExportBytes(const ListDocument &document, const QString &name) {
     ExportWriter out(expectedSize(document));
-    auto refused = [&name](const QString &what, const QString &text) {
-        return Failure{
-            QStringLiteral("Cannot save %1 as text: %2 holds the character %3, which the text "
-                           "file cannot store.")
-                .arg(QDir::toNativeSeparators(name), what,
-                     codepage::describeCharacter(text, codepage::firstUnencodable(text)))};
-    };
-
     out.beginLine();
     out.append(textExportHeading);
     out.endLine();
@@ -62,56 +164,12 @@ Result<QByteArray> textExportBytes(const ListDocument &document, const QString &
     out.endLine();
 
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        const PersonRecord &person = document.person(slot);
-        const bool named = !person.name.isEmpty();
-        if (named) {
-            // Age comes before height here, unlike in the list file.
-            const std::pair<const QString *, const char *> fields[] = {
-                {&person.name, "name"},
-                {&person.nickname, "nickname"},
-                {&person.age, "age"},
-                {&person.height, "height"},
-                {&person.phone, "phone"},
-                {&person.email, "email"},
-                {&person.description, "description"},
-                {&person.location, "location"}};
-            out.beginLine();
-            bool first = true;
-            for (const auto &[field, fieldName] : fields) {
-                if (!first)
-                    out.appendAscii(" / ", 3);
-                const QString &text = !first && field->isEmpty() ? emptyField : *field;
-                if (!out.append(text))
-                    return refused(QStringLiteral("the %1 of person %2")
-                                       .arg(QLatin1String(fieldName))
-                                       .arg(slot),
-                                   text);
-                first = false;
-            }
-            out.endLine();
-        }
-        for (int group = 0; group < maxAliases / 5; ++group) {
-            const int firstSlot = group * 5 + 1;
-            bool any = false;
-            for (int a = firstSlot; a < firstSlot + 5; ++a)
-                any = any || !person.alias(a).isEmpty();
-            if (!any)
-                continue;
-            out.beginLine();
-            for (int a = firstSlot; a < firstSlot + 5; ++a) {
-                if (a > firstSlot)
-                    out.appendAscii(" , ", 3);
-                if (!out.append(person.alias(a)))
-                    return refused(QStringLiteral("alias %1 of person %2").arg(a).arg(slot),
-                                   person.alias(a));
-            }
-            out.endLine();
-        }
-        if (named) {
-            out.beginLine();
-            out.append(textExportRule);
-            out.endLine();
-        }
+        const PersonSpans *spans = document.unchangedSpans(slot);
+        const QString refused =
+            spans ? exportSlot(out, FileTexts(document.fileBytes(), *spans), slot, name)
+                  : exportSlot(out, DecodedTexts(document.person(slot)), slot, name);
+        if (!refused.isEmpty())
+            return Failure{refused};
     }
     return out.take();
 }

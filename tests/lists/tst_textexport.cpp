@@ -15,6 +15,34 @@ QByteArray line(const QByteArray &text) {
     return '"' + text + "\"\r\n";
 }
 
+// A list file whose slot 1 is `slot1` as written (its person line and its 50 alias lines),
+// the other slots empty.
+QByteArray fileWithFirstSlot(const QByteArray &slot1) {
+    QByteArray emptySlot = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    for (int a = 0; a < maxAliases; ++a)
+        emptySlot += "\"\"\r\n";
+    return "1.2,16777215,-2147483633,-2147483630\r\n" + slot1 + emptySlot.repeated(maxPeople - 1);
+}
+
+QByteArray aliasLines(const QByteArrayList &first) {
+    QByteArray lines;
+    for (const QByteArray &alias : first)
+        lines += alias + "\r\n";
+    for (qsizetype a = first.size(); a < maxAliases; ++a)
+        lines += "\"\"\r\n";
+    return lines;
+}
+
+// The export of `document` with every slot decoded: what exporting from the file's bytes must
+// give.
+QByteArray decodedExport(const ListDocument &document) {
+    ListDocument touched = document;
+    for (int slot = 1; slot <= maxPeople; ++slot)
+        touched.person(slot); // handed out for changing: exported from its decoded texts
+    const Result<QByteArray> bytes = textExportBytes(touched, {});
+    return bytes ? *bytes : QByteArray();
+}
+
 } // namespace
 
 class TestTextExport : public QObject {
@@ -119,6 +147,83 @@ private Q_SLOTS:
         const Result<QByteArray> bytes = textExportBytes(document, QStringLiteral("l.lst"));
         QVERIFY2(bytes, qPrintable(bytes.error()));
         QCOMPARE(*bytes, heading + rule + body);
+    }
+
+    // The same lists read back from their files, where each slot is exported from the bytes it
+    // was read from.
+    void exportFromTheFile_data() { exportLines_data(); }
+    void exportFromTheFile() {
+        QFETCH(ListDocument, document);
+        QFETCH(QByteArray, body);
+        const Result<QByteArray> file = serialiseListDocument(document, QStringLiteral("l.lst"));
+        if (!file) {
+            QVERIFY2(file.error().contains(QStringLiteral("double quote")),
+                     qPrintable(file.error()));
+            QSKIP("a text holding a double quote cannot be stored in a list file");
+        }
+        const Result<ListDocument> read =
+            parseListDocument(*file, ListForm::Current, QStringLiteral("l.lst"));
+        QVERIFY2(read, qPrintable(read.error()));
+        const Result<QByteArray> bytes = textExportBytes(*read, QStringLiteral("l.lst"));
+        QVERIFY2(bytes, qPrintable(bytes.error()));
+        QCOMPARE(*bytes, heading + rule + body);
+    }
+
+    // Files in the forms a list may take when an earlier version or another program wrote it:
+    // exported from their bytes as read, the same as from their decoded texts.
+    void exportOfALenientFile_data() {
+        QTest::addColumn<QByteArray>("slot1"); // slot 1's lines as the file has them
+        QTest::addColumn<QByteArray>("personLine");
+
+        QTest::newRow("unquoted texts, blanks, junk after a quote")
+            << "  \"Ann\" junk,Annie,\"\",\"30\",\"\",\"\",\"\",\"\"\r\n" +
+                   aliasLines({"A1", "  \"A2\"  ", "\"\""})
+            << line("Ann / Annie / 30 / -- / -- / -- / -- / --") + line("A1 , A2 ,  ,  , ");
+        QTest::newRow("code page bytes, undefined ones included")
+            << "\"Zo\xeb\",\"\x80\",\"\",\"\",\"\",\"\",\"\x81\x8d\",\"\xff\"\r\n" +
+                   aliasLines({"\"\x9f\xa0\""})
+            << line("Zo\xeb / \x80 / -- / -- / -- / -- / \x81\x8d / \xff") +
+                   line("\x9f\xa0 ,  ,  ,  , ");
+        QTest::newRow("line ends of LF alone")
+            << QByteArray("\"Ann\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n") +
+                   aliasLines({"\"Nan\""}).replace("\r\n", "\n")
+            << line("Ann / -- / -- / -- / -- / -- / -- / --") + line("Nan ,  ,  ,  , ");
+        QTest::newRow("an unquoted text holding a double quote")
+            << "Ann\"s,\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n" + aliasLines({})
+            << line("Ann\"s / -- / -- / -- / -- / -- / -- / --");
+    }
+    void exportOfALenientFile() {
+        QFETCH(QByteArray, slot1);
+        QFETCH(QByteArray, personLine);
+        const Result<ListDocument> read =
+            parseListDocument(fileWithFirstSlot(slot1), ListForm::Current, QStringLiteral("l"));
+        QVERIFY2(read, qPrintable(read.error()));
+        const Result<QByteArray> bytes = textExportBytes(*read, {});
+        QVERIFY2(bytes, qPrintable(bytes.error()));
+        QCOMPARE(*bytes, heading + rule + personLine + rule);
+        QCOMPARE(*bytes, decodedExport(*read));
+    }
+
+    // A slot a command changed is exported as changed, its neighbours from the file.
+    void exportAfterAChange() {
+        ListDocument document;
+        for (int slot = 1; slot <= 3; ++slot) {
+            document.person(slot).name = QStringLiteral("P%1").arg(slot);
+            document.person(slot).alias(slot) = QStringLiteral("a%1").arg(slot);
+        }
+        const Result<QByteArray> file = serialiseListDocument(document, {});
+        QVERIFY(file);
+        Result<ListDocument> read = parseListDocument(*file, ListForm::Current, {});
+        QVERIFY(read);
+        read->person(2).name = QStringLiteral("Renamed");
+        read->person(2).alias(2).clear();
+        const Result<QByteArray> bytes = textExportBytes(*read, {});
+        QVERIFY(bytes);
+        QCOMPARE(*bytes, heading + rule + line("P1 / -- / -- / -- / -- / -- / -- / --") +
+                             line("a1 ,  ,  ,  , ") + rule +
+                             line("Renamed / -- / -- / -- / -- / -- / -- / --") + rule +
+                             line("P3 / -- / -- / -- / -- / -- / -- / --") +
+                             line(" ,  , a3 ,  , ") + rule);
     }
 
     void exportLeavesTheDocumentAlone() {
