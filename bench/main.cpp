@@ -206,9 +206,16 @@ void registerListBenchmarks(const ListWorkload &w) {
                     state.SkipWithError("raw write failed");
             }
         });
+    // Making the export alone, from the list as read from its file (as File > Save as text has
+    // it).
     benchmark::RegisterBenchmark((p + "textExportBytes").c_str(), [&w](benchmark::State &state) {
+        const Result<ListDocument> document = readCurrentFormList(w.file());
+        if (!document) {
+            fail(state, document.error());
+            return;
+        }
         for (auto _ : state) {
-            Result<QByteArray> bytes = textExportBytes(w.document, w.file());
+            Result<QByteArray> bytes = textExportBytes(*document, w.file());
             benchmark::DoNotOptimize(bytes);
         }
     });
