@@ -1,6 +1,8 @@
-// Reads any bytes as a list file in both forms, as Load List and every other command do.
+// Reads any bytes as a list file in both forms, as Load List and every other command do; a list
+// as read is written, and exported as text, the same from its bytes as from its decoded texts.
 
 #include "fuzzcheck.h"
+#include "lists/textexport.h"
 #include "storage/codepage.h"
 #include "storage/listfile.h"
 
@@ -50,6 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
         for (const QString *text : textsOf(**read))
             FUZZ_REQUIRE(codepage::firstUnencodable(*text) < 0,
                          "every text read can be written in the code page");
+    }
+
+    if (current) {
+        ListDocument decoded = *current;
+        for (int slot = 1; slot <= maxPeople; ++slot)
+            decoded.person(slot); // handed out for changing: written from its decoded texts
+        const Result<QByteArray> written = serialiseListDocument(*current, name);
+        const Result<QByteArray> writtenDecoded = serialiseListDocument(decoded, name);
+        FUZZ_REQUIRE(written.ok() == writtenDecoded.ok() &&
+                         (!written || *written == *writtenDecoded),
+                     "a list is written the same from its bytes as from its decoded texts");
+        const Result<QByteArray> exported = textExportBytes(*current, name);
+        const Result<QByteArray> exportedDecoded = textExportBytes(decoded, name);
+        FUZZ_REQUIRE(exported && exportedDecoded && *exported == *exportedDecoded,
+                     "a list is exported the same from its bytes as from its decoded texts");
     }
 
     if (current && isNumber)
