@@ -1,5 +1,6 @@
 #include "lists/textexport.h"
 #include "storage/listfile.h"
+#include "support/testfiles.h"
 
 #include <QTest>
 
@@ -18,10 +19,7 @@ QByteArray line(const QByteArray &text) {
 // A list file whose slot 1 is `slot1` as written (its person line and its 50 alias lines),
 // the other slots empty.
 QByteArray fileWithFirstSlot(const QByteArray &slot1) {
-    QByteArray emptySlot = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-    for (int a = 0; a < maxAliases; ++a)
-        emptySlot += "\"\"\r\n";
-    return "1.2,16777215,-2147483633,-2147483630\r\n" + slot1 + emptySlot.repeated(maxPeople - 1);
+    return testfiles::newListFirstLine + slot1 + testfiles::emptySlotLines(maxPeople - 1);
 }
 
 QByteArray aliasLines(const QByteArrayList &first) {

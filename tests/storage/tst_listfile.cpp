@@ -11,18 +11,6 @@ using namespace testfiles;
 
 namespace {
 
-const QByteArray newFirstLine = "1.2,16777215,-2147483633,-2147483630\r\n";
-
-QByteArray emptySlotLines(int slots) {
-    QByteArray out;
-    for (int i = 0; i < slots; ++i) {
-        out += "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-        for (int a = 0; a < maxAliases; ++a)
-            out += "\"\"\r\n";
-    }
-    return out;
-}
-
 ListDocument filledDocument() {
     ListDocument d = newListDocument();
     d.header.backColor = 0x00C0C0C0;
@@ -57,8 +45,8 @@ private Q_SLOTS:
         QCOMPARE(bytes.size(), 11288);
         QCOMPARE(bytes.count("\r\n"), 2551);
         QCOMPARE(bytes.count('\n'), 2551);
-        QVERIFY(bytes.startsWith(newFirstLine));
-        QCOMPARE(bytes, newFirstLine + emptySlotLines(50));
+        QVERIFY(bytes.startsWith(newListFirstLine));
+        QCOMPARE(bytes, newListFirstLine + emptySlotLines(50));
     }
 
     void filledSlotIsWrittenAsTheFormatSays() {
@@ -141,7 +129,7 @@ private Q_SLOTS:
 
         QVERIFY(writeListFile(QStringLiteral("old.lst"), *read));
         QByteArray expected = withAnn;
-        expected.replace(0, 22, newFirstLine);
+        expected.replace(0, 22, newListFirstLine);
         QCOMPARE(readBytes(QStringLiteral("old.lst")), expected);
 
         const Result<DetectedList> detected = readListFileDetectingForm(QStringLiteral("old.lst"));
@@ -167,13 +155,13 @@ private Q_SLOTS:
     void shortAndLongFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("readable");
-        const QByteArray full = newFirstLine + emptySlotLines(50);
+        const QByteArray full = newListFirstLine + emptySlotLines(50);
         QTest::newRow("complete") << full << true;
         QTest::newRow("last alias missing") << full.left(full.size() - 4) << false;
         QTest::newRow("2550 lines") << full.left(full.size() - 4) << false;
         QTest::newRow("extra line after the last alias") << full + "\"extra\"\r\n" << true;
         QTest::newRow("empty file") << QByteArray() << false;
-        QTest::newRow("header only") << newFirstLine << false;
+        QTest::newRow("header only") << newListFirstLine << false;
         QTest::newRow("cut inside a quote") << full.left(5000) << false;
         QTest::newRow("LF line ends") << QByteArray(full).replace("\r\n", "\n") << true;
         QTest::newRow("blank lines between records")
@@ -193,7 +181,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(writeListFile(QStringLiteral("t.lst"), *read));
-        QCOMPARE(readBytes(QStringLiteral("t.lst")), newFirstLine + emptySlotLines(50));
+        QCOMPARE(readBytes(QStringLiteral("t.lst")), newListFirstLine + emptySlotLines(50));
     }
 
     void lenientItems() {
@@ -303,7 +291,7 @@ private Q_SLOTS:
             parseListDocument(bytes, ListForm::Current, QStringLiteral("x"));
         QVERIFY2(read, qPrintable(read.error()));
 
-        QByteArray expected = newFirstLine;
+        QByteArray expected = newListFirstLine;
         expected += "\"Ann\",\"Annie\",\"\",\"30\",\"\",\"\",\"caf\xe9, \x93ok\x94\",\"Leeds\"\r\n";
         for (int a = 1; a <= maxAliases; ++a)
             expected += a == 2 ? QByteArray("\"Nan\"\r\n") : QByteArray("\"\"\r\n");
@@ -331,7 +319,7 @@ private Q_SLOTS:
         } else if (reach == QLatin1String("moved")) {
             ListDocument moved = std::move(document);
             QCOMPARE(serialiseListDocument(document, QStringLiteral("x")).value(),
-                     newFirstLine + emptySlotLines(50));
+                     newListFirstLine + emptySlotLines(50));
             document = std::move(moved);
         }
         QCOMPARE(document.name(1), QStringLiteral("Ann"));
@@ -344,7 +332,7 @@ private Q_SLOTS:
 
     // A document read from bytes it does not own outlives them.
     void documentOutlivesBytesItDoesNotOwn() {
-        QByteArray owned = newFirstLine + emptySlotLines(1);
+        QByteArray owned = newListFirstLine + emptySlotLines(1);
         owned += "\"Ann\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
         for (int a = 0; a < maxAliases; ++a)
             owned += "\"Nan\"\r\n";
@@ -363,7 +351,7 @@ private Q_SLOTS:
     // but not written back until that text is changed.
     void unquotedTextWithAQuoteIsNotWrittenBack() {
         WorkingFolder folder;
-        QByteArray bytes = newFirstLine + emptySlotLines(2);
+        QByteArray bytes = newListFirstLine + emptySlotLines(2);
         bytes += "\"Ann\",5\" 4',\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
         for (int a = 0; a < maxAliases; ++a)
             bytes += "\"\"\r\n";

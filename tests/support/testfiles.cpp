@@ -8,6 +8,13 @@
 
 namespace testfiles {
 
+QByteArray emptySlotLines(int slots) {
+    QByteArray slot = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    for (int a = 0; a < maxAliases; ++a)
+        slot += "\"\"\r\n";
+    return slot.repeated(slots);
+}
+
 WorkingFolder::WorkingFolder()
     : m_previous(QDir::currentPath()) {
     if (m_dir.isValid())

@@ -32,6 +32,13 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 // The bytes of a fixture file from tests/fixtures.
 QByteArray fixture(const QString &name);
 
+// The first line of a new list file: version 1.2 and the default colours.
+inline const QByteArray newListFirstLine = "1.2,16777215,-2147483633,-2147483630\r\n";
+
+// `slots` empty person slots as a list file holds them: an empty person line and 50 empty
+// alias lines each.
+QByteArray emptySlotLines(int slots);
+
 // A list holding the given names in slots 1, 2, ... (empty strings leave a slot empty).
 ListDocument listWithNames(const QStringList &names);
 

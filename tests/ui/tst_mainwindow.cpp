@@ -394,7 +394,7 @@ private Q_SLOTS:
 
         const QByteArray bytes = readBytes(QStringLiteral("family.lst"));
         QCOMPARE(bytes.size(), 11288);
-        QVERIFY(bytes.startsWith("1.2,16777215,-2147483633,-2147483630\r\n"));
+        QVERIFY(bytes.startsWith(newListFirstLine));
         QCOMPARE(readBytes(registryFileName),
                  "\"family\"\r\n" + QByteArray("\"\"\r\n").repeated(99));
         QCOMPARE(text(w, "txtList"), QStringLiteral("family"));

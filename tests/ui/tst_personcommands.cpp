@@ -266,7 +266,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("byShortcut");
         QTest::addColumn<QList<int>>("slots");
         QTest::addColumn<QByteArray>("firstLine");
-        const QByteArray defaults = "1.2,16777215,-2147483633,-2147483630\r\n";
+        const QByteArray defaults = newListFirstLine;
         const QByteArray editedLine = "1.2,255,65280,16711680\r\n";
         QTest::newRow("default colours stay system colours")
             << familyDocument() << "Bob" << true << false << QList<int>{2} << defaults;
