@@ -18,10 +18,5 @@ int main(int argc, char *argv[]) {
     if (QCoreApplication::arguments().contains(QStringLiteral("--label")))
         (new QLabel(QStringLiteral("Name"), &window))->move(8, 8);
     startupsteps::reached("window");
-    QuitAfterFirstPaint quitter;
-    if (qEnvironmentVariableIsSet("NOMENKIN_QUIT_AFTER_FIRST_PAINT"))
-        window.installEventFilter(&quitter);
-    window.show();
-    startupsteps::reached("shown");
-    return app.exec();
+    return showAndRun(window);
 }

@@ -34,10 +34,5 @@ int main(int argc, char *argv[]) {
 
     Main window;
     startupsteps::reached("window");
-    QuitAfterFirstPaint quitter;
-    if (qEnvironmentVariableIsSet("NOMENKIN_QUIT_AFTER_FIRST_PAINT"))
-        window.installEventFilter(&quitter);
-    window.show();
-    startupsteps::reached("shown");
-    return app.exec();
+    return showAndRun(window);
 }

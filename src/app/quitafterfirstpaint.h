@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 #include <array>
 #include <chrono>
@@ -74,3 +75,14 @@ protected:
 private:
     bool m_painted = false;
 };
+
+// Shows a program's main window and runs its event loop. With NOMENKIN_QUIT_AFTER_FIRST_PAINT
+// set, the program reports its start-up and ends after the window's first paint.
+inline int showAndRun(QWidget &window) {
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIsSet("NOMENKIN_QUIT_AFTER_FIRST_PAINT"))
+        window.installEventFilter(&quitter);
+    window.show();
+    startupsteps::reached("shown");
+    return QCoreApplication::exec();
+}
