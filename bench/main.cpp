@@ -82,7 +82,7 @@ std::unique_ptr<ListWorkload> makeListWorkload(const QString &root, std::string 
     // The command alternately fills and empties the last alias slot of the first person, so
     // that it always finds a free slot and the file keeps its size.
     ListDocument forCommand = w->document;
-    forCommand.person(1).alias(maxAliases).clear();
+    forCommand.edit(1).alias(maxAliases).clear();
     writeOrDie(w->commandFile(), forCommand);
     return w;
 }
@@ -264,7 +264,7 @@ void registerListBenchmarks(const ListWorkload &w) {
     // A document as a command writes it: read from the file, one slot changed.
     const Result<ListDocument> asRead = parseListDocument(w.bytes, ListForm::Current, w.file());
     ListDocument oneChanged = asRead ? *asRead : ListDocument();
-    oneChanged.person(1).alias(maxAliases) = QStringLiteral("Nan");
+    oneChanged.edit(1).alias(maxAliases) = QStringLiteral("Nan");
     benchmark::RegisterBenchmark(
         (p + "serialise one changed").c_str(), [oneChanged, &w](benchmark::State &state) {
             for (auto _ : state) {

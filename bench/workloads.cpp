@@ -79,10 +79,10 @@ QString shortText(std::mt19937 &random) {
 ListDocument fullList(std::uint32_t seed) {
     std::mt19937 random(seed);
     ListDocument document = newListDocument();
-    for (PersonRecord &person : document.people()) {
-        for (QString *field : {&person.name, &person.nickname, &person.height, &person.age,
-                               &person.phone, &person.email, &person.description, &person.location})
-            *field = shortText(random);
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        PersonRecord &person = document.edit(slot);
+        for (PersonField field : personFields)
+            person.field(field) = shortText(random);
         for (QString &alias : person.aliases)
             alias = shortText(random);
     }
@@ -94,8 +94,8 @@ ListDocument longTextList(std::uint32_t seed, qint64 fileBytes) {
     const Result<QByteArray> bytes = serialiseListDocument(document, QStringLiteral("workload"));
     const qint64 perPerson = std::max<qint64>(0, (fileBytes - bytes->size()) / maxPeople);
     std::mt19937 random(seed + 1);
-    for (PersonRecord &person : document.people())
-        person.description += text(random, static_cast<int>(perPerson));
+    for (int slot = 1; slot <= maxPeople; ++slot)
+        document.edit(slot).description += text(random, static_cast<int>(perPerson));
     return document;
 }
 

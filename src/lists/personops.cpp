@@ -1,19 +1,19 @@
 #include "lists/personops.h"
 
+#include <algorithm>
+
 namespace personops {
 
 PersonFields fieldsOf(const PersonRecord &person) {
-    return {person.nickname, person.height,      person.age,     person.phone,
-            person.email,    person.description, person.location};
-}
-
-bool isMatching(const PersonRecord &person, const QString &currentName) {
-    // Exact comparison on purpose: "ann", "Ann" and "Ann " are three different people.
-    return person.name == currentName;
+    PersonFields fields;
+    for (std::size_t i = 0; i < detailFields.size(); ++i)
+        fields[i] = person.field(detailFields[i]);
+    return fields;
 }
 
 namespace {
 // Slots are told apart by their names alone, so only the slots a command changes are decoded.
+// Exact comparison on purpose: "ann", "Ann" and "Ann " are three different people.
 bool slotMatches(const ListDocument &document, int slot, const QString &currentName) {
     return document.name(slot) == currentName;
 }
@@ -56,14 +56,9 @@ int storeFields(ListDocument &document, const QString &currentName, const Person
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (!slotMatches(document, slot, currentName))
             continue;
-        PersonRecord &person = document.person(slot);
-        person.nickname = fields.nickname;
-        person.height = fields.height;
-        person.age = fields.age;
-        person.phone = fields.phone;
-        person.email = fields.email;
-        person.description = fields.description;
-        person.location = fields.location;
+        PersonRecord &person = document.edit(slot);
+        for (std::size_t i = 0; i < detailFields.size(); ++i)
+            person.field(detailFields[i]) = fields[i];
         ++stored;
     }
     return stored;
@@ -73,7 +68,7 @@ int addName(ListDocument &document, const QString &name) {
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (!document.name(slot).isEmpty())
             continue;
-        PersonRecord &person = document.person(slot);
+        PersonRecord &person = document.edit(slot);
         // The new person's fields start empty; the aliases of the slot stay.
         const std::array<QString, maxAliases> aliases = person.aliases;
         person = PersonRecord{};
@@ -89,7 +84,7 @@ int deleteName(ListDocument &document, const QString &currentName) {
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (!slotMatches(document, slot, currentName))
             continue;
-        document.person(slot) = PersonRecord{};
+        document.edit(slot) = PersonRecord{};
         ++cleared;
     }
     return cleared;
@@ -102,7 +97,7 @@ int renameName(ListDocument &document, const QString &currentName, const QString
         if (!slotMatches(document, slot, compared))
             continue;
         // From here on the slots are compared with the new name, which they keep if they have it.
-        document.person(slot).name = newName;
+        document.edit(slot).name = newName;
         compared = newName;
         if (renamed == 0)
             renamed = slot;
@@ -126,7 +121,7 @@ AliasSlot firstFreeAliasSlot(const ListDocument &document, const QString &curren
 AliasSlot addAlias(ListDocument &document, const QString &currentName, const QString &alias) {
     const AliasSlot target = firstFreeAliasSlot(document, currentName);
     if (target.found())
-        document.person(target.person).alias(target.alias) = alias;
+        document.edit(target.person).alias(target.alias) = alias;
     return target;
 }
 
@@ -135,10 +130,13 @@ int deleteAlias(ListDocument &document, const QString &currentName, const QStrin
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (!slotMatches(document, slot, currentName))
             continue;
-        for (QString &stored : document.person(slot).aliases) {
+        // Only a slot that holds the alias is changed; an empty alias empties nothing.
+        const auto &aliases = document.person(slot).aliases;
+        if (alias.isEmpty() || std::find(aliases.begin(), aliases.end(), alias) == aliases.end())
+            continue;
+        for (QString &stored : document.edit(slot).aliases) {
             if (stored == alias) {
-                if (!stored.isEmpty())
-                    ++emptied;
+                ++emptied;
                 stored.clear();
             }
         }
@@ -153,11 +151,10 @@ AliasSlot renameAlias(ListDocument &document, const QString &currentName,
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (!slotMatches(document, slot, currentName))
             continue;
-        PersonRecord &person = document.person(slot);
         for (int a = 1; a <= maxAliases; ++a) {
-            QString &alias = person.alias(a);
-            if (alias != compared)
+            if (document.person(slot).alias(a) != compared)
                 continue;
+            QString &alias = document.edit(slot).alias(a);
             // Later aliases are compared with the new text, which they keep if they have it.
             alias = newAlias;
             compared = newAlias;

@@ -12,21 +12,14 @@
 // Slots are examined from 1 up; nothing ever moves to another slot.
 namespace personops {
 
-// The seven texts of a person besides its name and aliases, as the text boxes show them.
-struct PersonFields {
-    QString nickname;
-    QString height;
-    QString age;
-    QString phone;
-    QString email;
-    QString description;
-    QString location;
-
-    friend bool operator==(const PersonFields &, const PersonFields &) = default;
-};
+// The seven texts of a person besides its name and aliases, in file order, as the text boxes
+// show them: nickname, height, age, phone, email, description, location.
+inline constexpr std::array<PersonField, personFieldCount - 1> detailFields = {
+    PersonField::Nickname, PersonField::Height,      PersonField::Age,     PersonField::Phone,
+    PersonField::Email,    PersonField::Description, PersonField::Location};
+using PersonFields = std::array<QString, detailFields.size()>;
 PersonFields fieldsOf(const PersonRecord &person);
 
-bool isMatching(const PersonRecord &person, const QString &currentName);
 // The numbers of the matching slots, lowest first.
 QList<int> matchingSlots(const ListDocument &document, const QString &currentName);
 

@@ -76,20 +76,17 @@ PersonRecord &ListDocument::decoded(int slot) const {
     PersonRecord &person = (*m_people)[index];
     if (m_spans && !m_decoded[index]) {
         const PersonSpans &spans = (*m_spans)[index];
-        QString *fields[8] = {&person.name,        &person.nickname, &person.height,
-                              &person.age,         &person.phone,    &person.email,
-                              &person.description, &person.location};
-        for (int f = 0; f < 8; ++f)
-            *fields[f] = decodeText(spans[static_cast<std::size_t>(f)]);
+        for (PersonField f : personFields)
+            person.field(f) = decodeText(spans[static_cast<std::size_t>(f)]);
         for (int a = 0; a < maxAliases; ++a)
             person.aliases[static_cast<std::size_t>(a)] =
-                decodeText(spans[static_cast<std::size_t>(8 + a)]);
+                decodeText(spans[static_cast<std::size_t>(firstAliasText + a)]);
     }
     m_decoded[index] = true;
     return person;
 }
 
-PersonRecord &ListDocument::person(int slot) {
+PersonRecord &ListDocument::edit(int slot) {
     PersonRecord &person = decoded(slot);
     m_changed[static_cast<std::size_t>(slot - 1)] = true;
     return person;

@@ -60,6 +60,20 @@ inline bool toColourValue(double number, ColourValue &colour) {
     return true;
 }
 
+// The eight texts of a person, in the order a list file holds them; the aliases follow them.
+enum class PersonField : int { Name, Nickname, Height, Age, Phone, Email, Description, Location };
+inline constexpr int personFieldCount = 8;
+inline constexpr std::array<PersonField, personFieldCount> personFields = {
+    PersonField::Name,  PersonField::Nickname, PersonField::Height,      PersonField::Age,
+    PersonField::Phone, PersonField::Email,    PersonField::Description, PersonField::Location};
+
+// A field's name in messages: "name", "nickname", ... "location".
+inline constexpr std::array<const char *, personFieldCount> personFieldNames = {
+    "name", "nickname", "height", "age", "phone", "email", "description", "location"};
+inline const char *fieldName(PersonField field) {
+    return personFieldNames[static_cast<std::size_t>(field)];
+}
+
 // One person slot. The slot is empty when its name is empty.
 struct PersonRecord {
     QString name;
@@ -72,15 +86,29 @@ struct PersonRecord {
     QString location;
     std::array<QString, maxAliases> aliases; // index 0 is alias slot 1
 
+    // A field by its place in the file.
+    QString &field(PersonField f) { return this->*members[static_cast<std::size_t>(f)]; }
+    const QString &field(PersonField f) const {
+        return this->*members[static_cast<std::size_t>(f)];
+    }
+
     // Alias slot 1 to maxAliases.
     QString &alias(int slot) { return aliases[static_cast<std::size_t>(slot - 1)]; }
     const QString &alias(int slot) const { return aliases[static_cast<std::size_t>(slot - 1)]; }
 
     friend bool operator==(const PersonRecord &, const PersonRecord &) = default;
+
+private:
+    static constexpr std::array<QString PersonRecord::*, personFieldCount> members = {
+        &PersonRecord::name,        &PersonRecord::nickname, &PersonRecord::height,
+        &PersonRecord::age,         &PersonRecord::phone,    &PersonRecord::email,
+        &PersonRecord::description, &PersonRecord::location};
 };
 
 // Texts per person slot in a list file: the eight fields, then the aliases.
-inline constexpr int textsPerPerson = 8 + maxAliases;
+inline constexpr int textsPerPerson = personFieldCount + maxAliases;
+// The place of a slot's first alias among its texts.
+inline constexpr int firstAliasText = personFieldCount;
 
 // Where one text of a list file stands in the file's bytes. Plain data, so that the reader's
 // table of them is not cleared before it is filled: TextSpan{} is an empty text.
@@ -110,14 +138,17 @@ public:
 
     ListDocument(const ListDocument &other);
     ListDocument &operator=(const ListDocument &other);
-    // A moved-from document is an empty one.
+    // A moved-from document keeps its header; every slot of it is empty.
     ListDocument(ListDocument &&other) noexcept;
     ListDocument &operator=(ListDocument &&other) noexcept;
     ~ListDocument() = default;
 
-    // Person slot 1 to maxPeople. The reference stays good as long as the document does.
-    PersonRecord &person(int slot);
+    // Person slot 1 to maxPeople, for reading. The reference stays good as long as the
+    // document does.
     const PersonRecord &person(int slot) const;
+    // The same slot for changing: from now on the writer encodes it from its texts instead of
+    // copying the bytes it was read from. Reading a slot never counts as changing it.
+    PersonRecord &edit(int slot);
 
     // The name of a slot, without decoding the rest of it.
     QString name(int slot) const;
@@ -154,7 +185,6 @@ public:
     private:
         Document *m_document;
     };
-    Slots<ListDocument, PersonRecord> people() { return Slots<ListDocument, PersonRecord>(this); }
     Slots<const ListDocument, const PersonRecord> people() const {
         return Slots<const ListDocument, const PersonRecord>(this);
     }
@@ -173,7 +203,7 @@ private:
     mutable Latin1 m_latin1 = Latin1::Unknown;
     mutable std::unique_ptr<std::array<PersonRecord, maxPeople>> m_people;
     mutable std::bitset<maxPeople> m_decoded;
-    std::bitset<maxPeople> m_changed; // handed out for changing since it was read
+    std::bitset<maxPeople> m_changed; // handed out by edit() since it was read
 };
 
 // Which header a list file is read with: four items now, two in files of earlier versions.

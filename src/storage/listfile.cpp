@@ -150,7 +150,7 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
     // texts, whose check refuses it.
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (holdsQuote[static_cast<std::size_t>(slot - 1)])
-            document.person(slot);
+            document.edit(slot);
     }
     return document;
 }

@@ -22,23 +22,23 @@ private Q_SLOTS:
 
         ListDocument d = listWithNames({"Ann", "Bob", "Cy"});
         for (int a : {1, 7, 8, 50})
-            d.person(2).alias(a) = QStringLiteral("x");
+            d.edit(2).alias(a) = QStringLiteral("x");
         QTest::newRow("three people, one with four aliases") << d << 3 << 4;
 
         QTest::newRow("the same name twice") << listWithNames({"Ann", "", "Ann"}) << 2 << 0;
 
         d = listWithNames({"Ann", ""});
-        d.person(1).alias(1) = QStringLiteral("a");
-        d.person(2).alias(1) = QStringLiteral("left behind");
-        d.person(2).alias(2) = QStringLiteral("left behind");
-        d.person(2).nickname = QStringLiteral("still here");
+        d.edit(1).alias(1) = QStringLiteral("a");
+        d.edit(2).alias(1) = QStringLiteral("left behind");
+        d.edit(2).alias(2) = QStringLiteral("left behind");
+        d.edit(2).nickname = QStringLiteral("still here");
         QTest::newRow("aliases of a nameless slot do not count") << d << 1 << 1;
 
         d = newListDocument();
         for (int slot = 1; slot <= maxPeople; ++slot) {
-            d.person(slot).name = QStringLiteral(" ");
+            d.edit(slot).name = QStringLiteral(" ");
             for (int a = 1; a <= maxAliases; ++a)
-                d.person(slot).alias(a) = QStringLiteral(" ");
+                d.edit(slot).alias(a) = QStringLiteral(" ");
         }
         QTest::newRow("full list of blanks") << d << 50 << 2500;
     }

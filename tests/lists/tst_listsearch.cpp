@@ -34,29 +34,29 @@ QStringList failedEntries(const SearchResult &result) {
 
 ListDocument familyList() {
     ListDocument d = newListDocument();
-    d.person(1).name = QStringLiteral("Ann");
-    d.person(1).alias(2) = QStringLiteral("Nan");
-    d.person(1).alias(5) = QStringLiteral("Annie");
-    d.person(2).name = QStringLiteral("Bob");
-    d.person(2).alias(1) = QStringLiteral("Nan");
-    d.person(4).alias(7) = QStringLiteral("Nan"); // a nameless slot still holds an alias
-    d.person(9).name = QStringLiteral("Ann");
-    d.person(9).alias(50) = QStringLiteral("Nan");
-    d.person(9).nickname = QStringLiteral("Nan"); // other fields are never searched
+    d.edit(1).name = QStringLiteral("Ann");
+    d.edit(1).alias(2) = QStringLiteral("Nan");
+    d.edit(1).alias(5) = QStringLiteral("Annie");
+    d.edit(2).name = QStringLiteral("Bob");
+    d.edit(2).alias(1) = QStringLiteral("Nan");
+    d.edit(4).alias(7) = QStringLiteral("Nan"); // a nameless slot still holds an alias
+    d.edit(9).name = QStringLiteral("Ann");
+    d.edit(9).alias(50) = QStringLiteral("Nan");
+    d.edit(9).nickname = QStringLiteral("Nan"); // other fields are never searched
     return d;
 }
 
 ListDocument workList() {
     ListDocument d = newListDocument();
-    d.person(1).name = QStringLiteral("Ann ");
-    d.person(1).alias(1) = QStringLiteral("nan");
-    d.person(2).name = QStringLiteral("ann");
-    d.person(3).name = QStringLiteral("Bob");
-    d.person(3).alias(3) = QStringLiteral("Nan");
-    d.person(3).alias(4) = QStringLiteral("Nan ");
-    d.person(5).name = QString::fromUtf8("Zo\xc3\xab");
-    d.person(50).name = QStringLiteral("Ann");
-    d.person(50).alias(50) = QStringLiteral("Nan"); // the very last item of the file
+    d.edit(1).name = QStringLiteral("Ann ");
+    d.edit(1).alias(1) = QStringLiteral("nan");
+    d.edit(2).name = QStringLiteral("ann");
+    d.edit(3).name = QStringLiteral("Bob");
+    d.edit(3).alias(3) = QStringLiteral("Nan");
+    d.edit(3).alias(4) = QStringLiteral("Nan ");
+    d.edit(5).name = QString::fromUtf8("Zo\xc3\xab");
+    d.edit(50).name = QStringLiteral("Ann");
+    d.edit(50).alias(50) = QStringLiteral("Nan"); // the very last item of the file
     return d;
 }
 
@@ -66,8 +66,8 @@ void writeLists() {
     QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
     QVERIFY(writeListFile(QStringLiteral("work.lst"), workList()));
     ListDocument other = newListDocument();
-    other.person(1).name = QStringLiteral("Ann");
-    other.person(1).alias(1) = QStringLiteral("Nan");
+    other.edit(1).name = QStringLiteral("Ann");
+    other.edit(1).alias(1) = QStringLiteral("Nan");
     QVERIFY(writeListFile(QStringLiteral("other.lst"), other));
     writeBytes(registryFileName, registryBytes({"work", "", "family", "gone", "work"}));
 }
@@ -162,10 +162,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("reason");
         ListDocument d = newListDocument();
-        d.person(1).name = QStringLiteral("Ann");
-        d.person(1).alias(2) = QStringLiteral("Nan");
-        d.person(1).alias(4) = QStringLiteral("Nan");
-        d.person(30).name = QStringLiteral("Ann");
+        d.edit(1).name = QStringLiteral("Ann");
+        d.edit(1).alias(2) = QStringLiteral("Nan");
+        d.edit(1).alias(4) = QStringLiteral("Nan");
+        d.edit(30).name = QStringLiteral("Ann");
         const QByteArray full = *serialiseListDocument(d, {});
         // Line 5 is alias 3 of slot 1: cut after it, the alias in slot 4 is lost.
         qsizetype afterAlias3 = 0;
@@ -199,7 +199,7 @@ private Q_SLOTS:
         else
             writeBytes(QStringLiteral("cut.lst"), bytes);
         ListDocument after = newListDocument();
-        after.person(1).name = QStringLiteral("Ann");
+        after.edit(1).name = QStringLiteral("Ann");
         QVERIFY(writeListFile(QStringLiteral("after.lst"), after));
         writeBytes(registryFileName, registryBytes({"cut", "after"}));
 
@@ -214,10 +214,10 @@ private Q_SLOTS:
         // and slot 2's name would turn up as an alias of slot 1.
         WorkingFolder folder;
         ListDocument d = newListDocument();
-        d.person(1).name = QStringLiteral("Ann");
-        d.person(1).alias(1) = QStringLiteral("Nan");
-        d.person(2).name = QStringLiteral("Bob");
-        d.person(50).alias(50) = QStringLiteral("Last");
+        d.edit(1).name = QStringLiteral("Ann");
+        d.edit(1).alias(1) = QStringLiteral("Nan");
+        d.edit(2).name = QStringLiteral("Bob");
+        d.edit(50).alias(50) = QStringLiteral("Last");
         const QByteArray current = *serialiseListDocument(d, {});
         writeBytes(QStringLiteral("old.lst"),
                    "16777215,-2147483633" + current.mid(current.indexOf("\r\n")));
@@ -252,7 +252,7 @@ private Q_SLOTS:
         WorkingFolder folder;
         for (const char *name : {"a.lst", "b.lst"}) {
             ListDocument d = newListDocument();
-            d.person(1).name = QStringLiteral("Ann");
+            d.edit(1).name = QStringLiteral("Ann");
             QVERIFY(writeListFile(QLatin1String(name), d));
         }
         writeBytes(registryFileName, registry);
@@ -266,7 +266,7 @@ private Q_SLOTS:
         WorkingFolder folder;
         QVERIFY(QDir().mkdir(QStringLiteral("My Lists")));
         ListDocument d = newListDocument();
-        d.person(7).name = QStringLiteral("Ann");
+        d.edit(7).name = QStringLiteral("Ann");
         QVERIFY(writeListFile(QStringLiteral("My Lists/family .lst"), d));
         writeBytes(registryFileName, registryBytes({"My Lists/family "}));
         const SearchResult result = searchLists(QStringLiteral("Ann"), QString());
@@ -313,8 +313,8 @@ private Q_SLOTS:
             // Each list holds its own number of matches, so that lists take unequal times.
             for (int slot = 1; slot <= entry % 7 + 1; ++slot) {
                 const int person = slot * 7 % maxPeople + 1;
-                d.person(person).name = QStringLiteral("Ann");
-                d.person(person).alias(entry % maxAliases + 1) = QStringLiteral("Nan");
+                d.edit(person).name = QStringLiteral("Ann");
+                d.edit(person).alias(entry % maxAliases + 1) = QStringLiteral("Nan");
             }
             QVERIFY(writeListFile(list + QStringLiteral(".lst"), d));
             if (entry % 17 == 0) {

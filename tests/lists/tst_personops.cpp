@@ -23,13 +23,8 @@ PersonFields fieldsFor(int slot) {
 }
 
 void setFields(PersonRecord &p, const PersonFields &f) {
-    p.nickname = f.nickname;
-    p.height = f.height;
-    p.age = f.age;
-    p.phone = f.phone;
-    p.email = f.email;
-    p.description = f.description;
-    p.location = f.location;
+    for (std::size_t i = 0; i < detailFields.size(); ++i)
+        p.field(detailFields[i]) = f[i];
 }
 
 // Slots 1, 2, ... as given; the slots after them are empty.
@@ -38,7 +33,7 @@ ListDocument doc(std::initializer_list<SlotContent> slots) {
     d.header.backColor = 0x00C0C0C0;
     int slot = 0;
     for (const SlotContent &content : slots) {
-        PersonRecord &p = d.person(++slot);
+        PersonRecord &p = d.edit(++slot);
         p.name = content.name;
         for (int a = 0; a < content.aliases.size(); ++a)
             p.alias(a + 1) = content.aliases[a];
@@ -52,8 +47,8 @@ ListDocument doc(std::initializer_list<SlotContent> slots) {
 ListDocument fullList() {
     ListDocument d;
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        d.person(slot).name = QStringLiteral("P%1").arg(slot);
-        setFields(d.person(slot), fieldsFor(slot));
+        d.edit(slot).name = QStringLiteral("P%1").arg(slot);
+        setFields(d.edit(slot), fieldsFor(slot));
     }
     return d;
 }
@@ -172,7 +167,7 @@ private Q_SLOTS:
         const PersonFields fields{"N", "", "A", "P", "E", "D, with comma", "L "};
         ListDocument expected = document;
         for (int slot : stored)
-            setFields(expected.person(slot), fields);
+            setFields(expected.edit(slot), fields);
         ListDocument d = document;
         QCOMPARE(personops::storeFields(d, name, fields), stored.size());
         COMPARE_DOCUMENTS(d, expected);
@@ -198,9 +193,9 @@ private Q_SLOTS:
             << doc({{"Ann"}, {"", {"kept", "", "too"}}}) << "Bob" << 2
             << doc({{"Ann"}, {"Bob", {"kept", "", "too"}, false}});
         ListDocument lastFree = fullList();
-        lastFree.person(50) = PersonRecord{};
+        lastFree.edit(50) = PersonRecord{};
         ListDocument lastTaken = lastFree;
-        lastTaken.person(50).name = QStringLiteral("New");
+        lastTaken.edit(50).name = QStringLiteral("New");
         QTest::newRow("slot 50 is the last free") << lastFree << "New" << 50 << lastTaken;
         QTest::newRow("full list") << fullList() << "New" << 0 << fullList();
     }
@@ -233,7 +228,7 @@ private Q_SLOTS:
         QTest::newRow("empty name clears every nameless slot")
             << nameless << "" << maxPeople - 2 << doc({{"Ann"}, cleared, {"Bob"}, cleared});
         ListDocument fullGone = fullList();
-        fullGone.person(50) = PersonRecord{};
+        fullGone.edit(50) = PersonRecord{};
         QTest::newRow("slot 50 of a full list") << fullList() << "P50" << 1 << fullGone;
     }
     void deleteName() {

@@ -54,20 +54,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body"); // what follows the heading and the rule
 
         ListDocument d;
-        d.person(1).name = QStringLiteral("Ann");
-        d.person(1).age = QStringLiteral("30");
-        d.person(1).alias(1) = QStringLiteral("Annie");
-        d.person(1).alias(3) = QStringLiteral("A.");
+        d.edit(1).name = QStringLiteral("Ann");
+        d.edit(1).age = QStringLiteral("30");
+        d.edit(1).alias(1) = QStringLiteral("Annie");
+        d.edit(1).alias(3) = QStringLiteral("A.");
         QTest::newRow("example: Ann, 30, Annie and A.")
             << d
             << line("Ann / -- / 30 / -- / -- / -- / -- / --") + line("Annie ,  , A. ,  , ") + rule;
 
         d = ListDocument{};
-        d.person(1).name = QStringLiteral("Solo");
+        d.edit(1).name = QStringLiteral("Solo");
         QTest::newRow("only a name") << d << line("Solo / -- / -- / -- / -- / -- / -- / --") + rule;
 
         d = ListDocument{};
-        PersonRecord &full = d.person(1);
+        PersonRecord &full = d.edit(1);
         full.name = QStringLiteral("Ann");
         full.nickname = QStringLiteral("Annie");
         full.height = QStringLiteral("170 cm");
@@ -83,9 +83,9 @@ private Q_SLOTS:
                    rule;
 
         d = ListDocument{};
-        d.person(1).name = QStringLiteral("P");
-        d.person(1).alias(6) = QStringLiteral("six");
-        d.person(1).alias(50) = QStringLiteral("fifty");
+        d.edit(1).name = QStringLiteral("P");
+        d.edit(1).alias(6) = QStringLiteral("six");
+        d.edit(1).alias(50) = QStringLiteral("fifty");
         QTest::newRow("aliases in slots 6 and 50")
             << d
             << line("P / -- / -- / -- / -- / -- / -- / --") + line("six ,  ,  ,  , ") +
@@ -93,8 +93,8 @@ private Q_SLOTS:
 
         d = ListDocument{};
         for (int a = 1; a <= maxAliases; ++a)
-            d.person(2).alias(a) = QStringLiteral("a%1").arg(a);
-        d.person(2).name = QStringLiteral("Many");
+            d.edit(2).alias(a) = QStringLiteral("a%1").arg(a);
+        d.edit(2).name = QStringLiteral("Many");
         QByteArray many = line("Many / -- / -- / -- / -- / -- / -- / --");
         for (int g = 0; g < 10; ++g) {
             QByteArrayList group;
@@ -105,35 +105,35 @@ private Q_SLOTS:
         QTest::newRow("fifty aliases, ten lines") << d << many + rule;
 
         d = ListDocument{};
-        d.person(1).name = QStringLiteral("Ann");
-        d.person(3).alias(2) = QStringLiteral("orphan");
-        d.person(3).nickname = QStringLiteral("not shown");
-        d.person(5).name = QStringLiteral("Bob");
+        d.edit(1).name = QStringLiteral("Ann");
+        d.edit(3).alias(2) = QStringLiteral("orphan");
+        d.edit(3).nickname = QStringLiteral("not shown");
+        d.edit(5).name = QStringLiteral("Bob");
         QTest::newRow("nameless slot with aliases between two people")
             << d
             << line("Ann / -- / -- / -- / -- / -- / -- / --") + rule + line(" , orphan ,  ,  , ") +
                    line("Bob / -- / -- / -- / -- / -- / -- / --") + rule;
 
         d = ListDocument{};
-        d.person(50).name = QStringLiteral("Zed");
-        d.person(2).name = QStringLiteral("Amy");
+        d.edit(50).name = QStringLiteral("Zed");
+        d.edit(2).name = QStringLiteral("Amy");
         QTest::newRow("slot order, not name order")
             << d
             << line("Amy / -- / -- / -- / -- / -- / -- / --") + rule +
                    line("Zed / -- / -- / -- / -- / -- / -- / --") + rule;
 
         d = ListDocument{};
-        d.person(1).name = QStringLiteral(" ");
-        d.person(1).nickname = QStringLiteral("  ");
-        d.person(1).location = QStringLiteral("x ");
-        d.person(1).alias(5) = QStringLiteral(" ");
+        d.edit(1).name = QStringLiteral(" ");
+        d.edit(1).nickname = QStringLiteral("  ");
+        d.edit(1).location = QStringLiteral("x ");
+        d.edit(1).alias(5) = QStringLiteral(" ");
         QTest::newRow("blank-only texts are not empty")
             << d << line("  /    / -- / -- / -- / -- / -- / x ") + line(" ,  ,  ,  ,  ") + rule;
 
         d = ListDocument{};
-        d.person(1).name = QString::fromUtf8("Zo\xc3\xab");
-        d.person(1).description = QString::fromUtf8("\xe2\x82\xac 5, \"cheap\"");
-        d.person(1).alias(1) = QString::fromUtf8("\xc2\x81");
+        d.edit(1).name = QString::fromUtf8("Zo\xc3\xab");
+        d.edit(1).description = QString::fromUtf8("\xe2\x82\xac 5, \"cheap\"");
+        d.edit(1).alias(1) = QString::fromUtf8("\xc2\x81");
         QTest::newRow("code page bytes, quotes unchanged")
             << d
             << line("Zo\xeb / -- / -- / -- / -- / -- / \x80 5, \"cheap\" / --") +
@@ -206,15 +206,15 @@ private Q_SLOTS:
     void exportAfterAChange() {
         ListDocument document;
         for (int slot = 1; slot <= 3; ++slot) {
-            document.person(slot).name = QStringLiteral("P%1").arg(slot);
-            document.person(slot).alias(slot) = QStringLiteral("a%1").arg(slot);
+            document.edit(slot).name = QStringLiteral("P%1").arg(slot);
+            document.edit(slot).alias(slot) = QStringLiteral("a%1").arg(slot);
         }
         const Result<QByteArray> file = serialiseListDocument(document, {});
         QVERIFY(file);
         Result<ListDocument> read = parseListDocument(*file, ListForm::Current, {});
         QVERIFY(read);
-        read->person(2).name = QStringLiteral("Renamed");
-        read->person(2).alias(2).clear();
+        read->edit(2).name = QStringLiteral("Renamed");
+        read->edit(2).alias(2).clear();
         const Result<QByteArray> bytes = textExportBytes(*read, {});
         QVERIFY(bytes);
         QCOMPARE(*bytes, heading + rule + line("P1 / -- / -- / -- / -- / -- / -- / --") +
@@ -226,7 +226,7 @@ private Q_SLOTS:
 
     void exportLeavesTheDocumentAlone() {
         ListDocument d;
-        d.person(1).name = QStringLiteral("Ann");
+        d.edit(1).name = QStringLiteral("Ann");
         const ListDocument before = d;
         QVERIFY(textExportBytes(d, {}));
         QVERIFY(d == before);
@@ -235,8 +235,8 @@ private Q_SLOTS:
 
     void characterOutsideTheCodePageIsRefused() {
         ListDocument d;
-        d.person(3).name = QStringLiteral("Ann");
-        d.person(3).alias(12) = QString::fromUtf8("sn\xe2\x98\x83w");
+        d.edit(3).name = QStringLiteral("Ann");
+        d.edit(3).alias(12) = QString::fromUtf8("sn\xe2\x98\x83w");
         const Result<QByteArray> bytes = textExportBytes(d, QStringLiteral("family.lst"));
         QVERIFY(!bytes);
         QVERIFY2(bytes.error().contains(QStringLiteral("alias 12 of person 3")),

@@ -64,8 +64,8 @@ private Q_SLOTS:
     void listWithAndWithoutSpecialBytes() {
         QFETCH(QString, text);
         ListDocument document = newListDocument();
-        document.person(7).description = text;
-        document.person(50).alias(50) = text;
+        document.edit(7).description = text;
+        document.edit(50).alias(50) = text;
         const Result<QByteArray> bytes = serialiseListDocument(document, QStringLiteral("x"));
         QVERIFY(bytes);
         const Result<ListDocument> read =
@@ -84,8 +84,8 @@ private Q_SLOTS:
     void longTextWithQuoteIsRefused() {
         QFETCH(int, position);
         ListDocument d = newListDocument();
-        d.person(2).description = QString(10000, QLatin1Char('x'));
-        d.person(2).description[position] = QLatin1Char('"');
+        d.edit(2).description = QString(10000, QLatin1Char('x'));
+        d.edit(2).description[position] = QLatin1Char('"');
         const Result<QByteArray> bytes = serialiseListDocument(d, QStringLiteral("a.lst"));
         QVERIFY(!bytes);
         QVERIFY2(bytes.error().contains(QStringLiteral("the description of person 2")),

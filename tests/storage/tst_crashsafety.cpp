@@ -23,8 +23,8 @@ namespace {
 
 ListDocument smallList() {
     ListDocument d = newListDocument();
-    d.person(1).name = QStringLiteral("Ann");
-    d.person(1).alias(1) = QStringLiteral("Nan");
+    d.edit(1).name = QStringLiteral("Ann");
+    d.edit(1).alias(1) = QStringLiteral("Nan");
     return d;
 }
 
@@ -33,7 +33,7 @@ ListDocument fullList() {
     ListDocument d = newListDocument();
     d.header.backColor = 0x00C0C0C0;
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        PersonRecord &p = d.person(slot);
+        PersonRecord &p = d.edit(slot);
         p.name = QStringLiteral("Person %1").arg(slot);
         p.description = QStringLiteral("a description, with commas, of person %1").arg(slot);
         for (int a = 1; a <= maxAliases; ++a)

@@ -103,14 +103,14 @@ QString systemError(int error) {
 // The list before and after the write under test: small, so that every byte count can be tried.
 ListDocument oldList() {
     ListDocument d = newListDocument();
-    d.person(1).name = QStringLiteral("Ann");
-    d.person(1).alias(1) = QStringLiteral("Nan");
+    d.edit(1).name = QStringLiteral("Ann");
+    d.edit(1).alias(1) = QStringLiteral("Nan");
     return d;
 }
 ListDocument newList() {
     ListDocument d = oldList();
-    d.person(2).name = QStringLiteral("Bob");
-    d.person(2).description = QStringLiteral("tall, quiet");
+    d.edit(2).name = QStringLiteral("Bob");
+    d.edit(2).description = QStringLiteral("tall, quiet");
     d.header.backColor = 0x00C0C0C0;
     return d;
 }
@@ -490,7 +490,7 @@ private Q_SLOTS:
         if (target == Target::List) {
             Result<ListDocument> read = readListFile(path, ListForm::Current);
             QVERIFY(read);
-            read->person(2) = newList().person(2);
+            read->edit(2) = newList().edit(2);
             read->header = newList().header;
             if (!duringWrite)
                 QVERIFY(QFile::remove(path));
@@ -556,7 +556,7 @@ private Q_SLOTS:
         Status written;
         if (target == Target::List && textSize > 0) {
             ListDocument big = newList();
-            big.person(3).description = QString(textSize, QLatin1Char('x'));
+            big.edit(3).description = QString(textSize, QLatin1Char('x'));
             written = writeListFile(path, big);
         } else {
             written = writeNew(target, path);

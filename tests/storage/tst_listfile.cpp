@@ -16,7 +16,7 @@ ListDocument filledDocument() {
     d.header.backColor = 0x00C0C0C0;
     d.header.labelColor = 0x00FF0000;
     d.header.fontColor = 0x00FFFFFF;
-    PersonRecord &ann = d.person(1);
+    PersonRecord &ann = d.edit(1);
     ann.name = QStringLiteral("Ann");
     ann.nickname = QStringLiteral("Annie");
     ann.height = QStringLiteral("170 cm");
@@ -25,7 +25,7 @@ ListDocument filledDocument() {
     ann.location = QStringLiteral("Leeds");
     ann.alias(1) = QStringLiteral("Nan");
     ann.alias(50) = QStringLiteral("  spaced, with comma  ");
-    PersonRecord &bob = d.person(50);
+    PersonRecord &bob = d.edit(50);
     bob.name = QStringLiteral("O'Brien ");
     bob.email = QString::fromUtf8("b\xc3\xa9@example.org \xe2\x82\xac");
     bob.alias(7) = QStringLiteral("Bob");
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(writeListFile(QStringLiteral("a.lst"), filledDocument()));
         const QByteArray before = readBytes(QStringLiteral("a.lst"));
         ListDocument d = filledDocument();
-        d.person(3).alias(4) = text;
+        d.edit(3).alias(4) = text;
         const Status written = writeListFile(QStringLiteral("a.lst"), d);
         QVERIFY(!written);
         QVERIFY2(written.error().contains(mentioned), qPrintable(written.error()));
@@ -303,17 +303,17 @@ private Q_SLOTS:
             QCOMPARE(constant.person(1).description, QString::fromUtf8("café, “ok”"));
             QCOMPARE(constant.person(1).alias(2), QStringLiteral("Nan"));
         } else if (reach == QLatin1String("changed")) {
-            document.person(1).location = QStringLiteral("York");
-            document.person(50).name.clear();
+            document.edit(1).location = QStringLiteral("York");
+            document.edit(50).name.clear();
             expected.replace("\"Leeds\"", "\"York\"");
         } else if (reach == QLatin1String("copied")) {
             // A copy stands on its own, and a copy of a changed document keeps the change.
             ListDocument copy = document;
-            copy.person(1).name = QStringLiteral("Bob");
+            copy.edit(1).name = QStringLiteral("Bob");
             QCOMPARE(document.person(1).name, QStringLiteral("Ann"));
             ListDocument second = copy;
             QCOMPARE(second.person(1).name, QStringLiteral("Bob"));
-            second.person(1).name = QStringLiteral("Ann");
+            second.edit(1).name = QStringLiteral("Ann");
             QCOMPARE(copy.person(1).name, QStringLiteral("Bob"));
             document = second;
         } else if (reach == QLatin1String("moved")) {
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QVERIFY2(refused.error().contains(QStringLiteral("nickname of person 3")),
                  qPrintable(refused.error()));
         QCOMPARE(readBytes(QStringLiteral("q.lst")), bytes);
-        read->person(3).nickname = QStringLiteral("5 ft 4");
+        read->edit(3).nickname = QStringLiteral("5 ft 4");
         QVERIFY(writeListFile(QStringLiteral("q.lst"), *read));
     }
 };

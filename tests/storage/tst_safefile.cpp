@@ -39,7 +39,7 @@ struct OpsGuard {
 
 QByteArray smallList() {
     ListDocument d = newListDocument();
-    d.person(1).name = QStringLiteral("Ann");
+    d.edit(1).name = QStringLiteral("Ann");
     return *serialiseListDocument(d, QStringLiteral("x"));
 }
 

@@ -58,7 +58,7 @@ QByteArray fixture(const QString &name) {
 ListDocument listWithNames(const QStringList &names) {
     ListDocument document;
     for (int i = 0; i < names.size() && i < maxPeople; ++i)
-        document.person(i + 1).name = names[i];
+        document.edit(i + 1).name = names[i];
     return document;
 }
 

@@ -31,11 +31,11 @@ namespace {
 ListDocument goodList() {
     ListDocument d = newListDocument();
     d.header.backColor = 0x00C0C0C0;
-    d.person(1).name = QStringLiteral("Ann");
-    d.person(1).nickname = QStringLiteral("Annie");
-    d.person(1).alias(1) = QStringLiteral("Nan");
-    d.person(2).name = QStringLiteral("Bob");
-    d.person(2).alias(1) = QStringLiteral("Rob");
+    d.edit(1).name = QStringLiteral("Ann");
+    d.edit(1).nickname = QStringLiteral("Annie");
+    d.edit(1).alias(1) = QStringLiteral("Nan");
+    d.edit(2).name = QStringLiteral("Bob");
+    d.edit(2).alias(1) = QStringLiteral("Rob");
     return d;
 }
 
@@ -234,12 +234,12 @@ private Q_SLOTS:
         WorkingFolder folder;
         ListDocument huge = goodList();
         for (int slot = 1; slot <= maxPeople; ++slot) {
-            PersonRecord &p = huge.person(slot);
+            PersonRecord &p = huge.edit(slot);
             if (p.name.isEmpty())
                 p.name = QStringLiteral("Person %1").arg(slot);
             p.description = QStringLiteral("%1:").arg(slot) + QString(1000000, QLatin1Char('d'));
         }
-        PersonRecord &longest = huge.person(3);
+        PersonRecord &longest = huge.edit(3);
         longest.name = QString(100000, QLatin1Char('n')) + QStringLiteral(" the third");
         longest.alias(1) = QString(100000, QLatin1Char('a'));
         const QByteArray bytes = *serialiseListDocument(huge, QStringLiteral("huge.lst"));

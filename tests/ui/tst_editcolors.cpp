@@ -114,9 +114,9 @@ ListDocument storedSchemeList() {
     d.header.backColor = 0x00C0C0C0;
     d.header.labelColor = 0x00FF0000;
     d.header.fontColor = 0x00FFFFFF;
-    d.person(1).name = QStringLiteral("Ann");
-    d.person(1).nickname = QStringLiteral("Annie");
-    d.person(2).name = QStringLiteral("Bob");
+    d.edit(1).name = QStringLiteral("Ann");
+    d.edit(1).nickname = QStringLiteral("Annie");
+    d.edit(2).name = QStringLiteral("Bob");
     return d;
 }
 

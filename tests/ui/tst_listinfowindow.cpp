@@ -35,7 +35,7 @@ QStringList figures(QWidget *window) {
 ListDocument threePeople() {
     ListDocument d = listWithNames({"Ann", "Bob", "", "Cy"});
     for (int a : {2, 9, 10, 50})
-        d.person(2).alias(a) = QStringLiteral("b%1").arg(a);
+        d.edit(2).alias(a) = QStringLiteral("b%1").arg(a);
     return d;
 }
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
         WorkingFolder folder;
         ListDocument d = listWithNames(names);
         if (aliasSlot)
-            d.person(1).alias(aliasSlot) = QStringLiteral("x");
+            d.edit(1).alias(aliasSlot) = QStringLiteral("x");
         QVERIFY(writeListFile(QStringLiteral("l.lst"), d));
         const QByteArray bytes = readBytes(QStringLiteral("l.lst"));
         Main w;
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(!window->isVisible());
         QVERIFY(!window.isNull());
         ListDocument grown = threePeople();
-        grown.person(3).name = QStringLiteral("Dee");
+        grown.edit(3).name = QStringLiteral("Dee");
         QVERIFY(writeListFile(QStringLiteral("l.lst"), grown));
         typeInto(&w, "txtList", QStringLiteral("other.lst"));
         QVERIFY(openListInfo(w) == window);

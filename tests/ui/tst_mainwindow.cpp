@@ -66,7 +66,7 @@ ListDocument personDocument() {
     d.header.backColor = 0x00C0C0C0;
     d.header.labelColor = 0x00FF0000;
     d.header.fontColor = 0x00FFFFFF;
-    PersonRecord &ann = d.person(1);
+    PersonRecord &ann = d.edit(1);
     ann.name = QStringLiteral("Ann");
     ann.nickname = QStringLiteral("Annie");
     ann.height = QStringLiteral("170 cm");
@@ -77,7 +77,7 @@ ListDocument personDocument() {
     ann.location = QStringLiteral("Leeds");
     ann.alias(2) = QStringLiteral("Nan");
     ann.alias(7) = QStringLiteral("A.");
-    d.person(2).name = QStringLiteral("Bob");
+    d.edit(2).name = QStringLiteral("Bob");
     return d;
 }
 
@@ -265,9 +265,9 @@ private Q_SLOTS:
         ListDocument d = newListDocument();
         d.header.backColor = 0x00C0C0C0;
         for (int slot : slots) {
-            d.person(slot).name = QStringLiteral("P%1").arg(slot);
-            d.person(slot).nickname = QStringLiteral("nick %1").arg(slot);
-            d.person(slot).alias(3) = QStringLiteral("alias %1").arg(slot);
+            d.edit(slot).name = QStringLiteral("P%1").arg(slot);
+            d.edit(slot).nickname = QStringLiteral("nick %1").arg(slot);
+            d.edit(slot).alias(3) = QStringLiteral("alias %1").arg(slot);
         }
         QVERIFY(writeListFile(QStringLiteral("l.lst"), d));
         const QByteArray bytes = readBytes(QStringLiteral("l.lst"));
@@ -293,9 +293,9 @@ private Q_SLOTS:
     void loadKeepsAliasesOfEmptySlotsBeforeTheFirstPerson() {
         WorkingFolder folder;
         ListDocument d = newListDocument();
-        d.person(1).alias(4) = QStringLiteral("orphan");
-        d.person(2).name = QStringLiteral("Ann");
-        d.person(2).alias(1) = QStringLiteral("Nan");
+        d.edit(1).alias(4) = QStringLiteral("orphan");
+        d.edit(2).name = QStringLiteral("Ann");
+        d.edit(2).alias(1) = QStringLiteral("Nan");
         QVERIFY(writeListFile(QStringLiteral("l.lst"), d));
         Main w;
         typeInto(&w, "txtList", QStringLiteral("l.lst"));

@@ -56,11 +56,11 @@ void clearFields(PersonRecord &p) {
 ListDocument familyDocument() {
     ListDocument d = newListDocument();
     d.header.setScheme(stored);
-    setPerson(d.person(1), "Ann", "ann");
-    d.person(1).alias(3) = "Nan";
-    d.person(1).alias(7) = "A.";
-    setPerson(d.person(2), "Bob", "bob", {"B"});
-    setPerson(d.person(4), "Carl", "carl");
+    setPerson(d.edit(1), "Ann", "ann");
+    d.edit(1).alias(3) = "Nan";
+    d.edit(1).alias(7) = "A.";
+    setPerson(d.edit(2), "Bob", "bob", {"B"});
+    setPerson(d.edit(4), "Carl", "carl");
     return d;
 }
 
@@ -68,9 +68,9 @@ ListDocument familyDocument() {
 ListDocument twoAnns() {
     ListDocument d = newListDocument();
     d.header.setScheme(stored);
-    setPerson(d.person(1), "Ann", "first", {"Nan", "x"});
-    setPerson(d.person(2), "Bob", "bob");
-    setPerson(d.person(3), "Ann", "second", {"Nan", "", "y"});
+    setPerson(d.edit(1), "Ann", "first", {"Nan", "x"});
+    setPerson(d.edit(2), "Bob", "bob");
+    setPerson(d.edit(3), "Ann", "second", {"Nan", "", "y"});
     return d;
 }
 
@@ -78,7 +78,7 @@ ListDocument fullList() {
     ListDocument d = newListDocument();
     d.header.setScheme(stored);
     for (int slot = 1; slot <= maxPeople; ++slot)
-        setPerson(d.person(slot), QStringLiteral("P%1").arg(slot), QString::number(slot));
+        setPerson(d.edit(slot), QStringLiteral("P%1").arg(slot), QString::number(slot));
     return d;
 }
 
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTest::newRow("two alike: fields of the later, aliases of both")
             << twoAnns() << 2 << fieldTexts("second") << QStringList{"Nan", "x", "Nan", "y"};
         ListDocument blank = familyDocument();
-        clearFields(blank.person(2));
+        clearFields(blank.edit(2));
         QTest::newRow("all fields empty")
             << blank << 1 << QStringList(7, QString()) << QStringList{"B"};
     }
@@ -156,7 +156,7 @@ private Q_SLOTS:
         Main &w = l.w;
         ListDocument other = newListDocument();
         other.header.setScheme({0x00112233, 0x00445566, 0x00778899});
-        setPerson(other.person(5), "Ann", "other", {"O"});
+        setPerson(other.edit(5), "Ann", "other", {"O"});
         QVERIFY(writeListFile("other.lst", other));
         typeInto(&w, "txtList", "other.lst");
 
@@ -212,7 +212,7 @@ private Q_SLOTS:
 
     void typingIntoTheNameBoxIsNotPicking() {
         ListDocument d = familyDocument();
-        setPerson(d.person(3), "Annabel", "annabel");
+        setPerson(d.edit(3), "Annabel", "annabel");
         Loaded l(d);
         Main &w = l.w;
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -316,7 +316,7 @@ private Q_SLOTS:
         ListDocument expected = document;
         expected.header.setScheme(defaultColours ? defaultColourScheme : edited);
         for (int slot : slots) {
-            PersonRecord &p = expected.person(slot);
+            PersonRecord &p = expected.edit(slot);
             p.nickname = typed[0];
             p.height = typed[1];
             p.age = typed[2];
@@ -385,8 +385,8 @@ private Q_SLOTS:
         QTest::newRow("the free slot between people")
             << familyDocument() << "Dora" << 3 << QStringList{"Ann", "Bob", "Dora", "Carl"};
         ListDocument two = newListDocument();
-        setPerson(two.person(1), "Ann", "ann");
-        setPerson(two.person(2), "Bob", "bob");
+        setPerson(two.edit(1), "Ann", "ann");
+        setPerson(two.edit(2), "Bob", "bob");
         QTest::newRow("after two people")
             << two << "Carl" << 3 << QStringList{"Ann", "Bob", "Carl"};
         QTest::newRow("a name already listed")
@@ -394,8 +394,8 @@ private Q_SLOTS:
         QTest::newRow("trailing blank makes another name")
             << familyDocument() << "Bob " << 3 << QStringList{"Ann", "Bob", "Bob ", "Carl"};
         ListDocument orphan = familyDocument();
-        orphan.person(3).alias(2) = "kept";
-        orphan.person(3).nickname = "old";
+        orphan.edit(3).alias(2) = "kept";
+        orphan.edit(3).nickname = "old";
         QTest::newRow("the reused slot keeps its aliases")
             << orphan << "Dora" << 3 << QStringList{"Ann", "Bob", "Dora", "Carl"};
         QTest::newRow("empty name box")
@@ -419,8 +419,8 @@ private Q_SLOTS:
         click(&w, "cmdAddName");
         ListDocument expected = document;
         if (slot != 0) {
-            expected.person(slot).name = name;
-            clearFields(expected.person(slot));
+            expected.edit(slot).name = name;
+            clearFields(expected.edit(slot));
         }
         COMPARE_LIST(readBack(), expected);
         QCOMPARE(entries(w, "cmbName"), names);
@@ -448,7 +448,7 @@ private Q_SLOTS:
         QTest::newRow("case differs")
             << familyDocument() << "bob" << QList<int>{} << QStringList{"Ann", "Bob", "Carl"};
         ListDocument orphan = familyDocument();
-        setPerson(orphan.person(3), "", "orphan", {"o"});
+        setPerson(orphan.edit(3), "", "orphan", {"o"});
         QList<int> nameless{3};
         for (int slot = 5; slot <= maxPeople; ++slot)
             nameless << slot;
@@ -470,7 +470,7 @@ private Q_SLOTS:
         click(&w, "cmdDeleteName");
         ListDocument after = document;
         for (int slot : cleared)
-            after.person(slot) = PersonRecord{};
+            after.edit(slot) = PersonRecord{};
         COMPARE_LIST(readBack(), after);
         // The deleted person's fields and aliases stay on show; only the names change.
         expected.names = names;
@@ -528,10 +528,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("aliasSlot");
         QTest::addColumn<QStringList>("aliases");
         ListDocument gap = familyDocument();
-        gap.person(1).alias(1) = "one";
-        gap.person(1).alias(2) = "two";
-        gap.person(1).alias(3) = QString();
-        gap.person(1).alias(4) = "four";
+        gap.edit(1).alias(1) = "one";
+        gap.edit(1).alias(2) = "two";
+        gap.edit(1).alias(3) = QString();
+        gap.edit(1).alias(4) = "four";
         QTest::newRow("into the gap")
             << gap << "Ann"
             << "three" << 1 << 3 << QStringList{"one", "two", "three", "four", "A."};
@@ -543,7 +543,7 @@ private Q_SLOTS:
             << "z" << 1 << 3 << QStringList{"Nan", "x", "z", "Nan", "y"};
         ListDocument lowerFull = twoAnns();
         for (int a = 1; a <= maxAliases; ++a)
-            lowerFull.person(1).alias(a) = QStringLiteral("a%1").arg(a);
+            lowerFull.edit(1).alias(a) = QStringLiteral("a%1").arg(a);
         QTest::newRow("two alike, lower full: the higher") << lowerFull << "Ann"
                                                            << "z" << 3 << 2
                                                            << (numbered(maxAliases, "a") << "Nan"
@@ -551,7 +551,7 @@ private Q_SLOTS:
                                                                                          << "y");
         ListDocument full = familyDocument();
         for (int a = 1; a <= maxAliases; ++a)
-            full.person(2).alias(a) = QStringLiteral("b%1").arg(a);
+            full.edit(2).alias(a) = QStringLiteral("b%1").arg(a);
         QTest::newRow("all 50 in use") << full << "Bob"
                                        << "z" << 0 << 0 << numbered(maxAliases, "b");
         QTest::newRow("a name nobody has") << familyDocument() << "Dora"
@@ -579,7 +579,7 @@ private Q_SLOTS:
         click(&w, "cmdAddAlias");
         ListDocument after = document;
         if (slot != 0)
-            after.person(slot).alias(aliasSlot) = alias;
+            after.edit(slot).alias(aliasSlot) = alias;
         COMPARE_LIST(readBack(), after);
         // The stored colours come back; the alias box lists the person's aliases, empty text.
         expected.aliases = aliases;
@@ -595,15 +595,15 @@ private Q_SLOTS:
         QTest::addColumn<QList<QPoint>>("emptied"); // person slot, alias slot
         QTest::addColumn<QStringList>("aliases");
         ListDocument copies = familyDocument();
-        copies.person(1).alias(9) = "Nan";
+        copies.edit(1).alias(9) = "Nan";
         QTest::newRow("every copy") << copies << "Ann"
                                     << "Nan" << QList<QPoint>{{1, 3}, {1, 9}} << QStringList{"A."};
         QTest::newRow("both of two alike")
             << twoAnns() << "Ann"
             << "Nan" << QList<QPoint>{{1, 1}, {3, 1}} << QStringList{"x", "y"};
         ListDocument cases = familyDocument();
-        cases.person(2).alias(2) = "b";
-        cases.person(2).alias(3) = "B ";
+        cases.edit(2).alias(2) = "b";
+        cases.edit(2).alias(3) = "B ";
         QTest::newRow("case and blanks are exact")
             << cases << "Bob"
             << "B" << QList<QPoint>{{2, 1}} << QStringList{"b", "B "};
@@ -631,7 +631,7 @@ private Q_SLOTS:
         click(&w, "cmdDeleteAlias");
         ListDocument after = document;
         for (const QPoint &at : emptied)
-            after.person(at.x()).alias(at.y()).clear();
+            after.edit(at.x()).alias(at.y()).clear();
         COMPARE_LIST(readBack(), after);
         expected.aliases = aliases;
         expected.alias.clear();

@@ -34,9 +34,9 @@ void setPerson(PersonRecord &p, const QString &name, const QStringList &aliases 
 ListDocument familyDocument() {
     ListDocument d = newListDocument();
     d.header.setScheme({0x00C0C0C0, 0x00FF0000, 0x00FFFFFF});
-    setPerson(d.person(1), "Ann", {"Nan", "Annie", "", "", "Nan"});
-    setPerson(d.person(2), "Bob", {"B"});
-    setPerson(d.person(4), "Carl");
+    setPerson(d.edit(1), "Ann", {"Nan", "Annie", "", "", "Nan"});
+    setPerson(d.edit(2), "Bob", {"B"});
+    setPerson(d.edit(4), "Carl");
     return d;
 }
 
@@ -179,9 +179,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("slot"); // 0: no slot renamed
         QTest::addColumn<QStringList>("names");
         ListDocument anns = newListDocument();
-        setPerson(anns.person(4), "Ann", {"first"});
-        setPerson(anns.person(6), "Bob");
-        setPerson(anns.person(9), "Ann", {"second"});
+        setPerson(anns.edit(4), "Ann", {"first"});
+        setPerson(anns.edit(6), "Bob");
+        setPerson(anns.edit(9), "Ann", {"second"});
         QTest::newRow("the first of two alike") << anns << "Ann"
                                                 << "Anna" << 4 << QStringList{"Anna", "Bob", "Ann"};
         QTest::newRow("to empty") << familyDocument() << "Bob"
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QTest::newRow("case differs") << familyDocument() << "bob"
                                       << "Rob" << 0 << QStringList{"Ann", "Bob", "Carl"};
         ListDocument orphan = familyDocument();
-        setPerson(orphan.person(3), "", {"kept"});
+        setPerson(orphan.edit(3), "", {"kept"});
         QTest::newRow("empty name box: the lowest nameless slot")
             << orphan << ""
             << "Dora" << 3 << QStringList{"Ann", "Bob", "Dora", "Carl"};
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(!window->isVisible());
         ListDocument after = document;
         if (slot != 0)
-            after.person(slot).name = newName;
+            after.edit(slot).name = newName;
         COMPARE_LIST(readBack(), after);
         // The fields and aliases on show stay: the same person under the new name.
         expected.names = names;
@@ -239,7 +239,7 @@ private Q_SLOTS:
             << "Nan"
             << "Nancy" << QPoint(1, 1) << QStringList{"Nancy", "Annie", "Nan"};
         ListDocument anns = familyDocument();
-        setPerson(anns.person(3), "Ann", {"Nan"});
+        setPerson(anns.edit(3), "Ann", {"Nan"});
         QTest::newRow("two alike: the lower slot")
             << anns << "Ann"
             << "Nan"
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(!window->isVisible());
         ListDocument after = document;
         if (!slot.isNull())
-            after.person(slot.x()).alias(slot.y()) = newAlias;
+            after.edit(slot.x()).alias(slot.y()) = newAlias;
         COMPARE_LIST(readBack(), after);
         expected.aliases = aliases;
         expected.alias = newAlias;

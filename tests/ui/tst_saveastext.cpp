@@ -23,13 +23,13 @@ const QByteArray rule = '"' + QByteArray(83, '_') + "\"\r\n";
 ListDocument familyList() {
     ListDocument d = newListDocument();
     d.header.backColor = 0x00C0C0C0;
-    PersonRecord &ann = d.person(1);
+    PersonRecord &ann = d.edit(1);
     ann.name = QStringLiteral("Ann");
     ann.age = QStringLiteral("30");
     ann.alias(1) = QStringLiteral("Annie");
     ann.alias(3) = QStringLiteral("A.");
-    d.person(2).alias(6) = QStringLiteral("orphan");
-    PersonRecord &bob = d.person(4);
+    d.edit(2).alias(6) = QStringLiteral("orphan");
+    PersonRecord &bob = d.edit(4);
     bob.name = QStringLiteral("Bob");
     bob.height = QStringLiteral("180 cm");
     bob.email = QString::fromUtf8("b\xc3\xb6@example.org");

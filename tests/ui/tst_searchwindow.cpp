@@ -33,14 +33,14 @@ QByteArray registryBytes(const QStringList &names) {
 // family: Ann carries Nan; a nameless slot holds Nan too. work: Bob carries Nan.
 void writeLists() {
     ListDocument family = newListDocument();
-    family.person(1).name = QStringLiteral("Ann");
-    family.person(1).alias(3) = QStringLiteral("Nan");
-    family.person(2).alias(1) = QStringLiteral("Nan");
-    family.person(4).name = QStringLiteral("Bob");
+    family.edit(1).name = QStringLiteral("Ann");
+    family.edit(1).alias(3) = QStringLiteral("Nan");
+    family.edit(2).alias(1) = QStringLiteral("Nan");
+    family.edit(4).name = QStringLiteral("Bob");
     QVERIFY(writeListFile(QStringLiteral("family.lst"), family));
     ListDocument work = newListDocument();
-    work.person(2).name = QStringLiteral("Bob");
-    work.person(2).alias(50) = QStringLiteral("Nan");
+    work.edit(2).name = QStringLiteral("Bob");
+    work.edit(2).alias(50) = QStringLiteral("Nan");
     QVERIFY(writeListFile(QStringLiteral("work.lst"), work));
     writeBytes(registryFileName, registryBytes({"family", "work"}));
 }
@@ -184,10 +184,10 @@ private Q_SLOTS:
     void longTextsKeepTheirColumns() {
         WorkingFolder folder;
         ListDocument d = newListDocument();
-        d.person(1).name = QStringLiteral("A very long name indeed");
-        d.person(1).alias(1) = QStringLiteral("x");
-        d.person(2).name = QStringLiteral(" ");
-        d.person(2).alias(1) = QStringLiteral("x");
+        d.edit(1).name = QStringLiteral("A very long name indeed");
+        d.edit(1).alias(1) = QStringLiteral("x");
+        d.edit(2).name = QStringLiteral(" ");
+        d.edit(2).alias(1) = QStringLiteral("x");
         QVERIFY(writeListFile(QStringLiteral("a list with a long name.lst"), d));
         QVERIFY(writeListFile(QStringLiteral("b.lst"), d));
         writeBytes(registryFileName, registryBytes({"b", "a list with a long name"}));
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(results(window), heading + QStringLiteral("\nfamily   Ann   --"));
         // The files change between clicks: the next search reads them anew.
         ListDocument work = newListDocument();
-        work.person(9).name = QStringLiteral("Bob");
+        work.edit(9).name = QStringLiteral("Bob");
         QVERIFY(writeListFile(QStringLiteral("work.lst"), work));
         runSearch(window, QStringLiteral("Bob"), QString());
         QCOMPARE(results(window),
@@ -324,7 +324,7 @@ private Q_SLOTS:
         WorkingFolder folder;
         ListDocument d = newListDocument();
         for (int slot = 1; slot <= maxPeople; ++slot)
-            d.person(slot).name = QStringLiteral("Ann");
+            d.edit(slot).name = QStringLiteral("Ann");
         QVERIFY(writeListFile(QStringLiteral("family.lst"), d));
         writeBytes(registryFileName, registryBytes({"family", "family"}));
         Main w;

@@ -74,7 +74,7 @@ ListDocument documentOf(const ExampleList &list) {
     ListDocument document = newListDocument();
     document.header.setScheme(list.colours);
     for (const Person &p : list.people) {
-        PersonRecord &record = document.person(p.slot);
+        PersonRecord &record = document.edit(p.slot);
         record.name = text(p.name);
         record.nickname = text(p.nickname);
         record.height = text(p.height);

@@ -41,7 +41,7 @@ void clickButton(QWidget *window, const char *name) {
 // A made-up list for the main window to show.
 bool writeSampleList(const QString &path) {
     ListDocument d = newListDocument();
-    PersonRecord &ann = d.person(1);
+    PersonRecord &ann = d.edit(1);
     ann.name = QStringLiteral("Ann Example");
     ann.nickname = QStringLiteral("Annie");
     ann.age = QStringLiteral("34");
@@ -52,8 +52,8 @@ bool writeSampleList(const QString &path) {
     ann.description = QStringLiteral("Met at the book club");
     ann.alias(1) = QStringLiteral("Nan");
     ann.alias(2) = QStringLiteral("A. E.");
-    d.person(2).name = QStringLiteral("Bob Sample");
-    d.person(3).name = QStringLiteral("Cleo Placeholder");
+    d.edit(2).name = QStringLiteral("Bob Sample");
+    d.edit(3).name = QStringLiteral("Cleo Placeholder");
     return writeListFile(path, d).ok();
 }
 
