@@ -18,10 +18,10 @@ namespace documentinput {
 
 inline std::vector<QString *> textsOf(ListDocument &document) {
     std::vector<QString *> texts;
-    for (PersonRecord &p : document.people()) {
-        for (QString *field : {&p.name, &p.nickname, &p.height, &p.age, &p.phone, &p.email,
-                               &p.description, &p.location})
-            texts.push_back(field);
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        PersonRecord &p = document.edit(slot);
+        for (PersonField field : personFields)
+            texts.push_back(&p.field(field));
         for (QString &alias : p.aliases)
             texts.push_back(&alias);
     }

@@ -13,9 +13,8 @@ namespace {
 std::vector<const QString *> textsOf(const ListDocument &document) {
     std::vector<const QString *> texts;
     for (const PersonRecord &p : document.people()) {
-        for (const QString *field : {&p.name, &p.nickname, &p.height, &p.age, &p.phone, &p.email,
-                                     &p.description, &p.location})
-            texts.push_back(field);
+        for (PersonField field : personFields)
+            texts.push_back(&p.field(field));
         for (const QString &alias : p.aliases)
             texts.push_back(&alias);
     }
@@ -57,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     if (current) {
         ListDocument decoded = *current;
         for (int slot = 1; slot <= maxPeople; ++slot)
-            decoded.person(slot); // handed out for changing: written from its decoded texts
+            decoded.edit(slot); // handed out for changing: written from its decoded texts
         const Result<QByteArray> written = serialiseListDocument(*current, name);
         const Result<QByteArray> writtenDecoded = serialiseListDocument(decoded, name);
         FUZZ_REQUIRE(written.ok() == writtenDecoded.ok() &&

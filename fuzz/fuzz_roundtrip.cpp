@@ -10,9 +10,8 @@ namespace {
 bool holdsQuote(const ListDocument &document) {
     const QLatin1Char quote('"');
     for (const PersonRecord &p : document.people()) {
-        for (const QString *field : {&p.name, &p.nickname, &p.height, &p.age, &p.phone, &p.email,
-                                     &p.description, &p.location}) {
-            if (field->contains(quote))
+        for (PersonField field : personFields) {
+            if (p.field(field).contains(quote))
                 return true;
         }
         for (const QString &alias : p.aliases) {
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     // A command: reads the current form, fills an alias slot, writes the list back.
     Result<ListDocument> read = parseListDocument(bytes, ListForm::Current, name);
     if (read) {
-        PersonRecord &person = read->person(static_cast<int>(size % maxPeople) + 1);
+        PersonRecord &person = read->edit(static_cast<int>(size % maxPeople) + 1);
         for (QString &alias : person.aliases) {
             if (alias.isEmpty()) {
                 alias = QStringLiteral("Nan");

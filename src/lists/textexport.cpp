@@ -1,8 +1,7 @@
 #include "lists/textexport.h"
 
 #include "storage/codepage.h"
-
-#include <QDir>
+#include "storage/shownpath.h"
 
 namespace {
 
@@ -39,8 +38,7 @@ public:
     FileTexts(const QByteArray &bytes, const PersonSpans &spans)
         : m_bytes(bytes)
         , m_spans(spans) {}
-    // The eight fields in the file's order (name, nickname, height, age, phone, email,
-    // description, location), then alias slots 1 to maxAliases.
+    // A slot's texts in the file's order: the fields, then alias slots 1 to maxAliases.
     QByteArrayView text(int index) const {
         const TextSpan &span = m_spans[static_cast<std::size_t>(index)];
         return QByteArrayView(m_bytes.constData() + span.offset, span.size);
@@ -60,11 +58,10 @@ class DecodedTexts {
 public:
     explicit DecodedTexts(const PersonRecord &person)
         : m_person(person) {}
+    // A slot's texts in the file's order: the fields, then alias slots 1 to maxAliases.
     const QString &text(int index) const {
-        const QString *fields[8] = {&m_person.name,        &m_person.nickname, &m_person.height,
-                                    &m_person.age,         &m_person.phone,    &m_person.email,
-                                    &m_person.description, &m_person.location};
-        return index < 8 ? *fields[index] : m_person.alias(index - 8 + 1);
+        return index < firstAliasText ? m_person.field(static_cast<PersonField>(index))
+                                      : m_person.alias(index - firstAliasText + 1);
     }
     static const QString &shown(const QString &text) { return text; }
 
@@ -72,8 +69,13 @@ private:
     const PersonRecord &m_person;
 };
 
-constexpr int nameText = 0;
-constexpr int firstAliasText = 8;
+constexpr int nameText = static_cast<int>(PersonField::Name);
+
+// The fields of a person line in their order there: age comes before height, unlike in the list
+// file.
+constexpr PersonField exportedFields[] = {
+    PersonField::Name,  PersonField::Nickname, PersonField::Age,         PersonField::Height,
+    PersonField::Phone, PersonField::Email,    PersonField::Description, PersonField::Location};
 
 // The person line, the alias lines and the rule of one slot. Empty when it did, else the
 // message naming the text that the code page cannot hold.
@@ -82,28 +84,25 @@ QString exportSlot(ExportWriter &out, const Texts &texts, int slot, const QStrin
     auto refused = [&](const QString &what, const QString &text) {
         return QStringLiteral("Cannot save %1 as text: %2 holds the character %3, which the text "
                               "file cannot store.")
-            .arg(QDir::toNativeSeparators(listName), what,
+            .arg(shownPath(listName), what,
                  codepage::describeCharacter(text, codepage::firstUnencodable(text)));
     };
 
     const bool named = !texts.text(nameText).isEmpty();
     if (named) {
-        // Age comes before height here, unlike in the list file.
-        const std::pair<int, const char *> fields[] = {
-            {0, "name"},  {1, "nickname"}, {3, "age"},         {2, "height"},
-            {4, "phone"}, {5, "email"},    {6, "description"}, {7, "location"}};
         out.beginLine();
         bool first = true;
-        for (const auto &[index, fieldName] : fields) {
-            const auto text = texts.text(index);
+        for (PersonField field : exportedFields) {
+            const auto text = texts.text(static_cast<int>(field));
             if (!first)
                 out.appendAscii(" / ", 3);
             if (!first && text.isEmpty())
                 out.appendAscii("--", 2);
             else if (!out.append(text))
-                return refused(
-                    QStringLiteral("the %1 of person %2").arg(QLatin1String(fieldName)).arg(slot),
-                    Texts::shown(text));
+                return refused(QStringLiteral("the %1 of person %2")
+                                   .arg(QLatin1String(::fieldName(field)))
+                                   .arg(slot),
+                               Texts::shown(text));
             first = false;
         }
         out.endLine();
