@@ -3,8 +3,7 @@
 #include "storage/codepage.h"
 #include "storage/itemreader.h"
 #include "storage/safefile.h"
-
-#include <QDir>
+#include "storage/shownpath.h"
 
 #include <bitset>
 #include <charconv>
@@ -16,25 +15,8 @@
 
 namespace {
 
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
 constexpr int currentHeaderItems = 4;
 constexpr int legacyHeaderItems = 2;
-
-const char *const fieldNames[8] = {"name",  "nickname", "height",      "age",
-                                   "phone", "email",    "description", "location"};
-
-QString *fieldAt(PersonRecord &p, int index) {
-    QString *fields[8] = {&p.name,  &p.nickname, &p.height,      &p.age,
-                          &p.phone, &p.email,    &p.description, &p.location};
-    return fields[index];
-}
-
-const QString &fieldAt(const PersonRecord &p, int index) {
-    return *fieldAt(const_cast<PersonRecord &>(p), index);
-}
 
 // Where the n-th item (from 0) of a file of the given form stands, in words.
 QString describeItem(int index, ListForm form) {
@@ -43,11 +25,11 @@ QString describeItem(int index, ListForm form) {
         return QStringLiteral("in the header");
     const int slot = (index - header) / textsPerPerson + 1;
     const int within = (index - header) % textsPerPerson;
-    if (within < 8)
+    if (within < firstAliasText)
         return QStringLiteral("at the %1 of person %2")
-            .arg(QLatin1String(fieldNames[within]))
+            .arg(QLatin1String(personFieldNames[static_cast<std::size_t>(within)]))
             .arg(slot);
-    return QStringLiteral("at alias %1 of person %2").arg(within - 7).arg(slot);
+    return QStringLiteral("at alias %1 of person %2").arg(within - firstAliasText + 1).arg(slot);
 }
 
 void appendNumber(QByteArray &out, double value) {
@@ -77,7 +59,7 @@ Result<double> parseListVersion(const QByteArray &bytes, const QString &name) {
     if (!isNumber)
         return Failure{
             QStringLiteral("%1 is not a list file: it does not begin with a version number.")
-                .arg(shown(name))};
+                .arg(shownPath(name))};
     return version;
 }
 
@@ -97,10 +79,10 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
     auto ended = [&](ItemReader::Outcome outcome) {
         if (outcome == ItemReader::Outcome::Unterminated)
             return Failure{QStringLiteral("%1 is damaged: a text on line %2 has no closing quote.")
-                               .arg(shown(name))
+                               .arg(shownPath(name))
                                .arg(reader.lineAt(item.offset))};
         return Failure{QStringLiteral("%1 is not a complete list: it ends %2.")
-                           .arg(shown(name), describeItem(index, form))};
+                           .arg(shownPath(name), describeItem(index, form))};
     };
 
     ListHeader header;
@@ -113,7 +95,7 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
         if (!parseNumber(item.data, item.size, numbers[i]))
             return Failure{
                 QStringLiteral("%1 is not a list file: item %2 of its first line is not a number.")
-                    .arg(shown(name))
+                    .arg(shownPath(name))
                     .arg(i + 1)};
     }
     if (form == ListForm::Current) {
@@ -131,7 +113,7 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
     // The texts are not decoded here: the document keeps where each one stands and decodes a
     // slot when it is asked for.
     if (bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
-        return Failure{QStringLiteral("%1 is too large to be a list.").arg(shown(name))};
+        return Failure{QStringLiteral("%1 is too large to be a list.").arg(shownPath(name))};
     auto spans = std::make_shared_for_overwrite<ListSpans>();
     std::bitset<maxPeople> holdsQuote; // a slot with an unquoted text that holds a quote
     for (int slot = 0; slot < maxPeople; ++slot) {
@@ -176,17 +158,22 @@ Result<DetectedList> readListFileDetectingForm(const QString &path) {
     return DetectedList{form, std::move(*document)};
 }
 
-Status checkStorableText(const QString &text, const QString &what) {
+qsizetype firstUnstorable(QStringView text) {
     const qsizetype quote = text.indexOf(QLatin1Char('"'));
-    if (quote >= 0)
+    const qsizetype unencodable = codepage::firstUnencodable(quote < 0 ? text : text.first(quote));
+    return unencodable >= 0 ? unencodable : quote;
+}
+
+Status checkStorableText(const QString &text, const QString &what) {
+    const qsizetype bad = firstUnstorable(text);
+    if (bad < 0)
+        return Status::success();
+    if (text[bad] == QLatin1Char('"'))
         return Failure{
             QStringLiteral("%1 holds a double quote (\"), which a list file cannot store.")
                 .arg(what)};
-    const qsizetype bad = codepage::firstUnencodable(text);
-    if (bad >= 0)
-        return Failure{QStringLiteral("%1 holds the character %2, which a list file cannot store.")
-                           .arg(what, codepage::describeCharacter(text, bad))};
-    return Status::success();
+    return Failure{QStringLiteral("%1 holds the character %2, which a list file cannot store.")
+                       .arg(what, codepage::describeCharacter(text, bad))};
 }
 
 Result<QByteArray> serialiseListDocument(const ListDocument &document, const QString &name) {
@@ -200,7 +187,7 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
         if (!std::isfinite(number))
             return Failure{QStringLiteral("Cannot save %1: its %2 is not a number a list file "
                                           "can hold.")
-                               .arg(shown(name), QLatin1String(what))};
+                               .arg(shownPath(name), QLatin1String(what))};
     }
 
     QByteArray headerLine;
@@ -221,15 +208,17 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
     const char *const fileBytes = document.fileBytes().constData();
     qsizetype size = headerLine.size();
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        size += 8 * 3 + 1 + maxAliases * 4; // quotes and a comma or, at the end, CR LF
+        // Quotes and a comma or, at the end, CR LF around each field; quotes and CR LF around each
+        // alias.
+        size += personFieldCount * 3 + 1 + maxAliases * 4;
         if (const PersonSpans *spans = document.unchangedSpans(slot)) {
             for (const TextSpan &text : *spans)
                 size += text.size;
             continue;
         }
         const PersonRecord &person = document.person(slot);
-        for (int f = 0; f < 8; ++f)
-            size += fieldAt(person, f).size();
+        for (PersonField f : personFields)
+            size += person.field(f).size();
         for (const QString &alias : person.aliases)
             size += alias.size();
     }
@@ -241,9 +230,9 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
     // Writes one text item; false when the text is one the format cannot hold.
     auto put = [&at](const QString &text) {
         *at++ = '"';
-        if (!text.isEmpty() &&
-            (text.contains(QLatin1Char('"')) || codepage::encodeInto(text, at) >= 0))
+        if (firstUnstorable(text) >= 0)
             return false;
+        codepage::encodeInto(text, at);
         at += text.size();
         *at++ = '"';
         return true;
@@ -256,11 +245,11 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
     };
     auto refuse = [&name](const QString &text, const QString &what) -> Result<QByteArray> {
         const Status storable = checkStorableText(text, what);
-        return Failure{QStringLiteral("Cannot save %1: %2").arg(shown(name), storable.error())};
+        return Failure{QStringLiteral("Cannot save %1: %2").arg(shownPath(name), storable.error())};
     };
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (const PersonSpans *spans = document.unchangedSpans(slot)) {
-            for (int f = 0; f < 8; ++f) {
+            for (int f = 0; f < personFieldCount; ++f) {
                 if (f > 0)
                     *at++ = ',';
                 copy((*spans)[static_cast<std::size_t>(f)]);
@@ -268,20 +257,20 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
             *at++ = '\r';
             *at++ = '\n';
             for (int a = 0; a < maxAliases; ++a) {
-                copy((*spans)[static_cast<std::size_t>(8 + a)]);
+                copy((*spans)[static_cast<std::size_t>(firstAliasText + a)]);
                 *at++ = '\r';
                 *at++ = '\n';
             }
             continue;
         }
         const PersonRecord &person = document.person(slot);
-        for (int f = 0; f < 8; ++f) {
-            if (f > 0)
+        for (PersonField f : personFields) {
+            if (f != PersonField::Name)
                 *at++ = ',';
-            if (!put(fieldAt(person, f)))
-                return refuse(fieldAt(person, f), QStringLiteral("the %1 of person %2")
-                                                      .arg(QLatin1String(fieldNames[f]))
-                                                      .arg(slot));
+            if (!put(person.field(f)))
+                return refuse(person.field(f), QStringLiteral("the %1 of person %2")
+                                                   .arg(QLatin1String(fieldName(f)))
+                                                   .arg(slot));
         }
         *at++ = '\r';
         *at++ = '\n';

@@ -37,6 +37,11 @@ Result<double> parseListVersion(const QByteArray &bytes, const QString &name);
 Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form, const QString &name);
 Result<QByteArray> serialiseListDocument(const ListDocument &document, const QString &name);
 
+// The one rule for what a list file or the registry can store: the position of the first
+// character of `text` that it cannot (a double quote, or a character outside the code page),
+// or -1.
+qsizetype firstUnstorable(QStringView text);
+
 // Whether `text` can be stored in a list file or the registry; if not, a sentence saying
 // which character is the trouble, that begins with `what` ("The name", "The alias Nan").
 Status checkStorableText(const QString &text, const QString &what);

@@ -1,4 +1,5 @@
 #include "storage/listregistry.h"
+#include "storage/shownpath.h"
 
 #include "storage/codepage.h"
 #include "storage/itemreader.h"
@@ -50,8 +51,7 @@ Result<QByteArray> serialiseRegistry(const ListRegistry &registry) {
 Status writeRegistry(const ListRegistry &registry, const QString &path) {
     Result<QByteArray> bytes = serialiseRegistry(registry);
     if (!bytes)
-        return Failure{QStringLiteral("Cannot save %1: %2")
-                           .arg(QDir::toNativeSeparators(path), bytes.error())};
+        return Failure{QStringLiteral("Cannot save %1: %2").arg(shownPath(path), bytes.error())};
     return replaceFile(path, *bytes);
 }
 

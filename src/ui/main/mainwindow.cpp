@@ -3,6 +3,7 @@
 #include "lists/personops.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
+#include "storage/shownpath.h"
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/twips.h"
@@ -27,10 +28,6 @@
 #include <limits>
 
 namespace {
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
 
 QLineEdit *makeTextBox(QWidget *parent, const char *name, const QString &accessibleName, int left,
                        int top, int width, int height) {
@@ -471,15 +468,15 @@ void Main::loadList() {
         const Status written = writeListFile(path, document);
         if (!written) {
             reportFailure(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
-                              .arg(shown(path), written.error()));
+                              .arg(shownPath(path), written.error()));
             return;
         }
         upgraded = true;
         showNewVersionNotice();
     }
     if (const Status applied = applyColourScheme(document.header); !applied) {
-        reportFailure(
-            QStringLiteral("Cannot show the colours of %1: %2").arg(shown(path), applied.error()));
+        reportFailure(QStringLiteral("Cannot show the colours of %1: %2")
+                          .arg(shownPath(path), applied.error()));
         return;
     }
 
@@ -513,9 +510,9 @@ void Main::loadList() {
         people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
     if (upgraded)
         reportDone(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
-                       .arg(shown(path), peopleText));
+                       .arg(shownPath(path), peopleText));
     else
-        reportDone(QStringLiteral("Loaded %1 (%2).").arg(shown(path), peopleText));
+        reportDone(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
 }
 
 void Main::addList() {
@@ -536,7 +533,7 @@ void Main::addList() {
     if (info.exists() || info.isSymLink()) {
         reportFailure(QStringLiteral("%1 already exists: Add List does not replace a list. Pick "
                                      "another name, or load it with Load List.")
-                          .arg(shown(path)));
+                          .arg(shownPath(path)));
         return;
     }
     if (const Status written = writeListFile(path, newListDocument()); !written) {
@@ -550,15 +547,15 @@ void Main::addList() {
     if (!registered) {
         reportFailure(
             QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
-                .arg(shown(path), registered.error()));
+                .arg(shownPath(path), registered.error()));
     } else if (registered->slot == 0) {
         reportFailure(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
                                      "registered, so Search will not find it.")
-                          .arg(shown(path), registryFileName)
+                          .arg(shownPath(path), registryFileName)
                           .arg(maxLists));
     } else {
         reportDone(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
                                   "file list, then press Load List.")
-                       .arg(shown(path)));
+                       .arg(shownPath(path)));
     }
 }

@@ -7,6 +7,7 @@
 #include "lists/currentformlist.h"
 #include "lists/personops.h"
 #include "storage/listfile.h"
+#include "storage/shownpath.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/renamewindow.h"
@@ -18,10 +19,6 @@
 #include <optional>
 
 namespace {
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
 
 // A name or alias in a message, so that blanks around it can be seen.
 QString quoted(const QString &text) {
@@ -67,7 +64,7 @@ void Main::selectPerson() {
         return;
     if (const Status applied = applyColourScheme(document->header); !applied) {
         reportFailure(QStringLiteral("Cannot show the colours of %1: %2")
-                          .arg(shown(listPath()), applied.error()));
+                          .arg(shownPath(listPath()), applied.error()));
         return;
     }
     m_cmbAlias->clear();
@@ -78,8 +75,8 @@ void Main::selectPerson() {
     for (int slot : slots)
         showPerson(document->person(slot), false);
     if (slots.isEmpty())
-        reportFailure(
-            QStringLiteral("No person is named %1 in %2.").arg(quoted(name), shown(listPath())));
+        reportFailure(QStringLiteral("No person is named %1 in %2.")
+                          .arg(quoted(name), shownPath(listPath())));
 }
 
 void Main::save() {
@@ -109,15 +106,15 @@ void Main::save() {
         return;
 
     if (stored > 0)
-        reportDone(QStringLiteral("Saved %1.").arg(shown(listPath())));
+        reportDone(QStringLiteral("Saved %1.").arg(shownPath(listPath())));
     else if (name.isEmpty())
         reportDone(QStringLiteral("Saved the colours in %1; every slot has a name, so the fields "
                                   "were not stored.")
-                       .arg(shown(listPath())));
+                       .arg(shownPath(listPath())));
     else
         reportDone(QStringLiteral("Saved the colours in %1; no person is named %2, so the fields "
                                   "were not stored.")
-                       .arg(shown(listPath()), quoted(name)));
+                       .arg(shownPath(listPath()), quoted(name)));
 }
 
 // --- Add and Delete Name ---
@@ -141,7 +138,7 @@ void Main::addName() {
         return;
     refillNameList(*document);
 
-    const QString path = shown(listPath());
+    const QString path = shownPath(listPath());
     if (slot == 0)
         reportFailure(QStringLiteral("Not added: %1 is full (%2 people).")
                           .arg(path, QString::number(maxPeople)));
@@ -166,7 +163,7 @@ void Main::deleteName() {
         return;
     refillNameList(*document);
 
-    const QString path = shown(listPath());
+    const QString path = shownPath(listPath());
     if (cleared == 0)
         reportFailure(QStringLiteral("No person is named %1 in %2; nothing was deleted.")
                           .arg(quoted(name), path));
@@ -198,7 +195,7 @@ void Main::addAlias() {
         return;
     m_cmbAlias->clear();
     m_cmbAlias->clearEditText();
-    const QString path = shown(listPath());
+    const QString path = shownPath(listPath());
     if (const Status applied = applyColourScheme(document->header); !applied) {
         reportFailure(QStringLiteral("%1 was written, but its colours cannot be shown: %2")
                           .arg(path, applied.error()));
@@ -236,7 +233,7 @@ void Main::deleteAlias() {
         return;
     refillAliasList(*document);
 
-    const QString path = shown(listPath());
+    const QString path = shownPath(listPath());
     if (emptied > 0)
         reportDone(QStringLiteral("Deleted the alias %1 of %2 in %3.")
                        .arg(quoted(alias), quoted(name), path));
@@ -297,7 +294,7 @@ bool Main::renameName(const QString &newName) {
     refillNameList(*document);
     m_cmbName->setEditText(newName);
 
-    const QString path = shown(listPath());
+    const QString path = shownPath(listPath());
     if (slot == 0 && name.isEmpty())
         reportFailure(QStringLiteral("Every slot of %1 has a name; no one was renamed.").arg(path));
     else if (slot == 0)
@@ -328,7 +325,7 @@ bool Main::renameAlias(const QString &newAlias) {
     refillAliasList(*document);
     m_cmbAlias->setEditText(newAlias);
 
-    const QString path = shown(listPath());
+    const QString path = shownPath(listPath());
     if (slot.found() && alias.isEmpty())
         reportDone(QStringLiteral("Added the alias %1 to %2 in %3.")
                        .arg(quoted(newAlias), quoted(name), path));

@@ -1,3 +1,4 @@
+#include "storage/shownpath.h"
 #include "ui/main/mainwindow.h"
 
 #include "lists/currentformlist.h"
@@ -46,6 +47,5 @@ void Main::saveAsText() {
         reportFailure(QStringLiteral("Nothing was saved as text: %1").arg(written.error()));
         return;
     }
-    reportDone(QStringLiteral("Saved %1 as text in %2.")
-                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target)));
+    reportDone(QStringLiteral("Saved %1 as text in %2.").arg(shownPath(path), shownPath(target)));
 }

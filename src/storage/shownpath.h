@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+// A path as messages show it to the user: as given, with the system's separators.
+inline QString shownPath(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
