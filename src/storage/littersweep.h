@@ -1,0 +1,27 @@
+#pragma once
+
+#include "storage/result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// What a sweep removed, and what it could not remove.
+struct SweptLitter {
+    int files = 0;
+    qint64 bytes = 0;
+    QList<QByteArray> names; // the removed files' names, as the folder holds them
+    QStringList problems;    // one sentence per file that could not be removed
+};
+
+// Whether `fileName` has the form of the safe replacement's temporary files:
+// ".NAME.XXXXXXXX.tmp", where NAME is the replaced file's name (cut to fit a file name) and
+// XXXXXXXX eight lowercase hexadecimal digits.
+bool isReplacementTemporaryName(const QByteArray &fileName);
+
+// Removes the temporary files that a killed or crashed save left in `folder`: regular files
+// whose names have the safe replacement's form (never a link, a folder or any other name).
+// Call it only while holding the folder's FolderLock: every writer of this program holds that
+// lock from before it creates its temporary file until after the rename, so a temporary file
+// found under the lock belongs to no writer that is still running.
+Result<SweptLitter> sweepLitter(const QString &folder);

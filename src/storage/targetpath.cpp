@@ -1,0 +1,51 @@
+#include "storage/targetpath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString shown(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Follows symbolic links to the file that is really written; gives up on loops.
+Result<QString> resolveLinks(const QString &path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            return Failure{QStringLiteral("Cannot follow the link %1.").arg(shown(path))};
+        current = target;
+    }
+    return Failure{
+        QStringLiteral("Cannot follow the link %1: too many levels of links.").arg(shown(path))};
+}
+
+} // namespace
+
+Result<QString> canonicalTargetPath(const QString &path) {
+    if (path.isEmpty())
+        return Failure{QStringLiteral("No file is named.")};
+    const Result<QString> target = resolveLinks(path);
+    if (!target)
+        return target;
+    const QFileInfo info(*target);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return Failure{
+            QStringLiteral("The folder %1 does not exist.").arg(shown(info.absolutePath()))};
+    if (folder == QLatin1String("/"))
+        return folder + info.fileName();
+    return folder + QLatin1Char('/') + info.fileName();
+}
+
+Result<QString> canonicalTargetFolder(const QString &path) {
+    const Result<QString> target = canonicalTargetPath(path);
+    if (!target)
+        return target;
+    return QFileInfo(*target).absolutePath();
+}
