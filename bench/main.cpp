@@ -10,9 +10,11 @@
 #include "lists/listsearch.h"
 #include "lists/personops.h"
 #include "lists/textexport.h"
+#include "storage/folderlock.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/safefile.h"
+#include "storage/versionstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -293,6 +295,28 @@ void registerListBenchmarks(const ListWorkload &w) {
                 fail(state, written.error());
         }
     });
+    // What a command adds to its write: the folder lock, and the copy of the replaced bytes
+    // kept as an earlier version (in its steady state: the file's 50 versions kept, the
+    // oldest dropped for each new one).
+    benchmark::RegisterBenchmark((p + "folder lock").c_str(), [&w](benchmark::State &state) {
+        for (auto _ : state) {
+            const Result<FolderLock> lock = FolderLock::lockFolderOf(w.file());
+            if (!lock)
+                fail(state, lock.error());
+        }
+    });
+    benchmark::RegisterBenchmark(
+        (p + "keep earlier version").c_str(), [&w](benchmark::State &state) {
+            VersionStore store(w.folder + QStringLiteral("/versions"));
+            for (int i = 0; i < VersionStore::defaultMaxPerFile; ++i)
+                (void)store.keep(w.file(), w.bytes, QStringLiteral("Add Alias"), maxPeople);
+            for (auto _ : state) {
+                const Status kept =
+                    store.keep(w.file(), w.bytes, QStringLiteral("Add Alias"), maxPeople);
+                if (!kept)
+                    fail(state, kept.error());
+            }
+        });
     // Add Alias and Delete Alias in turn, as Main runs them: check the text, read the list,
     // change it, write it back.
     benchmark::RegisterBenchmark((p + "command").c_str(), [&w](benchmark::State &state) {
@@ -538,6 +562,10 @@ int main(int argc, char *argv[]) {
         row(w->key, size, "  replaceFile (bytes only)", "replaceFile", "raw write + fsync", write);
         row(w->key, size, "command (Add/Delete Alias)", "command", "raw read + write + fsync",
             read >= 0 && write >= 0 ? read + write : -1);
+        // What the command layer adds to a command, each beside the command.
+        row(w->key, size, "  folder lock", "folder lock", "command", t(k + "command"));
+        row(w->key, size, "  keep earlier version", "keep earlier version", "command",
+            t(k + "command"));
         const double exportWrite = t(k + "raw write export + fsync");
         row(w->key, size, "text export (read, make, write)", "text export",
             "raw read + write export + fsync",

@@ -1,0 +1,520 @@
+#include "storage/versionstore.h"
+
+#include "storage/listfile.h"
+#include "storage/listregistry.h"
+#include "storage/targetpath.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const QByteArray magicLine = "Nomenkin earlier version 1\n";
+const QByteArray pathFileName = "path";
+constexpr qsizetype maxHeaderSize = 4096;
+constexpr qsizetype maxCommandChars = 400;
+constexpr qsizetype keyLength = 64; // hexadecimal digits of a SHA-256
+
+// The time of the version this program kept last, in milliseconds since 1970.
+std::atomic<qint64> lastKeptMsecs{0};
+
+QString shown(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString systemError(int error) {
+    char buffer[256];
+    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
+}
+
+Failure notKept(const QString &why) {
+    return Failure{QStringLiteral("No earlier version was kept: %1").arg(why)};
+}
+
+// Eight random hexadecimal digits for a new name. From the system's generator: programs
+// forked from one another would share the state of Qt's global one.
+QByteArray randomDigits() {
+    return QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// What a version's file name says: "MMMMMMMMMMMMM-RRRRRRRR-SIZE.ver".
+struct VersionName {
+    QByteArray name;
+    qint64 msecs = 0;
+    qint64 fileSize = 0;
+};
+
+bool allDigits(const QByteArray &text, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) {
+        if (text.at(i) < '0' || text.at(i) > '9')
+            return false;
+    }
+    return from < to;
+}
+
+std::optional<VersionName> parseVersionName(const QByteArray &name) {
+    // 13 + 1 + 8 + 1 + at least one digit + 4
+    if (name.size() < 28 || name.size() > 28 + 14 || !name.endsWith(".ver"))
+        return std::nullopt;
+    if (!allDigits(name, 0, 13) || name.at(13) != '-' || name.at(22) != '-')
+        return std::nullopt;
+    for (qsizetype i = 14; i < 22; ++i) {
+        const char c = name.at(i);
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return std::nullopt;
+    }
+    const qsizetype sizeEnd = name.size() - 4;
+    if (!allDigits(name, 23, sizeEnd) || (name.at(23) == '0'))
+        return std::nullopt;
+    VersionName parsed;
+    parsed.name = name;
+    parsed.msecs = name.left(13).toLongLong();
+    parsed.fileSize = name.mid(23, sizeEnd - 23).toLongLong();
+    return parsed;
+}
+
+bool isKeyName(const QByteArray &name) {
+    if (name.size() != keyLength)
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The names of a folder's entries for which `wanted` holds; nothing when it cannot be read.
+template <typename Wanted> QList<QByteArray> entryNames(const QString &folder, Wanted wanted) {
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (wanted(name))
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+std::vector<VersionName> versionNames(const QString &keyFolder) {
+    std::vector<VersionName> out;
+    for (const QByteArray &name :
+         entryNames(keyFolder, [](const QByteArray &n) { return n.endsWith(".ver"); })) {
+        if (auto parsed = parseVersionName(name))
+            out.push_back(*parsed);
+    }
+    // Oldest first: the names begin with the time in fixed width, then the random part.
+    std::sort(out.begin(), out.end(),
+              [](const VersionName &a, const VersionName &b) { return a.name < b.name; });
+    return out;
+}
+
+// Makes `folder` and any missing folder above it, each private to the user.
+Status makeFolder(const QString &folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) == 0)
+        return Status::success();
+    const int error = errno;
+    if (error == EEXIST) {
+        struct stat st {};
+        if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            return Status::success();
+        return Failure{QStringLiteral("%1 is not a folder.").arg(shown(folder))};
+    }
+    if (error == ENOENT) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent != folder) {
+            const Status made = makeFolder(parent);
+            if (!made)
+                return made;
+            if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST)
+                return Status::success();
+            return Failure{QStringLiteral("cannot create the folder %1: %2.")
+                               .arg(shown(folder), systemError(errno))};
+        }
+    }
+    return Failure{
+        QStringLiteral("cannot create the folder %1: %2.").arg(shown(folder), systemError(error))};
+}
+
+// Writes all of `parts` to `fd`; the error number on failure, 0 on success.
+int writeAll(int fd, const QByteArray &head, const QByteArray &body) {
+    qsizetype headDone = 0;
+    qsizetype bodyDone = 0;
+    while (headDone < head.size() || bodyDone < body.size()) {
+        iovec parts[2];
+        int count = 0;
+        if (headDone < head.size())
+            parts[count++] = {const_cast<char *>(head.constData() + headDone),
+                              static_cast<size_t>(head.size() - headDone)};
+        if (bodyDone < body.size())
+            parts[count++] = {const_cast<char *>(body.constData() + bodyDone),
+                              static_cast<size_t>(body.size() - bodyDone)};
+        const ssize_t n = ::writev(fd, parts, count);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        qsizetype left = n;
+        const qsizetype toHead = std::min(left, head.size() - headDone);
+        headDone += toHead;
+        left -= toHead;
+        bodyDone += left;
+    }
+    return 0;
+}
+
+// A version's header, and where the bytes as they were begin.
+struct Header {
+    QString command;
+    int people = -1;
+    qsizetype length = 0;
+};
+
+QByteArray makeHeader(const QString &command, int people) {
+    QString oneLine = command.left(maxCommandChars);
+    for (QChar &c : oneLine) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return magicLine + "people " + QByteArray::number(std::max(people, -1)) + "\ncommand " +
+           oneLine.toUtf8() + "\n\n";
+}
+
+std::optional<Header> parseHeader(const QByteArray &bytes) {
+    if (!bytes.startsWith(magicLine))
+        return std::nullopt;
+    qsizetype at = magicLine.size();
+    auto line = [&](const char *key) -> std::optional<QByteArray> {
+        const QByteArray prefix(key);
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0 || bytes.mid(at, prefix.size()) != prefix)
+            return std::nullopt;
+        QByteArray value = bytes.mid(at + prefix.size(), end - at - prefix.size());
+        at = end + 1;
+        return value;
+    };
+    const auto people = line("people ");
+    if (!people)
+        return std::nullopt;
+    const qsizetype digitsFrom = people->startsWith('-') ? 1 : 0;
+    if (!allDigits(*people, digitsFrom, people->size()) || people->size() > 10)
+        return std::nullopt;
+    const int count = people->toInt();
+    if (count < -1)
+        return std::nullopt;
+    const auto command = line("command ");
+    if (!command || at >= bytes.size() || bytes.at(at) != '\n')
+        return std::nullopt;
+    Header header;
+    header.people = count;
+    header.command = QString::fromUtf8(*command);
+    header.length = at + 1;
+    return header;
+}
+
+// Opens a version for reading and checks that it is whole: a regular file of the size its
+// name gives, with a header that reads. Gives the header and how big the file is.
+struct OpenedVersion {
+    int fd = -1;
+    Header header;
+};
+std::optional<OpenedVersion> openVersion(const QString &keyFolder, const VersionName &name) {
+    const QByteArray path = QFile::encodeName(keyFolder) + '/' + name.name;
+    Descriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (fd.get() < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != name.fileSize)
+        return std::nullopt;
+    QByteArray head(static_cast<qsizetype>(std::min<qint64>(maxHeaderSize, st.st_size)),
+                    Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < head.size()) {
+        const ssize_t n =
+            ::read(fd.get(), head.data() + filled, static_cast<size_t>(head.size() - filled));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        filled += n;
+    }
+    const auto header = parseHeader(head);
+    if (!header)
+        return std::nullopt;
+    return OpenedVersion{fd.release(), *header};
+}
+
+// The path a file's versions are kept under: its canonical path, or where its folder is
+// gone, the path made absolute.
+QString keyPathOf(const QString &filePath) {
+    const Result<QString> canonical = canonicalTargetPath(filePath);
+    if (canonical)
+        return *canonical;
+    return QDir::cleanPath(QFileInfo(filePath).absoluteFilePath());
+}
+
+// Drops the oldest versions of a file beyond `maxPerFile`, then the oldest of all files while
+// they take more than `maxTotalBytes`. `own` is the file's versions, oldest first.
+void prune(const QString &root, const QString &keyFolder, const std::vector<VersionName> &own,
+           int maxPerFile, qint64 maxTotalBytes) {
+    const QByteArray folderNative = QFile::encodeName(keyFolder);
+    const std::size_t perFile = static_cast<std::size_t>(maxPerFile);
+    const std::size_t dropped = own.size() > perFile ? own.size() - perFile : 0;
+    for (std::size_t i = 0; i < dropped; ++i)
+        ::unlink((folderNative + '/' + own[i].name).constData());
+
+    // All files' versions against the bound in all; only their names are read, and this
+    // file's are known already.
+    struct Kept {
+        QByteArray path;
+        QByteArray name;
+        qint64 size;
+    };
+    std::vector<Kept> all;
+    qint64 total = 0;
+    for (std::size_t i = dropped; i < own.size(); ++i) {
+        all.push_back({folderNative + '/' + own[i].name, own[i].name, own[i].fileSize});
+        total += own[i].fileSize;
+    }
+    const QByteArray rootNative = QFile::encodeName(root);
+    const QByteArray ownKey = folderNative.mid(folderNative.lastIndexOf('/') + 1);
+    for (const QByteArray &key : entryNames(root, isKeyName)) {
+        if (key == ownKey)
+            continue;
+        const QString folder = root + QLatin1Char('/') + QString::fromLatin1(key);
+        for (const VersionName &v : versionNames(folder)) {
+            all.push_back({rootNative + '/' + key + '/' + v.name, v.name, v.fileSize});
+            total += v.fileSize;
+        }
+    }
+    if (total <= maxTotalBytes)
+        return;
+    std::sort(all.begin(), all.end(), [](const Kept &a, const Kept &b) { return a.name < b.name; });
+    for (const Kept &k : all) {
+        if (total <= maxTotalBytes)
+            break;
+        if (::unlink(k.path.constData()) == 0 || errno == ENOENT)
+            total -= k.size;
+    }
+}
+
+} // namespace
+
+VersionStore::VersionStore(QString rootDir)
+    : m_root(std::move(rootDir)) {}
+
+QString VersionStore::defaultRoot() {
+    // Only an absolute XDG_STATE_HOME counts; a relative one is to be ignored.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/nomenkin");
+}
+
+void VersionStore::setBounds(int maxPerFile, qint64 maxTotalBytes) {
+    m_maxPerFile = std::max(maxPerFile, 1);
+    m_maxTotalBytes = std::max<qint64>(maxTotalBytes, 0);
+}
+
+QString VersionStore::keyFolder(const QString &canonicalPath) const {
+    const QByteArray hash =
+        QCryptographicHash::hash(canonicalPath.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return m_root + QLatin1Char('/') + QString::fromLatin1(hash);
+}
+
+int VersionStore::countPeople(const QString &filePath, const QByteArray &bytes) {
+    if (QFileInfo(filePath).fileName() == registryFileName) {
+        const ListRegistry registry = parseRegistry(bytes);
+        return static_cast<int>(std::count_if(registry.names.begin(), registry.names.end(),
+                                              [](const QString &n) { return !n.isEmpty(); }));
+    }
+    bool isNumber = false;
+    const double version = formVersionOf(bytes, isNumber);
+    if (!isNumber)
+        return -1;
+    const Result<ListDocument> document = parseListDocument(
+        bytes, isCurrentFormVersion(version) ? ListForm::Current : ListForm::Legacy,
+        QFileInfo(filePath).fileName());
+    if (!document)
+        return -1;
+    int people = 0;
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (!document->name(slot).isEmpty())
+            ++people;
+    }
+    return people;
+}
+
+Status VersionStore::keep(const QString &filePath, const QByteArray &replacedBytes,
+                          const QString &command, int people) {
+    if (filePath.isEmpty())
+        return notKept(QStringLiteral("no file is named."));
+    const QString keyPath = keyPathOf(filePath);
+    if (people < 0)
+        people = countPeople(keyPath, replacedBytes);
+    const QByteArray header = makeHeader(command, people);
+    const qint64 fileSize = header.size() + replacedBytes.size();
+    if (fileSize > m_maxTotalBytes)
+        return notKept(QStringLiteral("%1 is larger than the room for earlier versions (%2 MB).")
+                           .arg(shown(keyPath))
+                           .arg(m_maxTotalBytes / (1024 * 1024)));
+
+    const QString folder = keyFolder(keyPath);
+    if (const Status made = makeFolder(folder); !made)
+        return notKept(made.error());
+    const QByteArray folderNative = QFile::encodeName(folder);
+
+    // The path the folder stands for, written once, whole or not at all.
+    const QByteArray pathFile = folderNative + '/' + pathFileName;
+    struct stat st {};
+    if (::lstat(pathFile.constData(), &st) != 0) {
+        QByteArray temporary;
+        int rawPathFd = -1;
+        for (int attempt = 0; attempt < 100 && rawPathFd < 0; ++attempt) {
+            temporary = folderNative + "/.path." + randomDigits();
+            rawPathFd = ::open(temporary.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (rawPathFd < 0 && errno != EEXIST)
+                break;
+        }
+        Descriptor fd(rawPathFd);
+        if (fd.get() < 0)
+            return notKept(
+                QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(errno)));
+        const int error = writeAll(fd.get(), keyPath.toUtf8() + '\n', {});
+        if (error != 0 || ::close(fd.release()) != 0 ||
+            ::rename(temporary.constData(), pathFile.constData()) != 0) {
+            const int failed = error != 0 ? error : errno;
+            ::unlink(temporary.constData());
+            return notKept(
+                QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(failed)));
+        }
+    }
+
+    // Later than every version of the file kept so far, and than any this program kept, so
+    // that newest first is the order of keeping even for keeps within one millisecond.
+    std::vector<VersionName> kept = versionNames(folder);
+    qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!kept.empty())
+        now = std::max(now, kept.back().msecs + 1);
+    qint64 last = lastKeptMsecs.load();
+    while (!lastKeptMsecs.compare_exchange_weak(last, std::max(now, last + 1))) {
+    }
+    now = std::max(now, last + 1);
+    QByteArray versionPath;
+    int rawFd = -1;
+    for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
+        versionPath = folderNative + '/' + QByteArray::number(now).rightJustified(13, '0') + '-' +
+                      randomDigits() + '-' + QByteArray::number(fileSize) + ".ver";
+        rawFd = ::open(versionPath.constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (rawFd < 0 && errno != EEXIST)
+            return notKept(
+                QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(errno)));
+    }
+    if (rawFd < 0)
+        return notKept(QStringLiteral("cannot find a free name in %1.").arg(shown(folder)));
+    Descriptor fd(rawFd);
+    int error = writeAll(fd.get(), header, replacedBytes);
+    if (error == 0 && ::close(fd.release()) != 0)
+        error = errno;
+    if (error != 0) {
+        // Never left half-written: it would not be shown, but would take room.
+        ::unlink(versionPath.constData());
+        return notKept(
+            QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(error)));
+    }
+    kept.push_back(*parseVersionName(versionPath.mid(versionPath.lastIndexOf('/') + 1)));
+    prune(m_root, folder, kept, m_maxPerFile, m_maxTotalBytes);
+    return Status::success();
+}
+
+QList<EarlierVersion> VersionStore::versions(const QString &filePath) const {
+    QList<EarlierVersion> out;
+    if (filePath.isEmpty())
+        return out;
+    const QString folder = keyFolder(keyPathOf(filePath));
+    const std::vector<VersionName> names = versionNames(folder);
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        const auto opened = openVersion(folder, *it);
+        if (!opened)
+            continue;
+        ::close(opened->fd);
+        EarlierVersion v;
+        v.id = QString::fromLatin1(it->name);
+        v.when = QDateTime::fromMSecsSinceEpoch(it->msecs, Qt::UTC);
+        v.command = opened->header.command;
+        v.people = opened->header.people;
+        v.size = it->fileSize - opened->header.length;
+        out.append(v);
+    }
+    return out;
+}
+
+Result<QByteArray> VersionStore::read(const QString &filePath, const QString &id) const {
+    const auto name = parseVersionName(id.toLatin1());
+    if (id.isEmpty() || !name || QString::fromLatin1(name->name) != id)
+        return Failure{QStringLiteral("There is no earlier version %1.").arg(id)};
+    const QString keyPath = keyPathOf(filePath);
+    const QString folder = keyFolder(keyPath);
+    const auto opened = openVersion(folder, *name);
+    if (!opened)
+        return Failure{QStringLiteral("The earlier version %1 of %2 is gone or damaged.")
+                           .arg(id, shown(keyPath))};
+    Descriptor fd(opened->fd);
+    const qsizetype bodySize = static_cast<qsizetype>(name->fileSize - opened->header.length);
+    QByteArray bytes(bodySize, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bodySize) {
+        const ssize_t n =
+            ::pread(fd.get(), bytes.data() + filled, static_cast<size_t>(bodySize - filled),
+                    static_cast<off_t>(opened->header.length + filled));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Failure{QStringLiteral("The earlier version %1 of %2 cannot be read.")
+                               .arg(id, shown(keyPath))};
+        filled += n;
+    }
+    return bytes;
+}
