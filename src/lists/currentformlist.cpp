@@ -2,8 +2,7 @@
 
 #include "storage/listfile.h"
 #include "storage/safefile.h"
-
-#include <QDir>
+#include "storage/shownpath.h"
 
 Result<ListDocument> readCurrentFormList(const QString &path) {
     if (path.isEmpty())
@@ -12,12 +11,16 @@ Result<ListDocument> readCurrentFormList(const QString &path) {
     const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return Failure{bytes.error()};
-    const Result<double> version = parseListVersion(*bytes, path);
+    return parseCurrentFormList(*bytes, path);
+}
+
+Result<ListDocument> parseCurrentFormList(const QByteArray &bytes, const QString &path) {
+    const Result<double> version = parseListVersion(bytes, path);
     if (!version)
         return Failure{version.error()};
     if (!isCurrentFormVersion(*version))
         return Failure{QStringLiteral("%1 is in the format of versions before 1.2: load it once "
                                       "with Load List, which upgrades it, then try again.")
-                           .arg(QDir::toNativeSeparators(path))};
-    return parseListDocument(*bytes, ListForm::Current, path);
+                           .arg(shownPath(path))};
+    return parseListDocument(bytes, ListForm::Current, path);
 }

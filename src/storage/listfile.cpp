@@ -148,11 +148,15 @@ Result<DetectedList> readListFileDetectingForm(const QString &path) {
     Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return Failure{bytes.error()};
-    const Result<double> version = parseListVersion(*bytes, path);
+    return parseListDetectingForm(*bytes, path);
+}
+
+Result<DetectedList> parseListDetectingForm(const QByteArray &bytes, const QString &name) {
+    const Result<double> version = parseListVersion(bytes, name);
     if (!version)
         return Failure{version.error()};
     const ListForm form = isCurrentFormVersion(*version) ? ListForm::Current : ListForm::Legacy;
-    Result<ListDocument> document = parseListDocument(*bytes, form, path);
+    Result<ListDocument> document = parseListDocument(bytes, form, name);
     if (!document)
         return Failure{document.error()};
     return DetectedList{form, std::move(*document)};

@@ -23,6 +23,7 @@ struct DetectedList {
     ListDocument document;
 };
 Result<DetectedList> readListFileDetectingForm(const QString &path);
+Result<DetectedList> parseListDetectingForm(const QByteArray &bytes, const QString &name);
 
 // Writes `document` to `path` in the current form, replacing the file safely. Refuses a
 // document whose texts the format cannot hold (a double quote, a character outside the

@@ -22,6 +22,16 @@ ListRegistry parseRegistry(const QByteArray &bytes) {
     return registry;
 }
 
+int enterName(ListRegistry &registry, const QString &name) {
+    for (int slot = 1; slot <= maxLists; ++slot) {
+        if (registry.name(slot).isEmpty()) {
+            registry.name(slot) = name;
+            return slot;
+        }
+    }
+    return 0;
+}
+
 Result<ListRegistry> readRegistry(const QString &path) {
     Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
@@ -67,13 +77,7 @@ Result<Registration> registerList(const QString &name, const QString &path) {
             return Failure{read.error()};
         registry = std::move(*read);
     }
-    for (int slot = 1; slot <= maxLists; ++slot) {
-        if (registry.name(slot).isEmpty()) {
-            registry.name(slot) = name;
-            registration.slot = slot;
-            break;
-        }
-    }
+    registration.slot = enterName(registry, name);
     const Status written = writeRegistry(registry, path);
     if (!written)
         return Failure{written.error()};

@@ -38,5 +38,8 @@ struct Registration {
 // is taken. A missing registry is taken as maxLists empty slots and created.
 Result<Registration> registerList(const QString &name, const QString &path = registryFileName);
 
+// Enters `name` in the first empty slot of `registry`: that slot, or 0 when every slot is taken.
+int enterName(ListRegistry &registry, const QString &name);
+
 ListRegistry parseRegistry(const QByteArray &bytes);
 Result<QByteArray> serialiseRegistry(const ListRegistry &registry);

@@ -1,0 +1,412 @@
+#include "lists/listcommands.h"
+
+#include "lists/currentformlist.h"
+#include "storage/folderlock.h"
+#include "storage/listfile.h"
+#include "storage/littersweep.h"
+#include "storage/safefile.h"
+#include "storage/shownpath.h"
+#include "storage/targetpath.h"
+#include "storage/versionstore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <mutex>
+
+namespace listcommands {
+namespace {
+
+VersionStore *g_versions = nullptr;
+
+bool fileExists(const QString &path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The bytes of a file, or no value when there is no file.
+Result<std::optional<QByteArray>> currentBytes(const QString &path) {
+    if (!fileExists(path))
+        return std::optional<QByteArray>();
+    Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return Failure{bytes.error()};
+    return std::optional<QByteArray>(std::move(*bytes));
+}
+
+// The first write into a folder in this session also removes the temporary files that a save
+// killed in an earlier session left there. The caller holds the folder's lock, under which no
+// temporary file belongs to a running writer.
+void sweepOnce(const QString &canonicalPath) {
+    static std::mutex mutex;
+    static QSet<QString> swept;
+    const QString folder = QFileInfo(canonicalPath).path();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (swept.contains(folder))
+            return;
+        swept.insert(folder);
+    }
+    // What cannot be removed stays for the next session; the command has done its work.
+    (void)sweepLitter(folder);
+}
+
+// Writes `after` over the file at `path`, or removes the file when it has no value, and keeps
+// the bytes it replaced. The caller holds the lock of the file's folder.
+Status putFile(const QString &path, const QString &canonicalPath,
+               const std::optional<QByteArray> &before, const std::optional<QByteArray> &after,
+               const QString &command, QString &versionProblem) {
+    if (after) {
+        if (const Status written = replaceFile(path, *after); !written)
+            return written;
+    } else if (QFile file(path); !file.remove()) {
+        return Failure{
+            QStringLiteral("Cannot remove %1: %2").arg(shownPath(path), file.errorString())};
+    }
+    sweepOnce(canonicalPath);
+    if (before && before != after && g_versions) {
+        const Status kept = g_versions->keep(canonicalPath, *before, command);
+        if (!kept && versionProblem.isEmpty())
+            versionProblem = kept.error();
+    }
+    return Status::success();
+}
+
+// Reads, changes and writes one list under its folder's lock.
+template <typename Outcome>
+Outcome runOnList(const QString &path, const QString &command,
+                  const std::function<void(Outcome &)> &change) {
+    Outcome outcome;
+    Report &report = outcome.report;
+    report.command = command;
+    if (path.isEmpty()) {
+        // The same reason the reader gives for a list not named.
+        report.failure = readCurrentFormList(path).error();
+        return outcome;
+    }
+    Result<FolderLock> lock = FolderLock::lockFolderOf(path);
+    if (!lock) {
+        report.failure = lock.error();
+        return outcome;
+    }
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
+        report.failure = bytes.error();
+        return outcome;
+    }
+    Result<ListDocument> read = parseCurrentFormList(*bytes, path);
+    if (!read) {
+        report.failure = read.error();
+        return outcome;
+    }
+    outcome.document = std::move(*read);
+    change(outcome);
+    report.stage = Report::Stage::NotWritten;
+    const Result<QByteArray> after = serialiseListDocument(outcome.document, path);
+    if (!after) {
+        report.failure = after.error();
+        return outcome;
+    }
+    const Result<QString> canonical = canonicalTargetPath(path);
+    const QString canonicalPath = canonical ? *canonical : path;
+    if (const Status put =
+            putFile(path, canonicalPath, *bytes, *after, command, report.versionProblem);
+        !put) {
+        report.failure = put.error();
+        return outcome;
+    }
+    report.stage = Report::Stage::Written;
+    if (*after != *bytes)
+        report.changes.append(FileChange{path, canonicalPath, *bytes, *after});
+    return outcome;
+}
+
+QString quoted(const QString &text) {
+    return QStringLiteral("\u201C%1\u201D").arg(text);
+}
+
+} // namespace
+
+void setVersionStore(VersionStore *store) {
+    g_versions = store;
+}
+
+VersionStore *versionStore() {
+    return g_versions;
+}
+
+ListOutcome changeList(const QString &path, const QString &command,
+                       const std::function<void(ListDocument &)> &change) {
+    return runOnList<ListOutcome>(path, command, [&change](ListOutcome &o) { change(o.document); });
+}
+
+SaveOutcome saveFields(const QString &path, const QString &currentName,
+                       const personops::PersonFields &fields, const ColourScheme &scheme) {
+    return runOnList<SaveOutcome>(
+        path, QStringLiteral("Save %1").arg(quoted(currentName)), [&](SaveOutcome &o) {
+            // The colour numbers on show, so that system colours stay system colours.
+            o.document.header.setScheme(scheme);
+            o.stored = personops::storeFields(o.document, currentName, fields);
+        });
+}
+
+SlotOutcome addName(const QString &path, const QString &name) {
+    return runOnList<SlotOutcome>(
+        path, QStringLiteral("Add Name %1").arg(quoted(name)),
+        [&](SlotOutcome &o) { o.slot = personops::addName(o.document, name); });
+}
+
+CountOutcome deleteName(const QString &path, const QString &currentName) {
+    return runOnList<CountOutcome>(
+        path, QStringLiteral("Delete Name %1").arg(quoted(currentName)),
+        [&](CountOutcome &o) { o.count = personops::deleteName(o.document, currentName); });
+}
+
+SlotOutcome renameName(const QString &path, const QString &currentName, const QString &newName) {
+    return runOnList<SlotOutcome>(
+        path, QStringLiteral("Rename Name %1 to %2").arg(quoted(currentName), quoted(newName)),
+        [&](SlotOutcome &o) { o.slot = personops::renameName(o.document, currentName, newName); });
+}
+
+AliasOutcome addAlias(const QString &path, const QString &currentName, const QString &alias) {
+    return runOnList<AliasOutcome>(
+        path, QStringLiteral("Add Alias %1").arg(quoted(alias)),
+        [&](AliasOutcome &o) { o.slot = personops::addAlias(o.document, currentName, alias); });
+}
+
+CountOutcome deleteAlias(const QString &path, const QString &currentName, const QString &alias) {
+    return runOnList<CountOutcome>(
+        path, QStringLiteral("Delete Alias %1").arg(quoted(alias)),
+        [&](CountOutcome &o) { o.count = personops::deleteAlias(o.document, currentName, alias); });
+}
+
+AliasOutcome renameAlias(const QString &path, const QString &currentName,
+                         const QString &currentAlias, const QString &newAlias) {
+    return runOnList<AliasOutcome>(
+        path, QStringLiteral("Rename Alias %1 to %2").arg(quoted(currentAlias), quoted(newAlias)),
+        [&](AliasOutcome &o) {
+            o.slot = personops::renameAlias(o.document, currentName, currentAlias, newAlias);
+        });
+}
+
+AddListOutcome addList(const QString &name, const QString &registryPath) {
+    AddListOutcome outcome;
+    Report &report = outcome.report;
+    outcome.listPath = name + QStringLiteral(".lst");
+    const QString command = QStringLiteral("Add List %1").arg(quoted(name));
+    report.command = command;
+    Result<FolderLock> lock = FolderLock::lockFoldersOf({outcome.listPath, registryPath});
+    if (!lock) {
+        report.failure = lock.error();
+        return outcome;
+    }
+    if (fileExists(outcome.listPath)) {
+        report.failure = QStringLiteral("%1 already exists: Add List does not replace a list. "
+                                        "Pick another name, or load it with Load List.")
+                             .arg(shownPath(outcome.listPath));
+        return outcome;
+    }
+    report.stage = Report::Stage::NotWritten;
+    const Result<QByteArray> listBytes = serialiseListDocument(newListDocument(), outcome.listPath);
+    if (!listBytes) {
+        report.failure = listBytes.error();
+        return outcome;
+    }
+    if (const Status put = putFile(outcome.listPath, outcome.listPath, std::nullopt, *listBytes,
+                                   command, report.versionProblem);
+        !put) {
+        report.failure = put.error();
+        return outcome;
+    }
+    outcome.listCreated = true;
+    report.stage = Report::Stage::Written;
+    const Result<QString> listCanonical = canonicalTargetPath(outcome.listPath);
+    report.changes.append(FileChange{outcome.listPath,
+                                     listCanonical ? *listCanonical : outcome.listPath,
+                                     std::nullopt, *listBytes});
+
+    // The registry: a missing one is taken as empty slots and made; a full one is written
+    // back as it is.
+    const Result<std::optional<QByteArray>> before = currentBytes(registryPath);
+    if (!before) {
+        outcome.registered = Failure{before.error()};
+        return outcome;
+    }
+    ListRegistry registry;
+    Registration registration;
+    if (before->has_value())
+        registry = parseRegistry(**before);
+    else
+        registration.created = true;
+    registration.slot = enterName(registry, name);
+    const Result<QByteArray> after = serialiseRegistry(registry);
+    if (!after) {
+        outcome.registered = Failure{
+            QStringLiteral("Cannot save %1: %2").arg(shownPath(registryPath), after.error())};
+        return outcome;
+    }
+    const Result<QString> registryCanonical = canonicalTargetPath(registryPath);
+    const QString canonicalPath = registryCanonical ? *registryCanonical : registryPath;
+    if (const Status put =
+            putFile(registryPath, canonicalPath, *before, *after, command, report.versionProblem);
+        !put) {
+        outcome.registered = Failure{put.error()};
+        return outcome;
+    }
+    if (*before != std::optional<QByteArray>(*after))
+        report.changes.append(FileChange{registryPath, canonicalPath, *before, *after});
+    outcome.registered = registration;
+    return outcome;
+}
+
+LoadOutcome readAndUpgrade(const QString &path) {
+    LoadOutcome outcome;
+    Report &report = outcome.report;
+    report.command = QStringLiteral("Load List (upgrade to version 1.2)");
+    // Reading needs no lock: a file is only ever replaced whole.
+    Result<DetectedList> read = readListFileDetectingForm(path);
+    if (!read) {
+        report.failure = read.error();
+        return outcome;
+    }
+    outcome.form = read->form;
+    outcome.document = std::move(read->document);
+    if (outcome.form == ListForm::Current) {
+        report.stage = Report::Stage::Written;
+        return outcome;
+    }
+    // The upgrade reads the file again under the lock, in case another program changed it
+    // in between.
+    Result<FolderLock> lock = FolderLock::lockFolderOf(path);
+    if (!lock) {
+        report.stage = Report::Stage::NotWritten;
+        report.failure = lock.error();
+        return outcome;
+    }
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
+        report.failure = bytes.error();
+        return outcome;
+    }
+    Result<DetectedList> again = parseListDetectingForm(*bytes, path);
+    if (!again) {
+        report.failure = again.error();
+        return outcome;
+    }
+    outcome.form = again->form;
+    outcome.document = std::move(again->document);
+    report.stage = Report::Stage::NotWritten;
+    if (outcome.form == ListForm::Current) {
+        report.stage = Report::Stage::Written;
+        return outcome;
+    }
+    const Result<QByteArray> after = serialiseListDocument(outcome.document, path);
+    if (!after) {
+        report.failure = after.error();
+        return outcome;
+    }
+    const Result<QString> canonical = canonicalTargetPath(path);
+    const QString canonicalPath = canonical ? *canonical : path;
+    if (const Status put =
+            putFile(path, canonicalPath, *bytes, *after,
+                    QStringLiteral("Load List (upgrade to version 1.2)"), report.versionProblem);
+        !put) {
+        report.failure = put.error();
+        return outcome;
+    }
+    report.stage = Report::Stage::Written;
+    if (*after != *bytes)
+        report.changes.append(FileChange{path, canonicalPath, *bytes, *after});
+    return outcome;
+}
+
+Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command) {
+    Report report;
+    report.command = command;
+    Result<FolderLock> lock = FolderLock::lockFolderOf(path);
+    if (!lock) {
+        report.failure = lock.error();
+        return report;
+    }
+    const Result<std::optional<QByteArray>> before = currentBytes(path);
+    if (!before) {
+        report.failure = before.error();
+        return report;
+    }
+    report.stage = Report::Stage::NotWritten;
+    const Result<QString> canonical = canonicalTargetPath(path);
+    const QString canonicalPath = canonical ? *canonical : path;
+    if (const Status put =
+            putFile(path, canonicalPath, *before, bytes, command, report.versionProblem);
+        !put) {
+        report.failure = put.error();
+        return report;
+    }
+    report.stage = Report::Stage::Written;
+    if (*before != std::optional<QByteArray>(bytes))
+        report.changes.append(FileChange{path, canonicalPath, *before, bytes});
+    return report;
+}
+
+Report applyStep(const QList<FileChange> &changes, Direction direction, const QString &command) {
+    Report report;
+    report.command = command;
+    QStringList paths;
+    for (const FileChange &change : changes)
+        paths << change.path;
+    Result<FolderLock> lock = FolderLock::lockFoldersOf(paths);
+    if (!lock) {
+        report.failure = lock.error();
+        return report;
+    }
+    // Every file must hold what this program left there, or nothing is written at all.
+    for (const FileChange &change : changes) {
+        const std::optional<QByteArray> &expected =
+            direction == Direction::Undo ? change.after : change.before;
+        const Result<std::optional<QByteArray>> now = currentBytes(change.path);
+        if (!now) {
+            report.failure = now.error();
+            return report;
+        }
+        if (*now != expected) {
+            report.failure =
+                expected ? QStringLiteral("%1 was changed since, by hand or by another program; "
+                                          "it was left as it is.")
+                               .arg(shownPath(change.path))
+                         : QStringLiteral("%1 was made again since, by hand or by another "
+                                          "program; it was left as it is.")
+                               .arg(shownPath(change.path));
+            return report;
+        }
+    }
+    report.stage = Report::Stage::NotWritten;
+    QList<FileChange> done;
+    for (const FileChange &change : changes) {
+        const std::optional<QByteArray> &from =
+            direction == Direction::Undo ? change.after : change.before;
+        const std::optional<QByteArray> &to =
+            direction == Direction::Undo ? change.before : change.after;
+        const Status put =
+            putFile(change.path, change.canonicalPath, from, to, command, report.versionProblem);
+        if (!put) {
+            // The files written already go back, so that the step stays whole on either side.
+            QString ignored;
+            for (const FileChange &back : done) {
+                const std::optional<QByteArray> &was =
+                    direction == Direction::Undo ? back.after : back.before;
+                const std::optional<QByteArray> &is =
+                    direction == Direction::Undo ? back.before : back.after;
+                (void)putFile(back.path, back.canonicalPath, is, was, command, ignored);
+            }
+            report.failure = put.error();
+            return report;
+        }
+        done.append(change);
+        report.changes.append(FileChange{change.path, change.canonicalPath, from, to});
+    }
+    report.stage = Report::Stage::Written;
+    return report;
+}
+
+} // namespace listcommands

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "lists/personops.h"
+#include "storage/listdocument.h"
+#include "storage/listregistry.h"
+#include "storage/result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class VersionStore;
+
+// Every change the program makes to a list file or to "Lists.dat" goes through here: under the
+// lock of the files' folder the file is read, changed, written with the safe replacement, and
+// the bytes it replaced are kept as an earlier version. Each command gives back the facts its
+// message needs and, for every file whose bytes changed, the bytes before and after, from which
+// the history undoes and redoes it. No widget, no message to the user: the window says it.
+namespace listcommands {
+
+// One file as a command found it and left it; no value means there was no file.
+struct FileChange {
+    QString path;          // as the command was given it
+    QString canonicalPath; // the file really written, for telling files apart
+    std::optional<QByteArray> before;
+    std::optional<QByteArray> after;
+};
+
+// How far a command got, and what it changed on disk.
+struct Report {
+    enum class Stage {
+        NotRead,    // stopped before the change was made: nothing happened
+        NotWritten, // the change was made, but the write failed: no file changed
+        Written,
+    };
+    Stage stage = Stage::NotRead;
+    QString command;           // what the command was, for the history: "Delete Name “Ann”"
+    QString failure;           // why it stopped, when it did
+    QList<FileChange> changes; // the files whose bytes changed, in the order written
+    QString versionProblem;    // why an earlier version of a replaced file was not kept
+
+    bool written() const { return stage == Stage::Written; }
+};
+
+// Where the bytes that commands replace are kept; none are kept without a store. The program
+// sets the one under the user's state folder at start.
+void setVersionStore(VersionStore *store);
+VersionStore *versionStore();
+
+// A command on one list in the current form: the change is given the document as read.
+struct ListOutcome {
+    Report report;
+    ListDocument document; // the list as changed; empty while not read
+};
+ListOutcome changeList(const QString &path, const QString &command,
+                       const std::function<void(ListDocument &)> &change);
+
+// File > Save: the seven fields into every slot named `currentName`, the colours on show into
+// the header.
+struct SaveOutcome : ListOutcome {
+    int stored = 0;
+};
+SaveOutcome saveFields(const QString &path, const QString &currentName,
+                       const personops::PersonFields &fields, const ColourScheme &scheme);
+
+// Add Name, Delete Name, Rename Name.
+struct SlotOutcome : ListOutcome {
+    int slot = 0; // the slot given or renamed; 0 for none
+};
+SlotOutcome addName(const QString &path, const QString &name);
+struct CountOutcome : ListOutcome {
+    int count = 0; // slots cleared, aliases emptied
+};
+CountOutcome deleteName(const QString &path, const QString &currentName);
+SlotOutcome renameName(const QString &path, const QString &currentName, const QString &newName);
+
+// Add Alias, Delete Alias, Rename Alias.
+struct AliasOutcome : ListOutcome {
+    personops::AliasSlot slot;
+};
+AliasOutcome addAlias(const QString &path, const QString &currentName, const QString &alias);
+CountOutcome deleteAlias(const QString &path, const QString &currentName, const QString &alias);
+AliasOutcome renameAlias(const QString &path, const QString &currentName,
+                         const QString &currentAlias, const QString &newAlias);
+
+// Add List: a new, empty list file at `name` + ".lst" (never over an existing file), then the
+// name entered in the registry. The list file is made even when the registry cannot take the
+// name; `registered` then says why not.
+struct AddListOutcome {
+    Report report;    // the list file and the registry, as far as they were written
+    QString listPath; // name + ".lst"
+    bool listCreated = false;
+    Result<Registration> registered = Failure{QString()};
+};
+AddListOutcome addList(const QString &name, const QString &registryPath = registryFileName);
+
+// Load List's upgrade of a list in the form of earlier versions: read in the form its first
+// item tells and, when that is the old one, written back in the current form.
+struct LoadOutcome {
+    Report report;
+    ListForm form = ListForm::Current;
+    ListDocument document;
+    bool upgraded() const { return form == ListForm::Legacy && report.written(); }
+};
+LoadOutcome readAndUpgrade(const QString &path);
+
+// Puts `bytes` in place as the whole file at `path` (a restored earlier version, an import),
+// under the same lock and with the same earlier version kept.
+Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command);
+
+// Undo and redo: writes each file's `before` (undo) or `after` (redo) bytes, or removes the
+// file where that side has none, but only when every file still holds exactly the bytes of the
+// other side, as this program left it; otherwise nothing is written and the failure names the
+// file.
+enum class Direction { Undo, Redo };
+Report applyStep(const QList<FileChange> &changes, Direction direction, const QString &command);
+
+} // namespace listcommands
