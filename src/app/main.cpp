@@ -1,5 +1,7 @@
 #include "app/fontconfigpreload.h"
 #include "app/quitafterfirstpaint.h"
+#include "lists/listcommands.h"
+#include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
 #include "ui/main/mainwindow.h"
 
@@ -31,6 +33,11 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
     installApplicationLook(app);
     startupsteps::reached("look");
+
+    // The bytes each command replaces are kept as earlier versions under the user's state
+    // folder; the folder is made on the first one.
+    VersionStore versions;
+    listcommands::setVersionStore(&versions);
 
     Main window;
     startupsteps::reached("window");

@@ -78,7 +78,7 @@ Main::Main(QWidget *parent)
     setWindowIcon(programIcon());
     buildControls();
     buildMenus();
-    setTabOrder();
+    setFocusOrder();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(true);
 
@@ -241,7 +241,17 @@ void Main::buildMenus() {
     addItem(file, "A5", QStringLiteral("Save as &text"), QKeySequence(), &Main::saveAsText);
     addItem(file, "A3", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Main::quit);
     QMenu *edit = addMenu("B1", QStringLiteral("&Edit"));
+    // The keys are set one by one: the platform's Undo binding also holds Alt+Backspace, which
+    // the text boxes need.
+    m_undo = addItem(edit, "mnuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                     &Main::undo);
+    m_redo = addItem(edit, "mnuRedo", QStringLiteral("&Redo"),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Main::redo);
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
     addItem(edit, "B2", QStringLiteral("&Colors"), QKeySequence(), &Main::openEditColors);
+    updateUndoItems();
     QMenu *tools = addMenu("D1", QStringLiteral("&Tools"));
     addItem(tools, "D2", QStringLiteral("&Search"), QKeySequence(), &Main::openSearch);
     addItem(tools, "D3", QStringLiteral("&List Info"), QKeySequence(), &Main::openListInfo);
@@ -251,7 +261,7 @@ void Main::buildMenus() {
     addItem(help, "C3", QStringLiteral("&About"), QKeySequence(), &Main::openAbout);
 }
 
-void Main::setTabOrder() {
+void Main::setFocusOrder() {
     // Focus order as numbered for the window; the logo takes no focus.
     const QWidget *order[] = {m_cmbName,       m_txtNickname,    m_txtAge,       m_txtHeight,
                               m_txtPhone,      m_txtEmail,       m_txtLocation,  m_txtDescription,
@@ -274,6 +284,26 @@ bool Main::eventFilter(QObject *watched, QEvent *event) {
             // Left unaccepted, the override lets the window's Ctrl+C (File > Clear) fire.
             event->ignore();
             return true;
+        }
+        // Undo and redo keys go to a text box only while it has typing of its own to undo or
+        // redo; otherwise Edit > Undo and Edit > Redo take them.
+        const QKeyCombination keys = key->keyCombination();
+        const bool undoKey = keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+        const bool redoKey =
+            keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+            keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        if (undoKey || redoKey) {
+            auto *box = qobject_cast<QLineEdit *>(watched);
+            if (!box) {
+                if (auto *combo = qobject_cast<QComboBox *>(watched))
+                    box = combo->lineEdit();
+            }
+            const bool boxHasIt =
+                box && (undoKey ? box->isUndoAvailable() : box->isRedoAvailable());
+            if (!boxHasIt) {
+                event->ignore();
+                return true;
+            }
         }
     }
     if (event->type() == QEvent::KeyPress &&
@@ -348,12 +378,17 @@ void Main::applyColourScheme(const ColourScheme &scheme) {
 void Main::resetMainWindow() {
     applyColourScheme(defaultColourScheme);
     m_cmbAlias->clear();
-    m_cmbAlias->clearEditText();
+    m_cmbAlias->setEditText(QString());
     m_cmbName->clear();
-    m_cmbName->clearEditText();
+    m_cmbName->setEditText(QString());
+    emptyFieldBoxes();
+}
+
+// setText, not clear(): a box's own undo must not bring back what a command emptied.
+void Main::emptyFieldBoxes() {
     for (QLineEdit *box : {m_txtDescription, m_txtEmail, m_txtHeight, m_txtNickname, m_txtPhone,
                            m_txtAge, m_txtLocation})
-        box->clear();
+        box->setText(QString());
 }
 
 void Main::showPerson(const PersonRecord &person, bool setName) {
@@ -383,7 +418,7 @@ void Main::refillNameList(const ListDocument &document) {
     m_cmbName->clear();
     m_cmbName->addItems(names);
     m_cmbName->setCurrentIndex(-1);
-    m_cmbName->clearEditText();
+    m_cmbName->setEditText(QString());
 }
 
 void Main::refillAliasList(const ListDocument &document) {
@@ -391,7 +426,7 @@ void Main::refillAliasList(const ListDocument &document) {
     m_cmbAlias->clear();
     m_cmbAlias->addItems(aliases);
     m_cmbAlias->setCurrentIndex(-1);
-    m_cmbAlias->clearEditText();
+    m_cmbAlias->setEditText(QString());
 }
 
 QString Main::listPath() const {
@@ -410,6 +445,12 @@ void Main::reportFailure(const QString &reason) {
 void Main::reportDone(const QString &message) {
     statusBar()->showMessage(message);
 }
+void Main::reportDone(const QString &message, const listcommands::Report &report) {
+    reportDone(report.versionProblem.isEmpty()
+                   ? message
+                   : message + QLatin1Char(' ') + report.versionProblem);
+}
+
 void Main::clearReport() {
     statusBar()->clearMessage();
 }
@@ -457,31 +498,42 @@ void Main::loadList() {
                                      "list, then press Load List."));
         return;
     }
-    Result<DetectedList> read = readListFileDetectingForm(path);
-    if (!read) {
-        reportFailure(read.error());
+    const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(path);
+    recordStep(loaded.report);
+    if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
+        reportFailure(loaded.report.failure);
         return;
     }
-    const ListDocument &document = read->document;
-    bool upgraded = false;
-    if (read->form == ListForm::Legacy) {
-        const Status written = writeListFile(path, document);
-        if (!written) {
-            reportFailure(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
-                              .arg(shownPath(path), written.error()));
-            return;
-        }
-        upgraded = true;
-        showNewVersionNotice();
+    if (!loaded.report.written()) {
+        reportFailure(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
+                          .arg(shownPath(path), loaded.report.failure));
+        return;
     }
+    if (loaded.upgraded())
+        showNewVersionNotice();
+    const int people = showList(loaded.document);
+    if (people < 0)
+        return;
+
+    const QString peopleText =
+        people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
+    if (loaded.upgraded())
+        reportDone(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
+                       .arg(shownPath(path), peopleText),
+                   loaded.report);
+    else
+        reportDone(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
+}
+
+int Main::showList(const ListDocument &document, const QString &keepName) {
     if (const Status applied = applyColourScheme(document.header); !applied) {
         reportFailure(QStringLiteral("Cannot show the colours of %1: %2")
-                          .arg(shownPath(path), applied.error()));
-        return;
+                          .arg(shownPath(listPath()), applied.error()));
+        return -1;
     }
 
     m_cmbAlias->clear();
-    m_cmbAlias->clearEditText();
+    m_cmbAlias->setEditText(QString());
     // Every slot up to the first one with a name is shown in turn: its fields pass through the
     // text boxes and its aliases stay in cmbAlias.
     QStringList names;
@@ -505,14 +557,15 @@ void Main::loadList() {
     m_cmbName->addItems(names);
     m_cmbName->setCurrentIndex(-1);
     m_cmbName->setEditText(shownName);
-
-    const QString peopleText =
-        people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
-    if (upgraded)
-        reportDone(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
-                       .arg(shownPath(path), peopleText));
-    else
-        reportDone(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
+    // A person asked to stay on show (after an undo) is shown as picking the name shows it.
+    if (!keepName.isEmpty() && names.contains(keepName)) {
+        m_cmbName->setEditText(keepName);
+        m_cmbAlias->clear();
+        m_cmbAlias->setEditText(QString());
+        for (int slot : personops::matchingSlots(document, keepName))
+            showPerson(document.person(slot), false);
+    }
+    return people;
 }
 
 void Main::addList() {
@@ -528,34 +581,29 @@ void Main::addList() {
         reportFailure(storable.error());
         return;
     }
-    const QString path = name + QStringLiteral(".lst");
-    const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        reportFailure(QStringLiteral("%1 already exists: Add List does not replace a list. Pick "
-                                     "another name, or load it with Load List.")
-                          .arg(shownPath(path)));
-        return;
-    }
-    if (const Status written = writeListFile(path, newListDocument()); !written) {
-        reportFailure(written.error());
+    const listcommands::AddListOutcome added = listcommands::addList(name);
+    recordStep(added.report);
+    if (!added.listCreated) {
+        reportFailure(added.report.failure);
         return;
     }
     resetMainWindow();
     refillFileList();
 
-    const Result<Registration> registered = registerList(name);
-    if (!registered) {
+    const QString path = shownPath(added.listPath);
+    if (!added.registered) {
         reportFailure(
             QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
-                .arg(shownPath(path), registered.error()));
-    } else if (registered->slot == 0) {
+                .arg(path, added.registered.error()));
+    } else if (added.registered->slot == 0) {
         reportFailure(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
                                      "registered, so Search will not find it.")
-                          .arg(shownPath(path), registryFileName)
+                          .arg(path, registryFileName)
                           .arg(maxLists));
     } else {
         reportDone(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
                                   "file list, then press Load List.")
-                       .arg(shownPath(path)));
+                       .arg(path),
+                   added.report);
     }
 }

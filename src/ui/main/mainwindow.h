@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lists/commandhistory.h"
+#include "lists/listcommands.h"
 #include "storage/listdocument.h"
 #include "storage/result.h"
 #include "ui/appearance/palette.h"
@@ -9,6 +11,7 @@
 
 #include <array>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +48,10 @@ public:
     // Shows a person: the name (unless `setName` is false), the seven fields, and the
     // non-empty aliases appended to cmbAlias.
     void showPerson(const PersonRecord &person, bool setName = true);
+    // Shows a list as Load List does: its colours, the first slot up to the first person with a
+    // name, the names in cmbName; with `keepName` among them, that person as picking the name
+    // shows it. Gives the number of people, or -1 when the colours cannot be shown (said).
+    int showList(const ListDocument &document, const QString &keepName = QString());
     // cmbName lists the names of the occupied slots in slot order; its text is left empty.
     void refillNameList(const ListDocument &document);
     // cmbAlias lists the aliases of the slots matching the current name; its text is emptied.
@@ -58,10 +65,21 @@ public:
     // Status-bar messages: a failure, or a short confirmation. clearReport() at a command's start.
     void reportFailure(const QString &reason);
     void reportDone(const QString &message);
+    // A confirmation of a list command, with what it could not do besides (keep an earlier
+    // version).
+    void reportDone(const QString &message, const listcommands::Report &report);
     void clearReport();
+
+    // The session's history of list changes, which Edit > Undo and Redo walk.
+    CommandHistory &history() { return m_history; }
 
     // The ten labels whose colours the colour scheme sets, in the order they are set.
     const std::array<QLabel *, 10> &fieldLabels() const { return m_fieldLabels; }
+
+    // What becomes of a Rename window after its Change: a new text that cannot be stored keeps
+    // it open to correct it, and nothing has happened; otherwise it closes, whatever the
+    // command came to.
+    enum class AfterChange { CloseWindow, KeepWindowOpen };
 
 public Q_SLOTS:
     // File and list commands.
@@ -81,10 +99,13 @@ public Q_SLOTS:
     void deleteAlias();
     void openRenameName();
     void openRenameAlias();
-    // The Change of the Rename windows. False when the new text cannot be stored: then
-    // nothing has happened and the window stays open to correct it.
-    bool renameName(const QString &newName);
-    bool renameAlias(const QString &newAlias);
+    // The Change of the Rename windows.
+    AfterChange renameName(const QString &newName);
+    AfterChange renameAlias(const QString &newAlias);
+
+    // Edit > Undo and Edit > Redo.
+    void undo();
+    void redo();
 
     // Queries and export.
     void openSearch();
@@ -105,7 +126,14 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void setTabOrder();
+    void setFocusOrder();
+    // Records a list command's step in the history and updates the Undo and Redo items.
+    void recordStep(const listcommands::Report &report);
+    bool commandStopped(const listcommands::Report &report, const QString &notDone);
+    void updateUndoItems();
+    // After an undo or redo: the list on show again as it now is, when the step changed it.
+    void showAfterStep(const CommandHistory::Step &step);
+    void emptyFieldBoxes();
     void showNewVersionNotice();
     // The seven field text boxes in the order showPerson fills them.
     std::array<QLineEdit *, 7> fieldBoxes() const;
@@ -134,6 +162,9 @@ private:
     QPushButton *m_cmdAddList = nullptr;
     QPushButton *m_cmdLoadList = nullptr;
     QLabel *m_picture1 = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    CommandHistory m_history;
 
     // The other windows, each at most once; null until opened or after its close box.
     QPointer<QWidget> m_noteNewVersion;

@@ -1,10 +1,11 @@
 // The person and alias commands of the main window: picking a person, File > Save, Add and
-// Delete of names and aliases, and the two Rename windows. Each command reads the list named
-// by txtList, changes its copy with the list logic, writes it back and refreshes the controls,
-// in the order in which the user sees it; where a command changes the screen before it writes,
-// that change stays when the write fails. Every failure is told in the status bar.
+// Delete of names and aliases, and the two Rename windows. The list commands read, change and
+// write the list named by txtList (lists/listcommands); here are the screen's steps around
+// them, in the order in which the user sees them: where a command changes the screen before it
+// writes, that change stays when the write fails. Every failure is told in the status bar.
 
 #include "lists/currentformlist.h"
+#include "lists/listcommands.h"
 #include "lists/personops.h"
 #include "storage/listfile.h"
 #include "storage/shownpath.h"
@@ -13,10 +14,7 @@
 #include "ui/main/renamewindow.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
-
-#include <optional>
 
 namespace {
 
@@ -25,50 +23,41 @@ QString quoted(const QString &text) {
     return QStringLiteral("\u201C%1\u201D").arg(text);
 }
 
-// Reads the current list in the current form. On failure tells why, after `notDone` ("Not
-// saved."), and gives nothing.
-std::optional<ListDocument> readCurrentList(Main &main, const QString &notDone) {
-    Result<ListDocument> read = readCurrentFormList(main.listPath());
-    if (!read) {
-        main.reportFailure(notDone + QLatin1Char(' ') + read.error());
-        return std::nullopt;
-    }
-    return std::move(*read);
-}
-
-// Whether `text` may be stored; if not, tells why after `notDone`.
-bool storable(Main &main, const QString &text, const QString &what, const QString &notDone) {
+// Why `text` cannot be stored, after `notDone` ("Not saved."); empty when it can.
+QString unstorableReason(const QString &text, const QString &what, const QString &notDone) {
     const Status checked = checkStorableText(text, what);
-    if (!checked)
-        main.reportFailure(notDone + QLatin1Char(' ') + checked.error());
-    return checked.ok();
-}
-
-bool written(Main &main, const ListDocument &document, const QString &notDone) {
-    const Status status = writeListFile(main.listPath(), document);
-    if (!status)
-        main.reportFailure(notDone + QLatin1Char(' ') + status.error());
-    return status.ok();
+    return checked ? QString() : notDone + QLatin1Char(' ') + checked.error();
 }
 
 } // namespace
+
+// Tells why a list command stopped, after `notDone`; false when it did not stop. A command
+// that wrote records its step in the history either way.
+bool Main::commandStopped(const listcommands::Report &report, const QString &notDone) {
+    recordStep(report);
+    if (report.written())
+        return false;
+    reportFailure(notDone + QLatin1Char(' ') + report.failure);
+    return true;
+}
 
 // --- Picking a person and File > Save ---
 
 void Main::selectPerson() {
     clearReport();
     const QString name = currentName();
-    const std::optional<ListDocument> document =
-        readCurrentList(*this, QStringLiteral("Cannot show %1.").arg(quoted(name)));
-    if (!document)
+    const Result<ListDocument> document = readCurrentFormList(listPath());
+    if (!document) {
+        reportFailure(QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error()));
         return;
+    }
     if (const Status applied = applyColourScheme(document->header); !applied) {
         reportFailure(QStringLiteral("Cannot show the colours of %1: %2")
                           .arg(shownPath(listPath()), applied.error()));
         return;
     }
     m_cmbAlias->clear();
-    m_cmbAlias->clearEditText();
+    m_cmbAlias->setEditText(QString());
     // With several slots of the name, the fields of the last one stay and the aliases of all
     // are listed; with none, the text boxes keep what they showed.
     const QList<int> slots = personops::matchingSlots(*document, name);
@@ -82,39 +71,38 @@ void Main::selectPerson() {
 void Main::save() {
     clearReport();
     const QString notDone = QStringLiteral("Not saved.");
-    const std::pair<QLineEdit *, const char *> boxes[] = {
-        {m_txtNickname, "Nickname"}, {m_txtHeight, "Height"}, {m_txtAge, "Age"},
-        {m_txtPhone, "Phone #"},     {m_txtEmail, "Email"},   {m_txtDescription, "Description"},
-        {m_txtLocation, "Location"}};
-    for (const auto &[box, label] : boxes) {
-        if (!storable(*this, box->text(), QStringLiteral("The %1 box").arg(QLatin1String(label)),
-                      notDone))
+    // The boxes in the order of the person's fields, named as their labels name them.
+    const std::array<QLineEdit *, 7> boxes = fieldBoxes();
+    static constexpr std::array<const char *, 7> labels = {
+        "Nickname", "Height", "Age", "Phone #", "Email", "Description", "Location"};
+    personops::PersonFields fields;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        fields[i] = boxes[i]->text();
+        const QString what = QStringLiteral("The %1 box").arg(QLatin1String(labels[i]));
+        if (const QString reason = unstorableReason(fields[i], what, notDone); !reason.isEmpty()) {
+            reportFailure(reason);
             return;
+        }
     }
-    const personops::PersonFields fields{
-        m_txtNickname->text(), m_txtHeight->text(),      m_txtAge->text(),     m_txtPhone->text(),
-        m_txtEmail->text(),    m_txtDescription->text(), m_txtLocation->text()};
     const QString name = currentName();
-
-    std::optional<ListDocument> document = readCurrentList(*this, notDone);
-    if (!document)
-        return;
-    // The colour numbers on show, so that system colours stay system colours in the file.
-    document->header.setScheme(shownColourScheme());
-    const int stored = personops::storeFields(*document, name, fields);
-    if (!written(*this, *document, notDone))
+    const listcommands::SaveOutcome saved =
+        listcommands::saveFields(listPath(), name, fields, shownColourScheme());
+    if (commandStopped(saved.report, notDone))
         return;
 
-    if (stored > 0)
-        reportDone(QStringLiteral("Saved %1.").arg(shownPath(listPath())));
+    const QString path = shownPath(listPath());
+    if (saved.stored > 0)
+        reportDone(QStringLiteral("Saved %1.").arg(path), saved.report);
     else if (name.isEmpty())
         reportDone(QStringLiteral("Saved the colours in %1; every slot has a name, so the fields "
                                   "were not stored.")
-                       .arg(shownPath(listPath())));
+                       .arg(path),
+                   saved.report);
     else
         reportDone(QStringLiteral("Saved the colours in %1; no person is named %2, so the fields "
                                   "were not stored.")
-                       .arg(shownPath(listPath()), quoted(name)));
+                       .arg(path, quoted(name)),
+                   saved.report);
 }
 
 // --- Add and Delete Name ---
@@ -123,59 +111,57 @@ void Main::addName() {
     clearReport();
     const QString notDone = QStringLiteral("Not added.");
     const QString name = currentName();
-    if (!storable(*this, name, QStringLiteral("The name"), notDone))
+    if (const QString reason = unstorableReason(name, QStringLiteral("The name"), notDone);
+        !reason.isEmpty()) {
+        reportFailure(reason);
         return;
-    std::optional<ListDocument> document = readCurrentList(*this, notDone);
-    if (!document)
-        return;
-    const int slot = personops::addName(*document, name);
-    // The new person starts with empty fields, and so do the text boxes, before the write.
-    if (slot != 0) {
-        for (QLineEdit *box : fieldBoxes())
-            box->clear();
     }
-    if (!written(*this, *document, notDone))
+    const listcommands::SlotOutcome added = listcommands::addName(listPath(), name);
+    // The new person starts with empty fields, and so do the text boxes, before the write.
+    if (added.report.stage != listcommands::Report::Stage::NotRead && added.slot != 0)
+        emptyFieldBoxes();
+    if (commandStopped(added.report, notDone))
         return;
-    refillNameList(*document);
+    refillNameList(added.document);
 
     const QString path = shownPath(listPath());
-    if (slot == 0)
+    if (added.slot == 0)
         reportFailure(QStringLiteral("Not added: %1 is full (%2 people).")
                           .arg(path, QString::number(maxPeople)));
     else if (name.isEmpty())
         reportFailure(QStringLiteral("The name box is empty: slot %1 of %2 was emptied but stays "
                                      "free. Type a name, then press Add.")
-                          .arg(slot)
+                          .arg(added.slot)
                           .arg(path));
     else
-        reportDone(QStringLiteral("Added %1 to %2.").arg(quoted(name), path));
+        reportDone(QStringLiteral("Added %1 to %2.").arg(quoted(name), path), added.report);
 }
 
 void Main::deleteName() {
     clearReport();
     const QString notDone = QStringLiteral("Not deleted.");
     const QString name = currentName();
-    std::optional<ListDocument> document = readCurrentList(*this, notDone);
-    if (!document)
+    const listcommands::CountOutcome deleted = listcommands::deleteName(listPath(), name);
+    if (commandStopped(deleted.report, notDone))
         return;
-    const int cleared = personops::deleteName(*document, name);
-    if (!written(*this, *document, notDone))
-        return;
-    refillNameList(*document);
+    refillNameList(deleted.document);
 
     const QString path = shownPath(listPath());
-    if (cleared == 0)
+    if (deleted.count == 0)
         reportFailure(QStringLiteral("No person is named %1 in %2; nothing was deleted.")
                           .arg(quoted(name), path));
     else if (name.isEmpty())
-        reportDone(
-            QStringLiteral("Cleared the %1 slots without a name in %2.").arg(cleared).arg(path));
-    else if (cleared == 1)
-        reportDone(QStringLiteral("Deleted %1 from %2.").arg(quoted(name), path));
+        reportDone(QStringLiteral("Cleared the %1 slots without a name in %2.")
+                       .arg(deleted.count)
+                       .arg(path),
+                   deleted.report);
+    else if (deleted.count == 1)
+        reportDone(QStringLiteral("Deleted %1 from %2.").arg(quoted(name), path), deleted.report);
     else
         reportDone(QStringLiteral("Deleted the %1 people named %2 from %3.")
-                       .arg(cleared)
-                       .arg(quoted(name), path));
+                       .arg(deleted.count)
+                       .arg(quoted(name), path),
+                   deleted.report);
 }
 
 // --- Add and Delete Alias ---
@@ -185,28 +171,28 @@ void Main::addAlias() {
     const QString notDone = QStringLiteral("Not added.");
     const QString name = currentName();
     const QString alias = currentAlias();
-    if (!storable(*this, alias, QStringLiteral("The alias"), notDone))
+    if (const QString reason = unstorableReason(alias, QStringLiteral("The alias"), notDone);
+        !reason.isEmpty()) {
+        reportFailure(reason);
         return;
-    std::optional<ListDocument> document = readCurrentList(*this, notDone);
-    if (!document)
-        return;
-    const personops::AliasSlot target = personops::addAlias(*document, name, alias);
-    if (!written(*this, *document, notDone))
+    }
+    const listcommands::AliasOutcome added = listcommands::addAlias(listPath(), name, alias);
+    if (commandStopped(added.report, notDone))
         return;
     m_cmbAlias->clear();
-    m_cmbAlias->clearEditText();
+    m_cmbAlias->setEditText(QString());
     const QString path = shownPath(listPath());
-    if (const Status applied = applyColourScheme(document->header); !applied) {
+    if (const Status applied = applyColourScheme(added.document.header); !applied) {
         reportFailure(QStringLiteral("%1 was written, but its colours cannot be shown: %2")
                           .arg(path, applied.error()));
         return;
     }
-    refillAliasList(*document);
+    refillAliasList(added.document);
 
-    if (!target.found() && personops::matchingSlots(*document, name).isEmpty())
+    if (!added.slot.found() && personops::matchingSlots(added.document, name).isEmpty())
         reportFailure(QStringLiteral("No person is named %1 in %2; the alias %3 was not added.")
                           .arg(quoted(name), path, quoted(alias)));
-    else if (!target.found())
+    else if (!added.slot.found())
         reportFailure(QStringLiteral("%1 has %2 aliases already; the alias %3 was not added.")
                           .arg(quoted(name), QString::number(maxAliases), quoted(alias)));
     else if (alias.isEmpty())
@@ -214,7 +200,8 @@ void Main::addAlias() {
                                      "then press Add."));
     else
         reportDone(QStringLiteral("Added the alias %1 to %2 in %3.")
-                       .arg(quoted(alias), quoted(name), path));
+                       .arg(quoted(alias), quoted(name), path),
+                   added.report);
 }
 
 void Main::deleteAlias() {
@@ -222,21 +209,21 @@ void Main::deleteAlias() {
     const QString notDone = QStringLiteral("Not deleted.");
     const QString name = currentName();
     const QString alias = currentAlias();
-    std::optional<ListDocument> document = readCurrentList(*this, notDone);
-    if (!document)
-        return;
-    const int emptied = personops::deleteAlias(*document, name, alias);
+    const listcommands::CountOutcome deleted = listcommands::deleteAlias(listPath(), name, alias);
     // The box is emptied before the write: a failed write leaves it empty.
-    m_cmbAlias->clear();
-    m_cmbAlias->clearEditText();
-    if (!written(*this, *document, notDone))
+    if (deleted.report.stage != listcommands::Report::Stage::NotRead) {
+        m_cmbAlias->clear();
+        m_cmbAlias->setEditText(QString());
+    }
+    if (commandStopped(deleted.report, notDone))
         return;
-    refillAliasList(*document);
+    refillAliasList(deleted.document);
 
     const QString path = shownPath(listPath());
-    if (emptied > 0)
+    if (deleted.count > 0)
         reportDone(QStringLiteral("Deleted the alias %1 of %2 in %3.")
-                       .arg(quoted(alias), quoted(name), path));
+                       .arg(quoted(alias), quoted(name), path),
+                   deleted.report);
     else if (alias.isEmpty())
         reportFailure(QStringLiteral("The alias box is empty: nothing was deleted."));
     else
@@ -249,12 +236,13 @@ void Main::deleteAlias() {
 // Opens one of the two Rename windows: created with its prompt the first time, else shown as
 // it was left. A refused text keeps the window open, to be corrected.
 static void openRenameWindow(Main *main, QPointer<QWidget> &slot, RenameWindow::Kind kind,
-                             const QString &current, bool (Main::*rename)(const QString &)) {
+                             const QString &current,
+                             Main::AfterChange (Main::*rename)(const QString &)) {
     openWindow(slot, [&] {
         auto *window = new RenameWindow(kind, current, main);
         QObject::connect(window, &RenameWindow::changeRequested, main,
                          [main, window, rename](const QString &text) {
-                             if ((main->*rename)(text))
+                             if ((main->*rename)(text) == Main::AfterChange::CloseWindow)
                                  window->hide();
                          });
         QObject::connect(window, &RenameWindow::cancelled, main, [main] {
@@ -276,63 +264,67 @@ void Main::openRenameAlias() {
                      &Main::renameAlias);
 }
 
-bool Main::renameName(const QString &newName) {
+Main::AfterChange Main::renameName(const QString &newName) {
     clearReport();
     const QString notDone = QStringLiteral("Not renamed.");
-    if (!storable(*this, newName, QStringLiteral("The new name"), notDone))
-        return false;
-    std::optional<ListDocument> document = readCurrentList(*this, notDone);
-    if (!document)
-        return true;
+    if (const QString reason = unstorableReason(newName, QStringLiteral("The new name"), notDone);
+        !reason.isEmpty()) {
+        reportFailure(reason);
+        return AfterChange::KeepWindowOpen;
+    }
     const QString name = currentName();
-    const int slot = personops::renameName(*document, name, newName);
+    const listcommands::SlotOutcome renamed = listcommands::renameName(listPath(), name, newName);
     // The name box takes the new name as soon as a slot does, before the write.
-    if (slot != 0)
+    if (renamed.report.stage != listcommands::Report::Stage::NotRead && renamed.slot != 0)
         m_cmbName->setEditText(newName);
-    if (!written(*this, *document, notDone))
-        return true;
-    refillNameList(*document);
+    if (commandStopped(renamed.report, notDone))
+        return AfterChange::CloseWindow;
+    refillNameList(renamed.document);
     m_cmbName->setEditText(newName);
 
     const QString path = shownPath(listPath());
-    if (slot == 0 && name.isEmpty())
+    if (renamed.slot == 0 && name.isEmpty())
         reportFailure(QStringLiteral("Every slot of %1 has a name; no one was renamed.").arg(path));
-    else if (slot == 0)
+    else if (renamed.slot == 0)
         reportFailure(QStringLiteral("No person is named %1 in %2; no one was renamed.")
                           .arg(quoted(name), path));
     else
         reportDone(
-            QStringLiteral("Renamed %1 to %2 in %3.").arg(quoted(name), quoted(newName), path));
-    return true;
+            QStringLiteral("Renamed %1 to %2 in %3.").arg(quoted(name), quoted(newName), path),
+            renamed.report);
+    return AfterChange::CloseWindow;
 }
 
-bool Main::renameAlias(const QString &newAlias) {
+Main::AfterChange Main::renameAlias(const QString &newAlias) {
     clearReport();
     const QString notDone = QStringLiteral("Not renamed.");
-    if (!storable(*this, newAlias, QStringLiteral("The new alias"), notDone))
-        return false;
-    std::optional<ListDocument> document = readCurrentList(*this, notDone);
-    if (!document)
-        return true;
+    if (const QString reason = unstorableReason(newAlias, QStringLiteral("The new alias"), notDone);
+        !reason.isEmpty()) {
+        reportFailure(reason);
+        return AfterChange::KeepWindowOpen;
+    }
     const QString name = currentName();
     const QString alias = currentAlias();
-    const personops::AliasSlot slot = personops::renameAlias(*document, name, alias, newAlias);
+    const listcommands::AliasOutcome renamed =
+        listcommands::renameAlias(listPath(), name, alias, newAlias);
     // The alias box takes the new text as soon as an alias slot does, before the write.
-    if (slot.found())
+    if (renamed.report.stage != listcommands::Report::Stage::NotRead && renamed.slot.found())
         m_cmbAlias->setEditText(newAlias);
-    if (!written(*this, *document, notDone))
-        return true;
-    refillAliasList(*document);
+    if (commandStopped(renamed.report, notDone))
+        return AfterChange::CloseWindow;
+    refillAliasList(renamed.document);
     m_cmbAlias->setEditText(newAlias);
 
     const QString path = shownPath(listPath());
-    if (slot.found() && alias.isEmpty())
+    if (renamed.slot.found() && alias.isEmpty())
         reportDone(QStringLiteral("Added the alias %1 to %2 in %3.")
-                       .arg(quoted(newAlias), quoted(name), path));
-    else if (slot.found())
+                       .arg(quoted(newAlias), quoted(name), path),
+                   renamed.report);
+    else if (renamed.slot.found())
         reportDone(QStringLiteral("Renamed the alias %1 of %2 to %3 in %4.")
-                       .arg(quoted(alias), quoted(name), quoted(newAlias), path));
-    else if (personops::matchingSlots(*document, name).isEmpty())
+                       .arg(quoted(alias), quoted(name), quoted(newAlias), path),
+                   renamed.report);
+    else if (personops::matchingSlots(renamed.document, name).isEmpty())
         reportFailure(QStringLiteral("No person is named %1 in %2; no alias was renamed.")
                           .arg(quoted(name), path));
     else if (alias.isEmpty())
@@ -341,5 +333,5 @@ bool Main::renameAlias(const QString &newAlias) {
     else
         reportFailure(QStringLiteral("%1 has no alias %2 in %3; no alias was renamed.")
                           .arg(quoted(name), quoted(alias), path));
-    return true;
+    return AfterChange::CloseWindow;
 }

@@ -1,0 +1,91 @@
+// Edit > Undo and Edit > Redo: the session's history of list changes, one step per command, in
+// time order across lists. A step writes back the bytes its files had, only while they still
+// hold what this program left there; the list on show is then shown as it now is.
+
+#include "lists/currentformlist.h"
+#include "storage/shownpath.h"
+#include "storage/targetpath.h"
+#include "ui/main/mainwindow.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace {
+
+// The files of a step as a message names them: "family.lst", "friends.lst and Lists.dat".
+QString filesOf(const CommandHistory::Step &step) {
+    QStringList names;
+    for (const listcommands::FileChange &change : step.changes)
+        names << shownPath(change.path);
+    return names.join(QStringLiteral(" and "));
+}
+
+} // namespace
+
+void Main::recordStep(const listcommands::Report &report) {
+    if (!report.changes.isEmpty()) {
+        m_history.record(report.command, report.changes);
+        updateUndoItems();
+    }
+}
+
+void Main::updateUndoItems() {
+    m_undo->setEnabled(m_history.canUndo());
+    m_undo->setText(m_history.canUndo() ? QStringLiteral("&Undo %1").arg(m_history.nextUndo().text)
+                                        : QStringLiteral("&Undo"));
+    m_redo->setEnabled(m_history.canRedo());
+    m_redo->setText(m_history.canRedo() ? QStringLiteral("&Redo %1").arg(m_history.nextRedo().text)
+                                        : QStringLiteral("&Redo"));
+}
+
+void Main::undo() {
+    clearReport();
+    if (!m_history.canUndo()) {
+        reportFailure(QStringLiteral("There is nothing to undo."));
+        return;
+    }
+    const CommandHistory::Step step = m_history.nextUndo();
+    const listcommands::Report report = m_history.undo();
+    updateUndoItems();
+    if (!report.written()) {
+        reportFailure(QStringLiteral("Could not undo %1: %2").arg(step.text, report.failure));
+        return;
+    }
+    showAfterStep(step);
+    reportDone(QStringLiteral("Undid %1 in %2.").arg(step.text, filesOf(step)), report);
+}
+
+void Main::redo() {
+    clearReport();
+    if (!m_history.canRedo()) {
+        reportFailure(QStringLiteral("There is nothing to redo."));
+        return;
+    }
+    const CommandHistory::Step step = m_history.nextRedo();
+    const listcommands::Report report = m_history.redo();
+    updateUndoItems();
+    if (!report.written()) {
+        reportFailure(QStringLiteral("Could not redo %1: %2").arg(step.text, report.failure));
+        return;
+    }
+    showAfterStep(step);
+    reportDone(QStringLiteral("Redid %1 in %2.").arg(step.text, filesOf(step)), report);
+}
+
+void Main::showAfterStep(const CommandHistory::Step &step) {
+    const Result<QString> shown = canonicalTargetPath(listPath());
+    bool listFiles = false;
+    for (const listcommands::FileChange &change : step.changes) {
+        listFiles = listFiles || change.path.endsWith(QStringLiteral(".lst"));
+        if (!shown || change.canonicalPath != *shown || !change.after.has_value())
+            continue;
+        // The list on show: read again (no upgrade, no notice) and shown as Load List shows
+        // it, with the person named in Name still on show when the name is still there.
+        const Result<ListDocument> read = readCurrentFormList(listPath());
+        if (read)
+            showList(*read, currentName());
+    }
+    // A list file made or removed: the file list shows it as it now is.
+    if (listFiles)
+        refillFileList();
+}
