@@ -1,0 +1,197 @@
+#include "ui/tools/earlierversionswindow.h"
+
+#include "storage/listregistry.h"
+#include "ui/common/windowlook.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int idRole = Qt::UserRole;
+constexpr int pathRole = Qt::UserRole + 1;
+
+QString fileNameOf(const QString &path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+QString peopleText(int count, bool registry) {
+    if (count < 0)
+        return QStringLiteral("?");
+    if (registry)
+        return count == 1 ? QStringLiteral("1 list") : QStringLiteral("%1 lists").arg(count);
+    return count == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(count);
+}
+
+} // namespace
+
+EarlierVersionsWindow::EarlierVersionsWindow(const VersionStore &store, const QString &listPath,
+                                             const QString &registryPath, QWidget *parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_listPath(listPath)
+    , m_registryPath(registryPath) {
+    if (m_registryPath.isEmpty()) {
+        const QString folder =
+            listPath.isEmpty() ? QDir::currentPath() : QFileInfo(listPath).absolutePath();
+        m_registryPath = folder + QLatin1Char('/') + registryFileName;
+    }
+    setupSecondaryWindow(this, {"frmEarlierVersions", QStringLiteral("Earlier Versions"), 3855,
+                                3090, 7200, 4500, true});
+    setAccessibleDescription(
+        QStringLiteral("The earlier versions kept of the current list and of its folder's "
+                       "Lists.dat, to put one back"));
+
+    m_lblHeading = new QLabel(this);
+    m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    m_lblHeading->setTextFormat(Qt::PlainText);
+    const QString listName = fileNameOf(listPath);
+    m_lblHeading->setText(listPath.isEmpty()
+                              ? QStringLiteral("Earlier versions")
+                              : QStringLiteral("Earlier versions of %1").arg(listName));
+    m_lblHeading->setToolTip(QDir::toNativeSeparators(listPath));
+    m_lblHeading->setAccessibleName(m_lblHeading->text());
+    m_lblHeading->setAccessibleDescription(QStringLiteral("Which list the versions are of"));
+
+    m_lblState = new QLabel(this);
+    m_lblState->setObjectName(QStringLiteral("lblState"));
+    m_lblState->setTextFormat(Qt::PlainText);
+    m_lblState->setWordWrap(true);
+    m_lblState->setAccessibleDescription(QStringLiteral("What this window shows"));
+
+    m_versions = new QTreeWidget(this);
+    m_versions->setObjectName(QStringLiteral("tvVersions"));
+    m_versions->setAccessibleName(QStringLiteral("Earlier versions"));
+    m_versions->setAccessibleDescription(
+        QStringLiteral("The versions kept, newest first: when each was replaced, by which "
+                       "command, and how many people it had"));
+    m_versions->setColumnCount(3);
+    m_versions->setHeaderLabels(
+        {QStringLiteral("When"), QStringLiteral("Replaced by"), QStringLiteral("People")});
+    m_versions->setRootIsDecorated(false);
+    m_versions->setItemsExpandable(false);
+    m_versions->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_versions->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_versions->setAllColumnsShowFocus(true);
+    m_versions->setUniformRowHeights(true);
+    m_versions->header()->setStretchLastSection(false);
+    m_versions->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_versions->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_versions->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_lblState->setBuddy(m_versions);
+
+    // Not default buttons: Enter in the list restores nothing by itself.
+    m_cmdRestore = new QPushButton(QStringLiteral("Restore"), this);
+    m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
+    m_cmdRestore->setAutoDefault(false);
+    m_cmdRestore->setDefault(false);
+    m_cmdRestore->setAccessibleName(QStringLiteral("Restore"));
+    m_cmdRestore->setAccessibleDescription(
+        QStringLiteral("Puts the chosen version back in place of the file, as a step that can "
+                       "be undone"));
+    m_cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_cmdClose->setAutoDefault(false);
+    m_cmdClose->setDefault(false);
+    m_cmdClose->setAccessibleName(QStringLiteral("Close"));
+    m_cmdClose->setAccessibleDescription(QStringLiteral("Closes this window"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdRestore);
+    buttons->addWidget(m_cmdClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblHeading);
+    layout->addWidget(m_lblState);
+    layout->addWidget(m_versions, 1);
+    // Room below the sentences when there is no list to show; none while there is.
+    layout->addStretch(0);
+    layout->addLayout(buttons);
+    m_layout = layout;
+
+    QWidget::setTabOrder(m_versions, m_cmdRestore);
+    QWidget::setTabOrder(m_cmdRestore, m_cmdClose);
+    m_versions->setFocus();
+
+    connect(m_versions, &QTreeWidget::itemSelectionChanged, this,
+            &EarlierVersionsWindow::updateRestore);
+    connect(m_cmdRestore, &QPushButton::clicked, this, &EarlierVersionsWindow::restoreChosen);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+
+    refresh();
+}
+
+void EarlierVersionsWindow::refresh() {
+    QString chosenPath;
+    QString chosenId;
+    if (const QList<QTreeWidgetItem *> chosen = m_versions->selectedItems(); !chosen.isEmpty()) {
+        chosenPath = chosen.first()->data(0, pathRole).toString();
+        chosenId = chosen.first()->data(0, idRole).toString();
+    }
+    m_versions->clear();
+
+    QTreeWidgetItem *toChoose = nullptr;
+    auto addSection = [&](const QString &path, bool registry) {
+        const QList<EarlierVersion> versions = m_store.versions(path);
+        if (versions.isEmpty())
+            return false;
+        auto *section = new QTreeWidgetItem(m_versions, {fileNameOf(path)});
+        section->setFlags(Qt::ItemIsEnabled);
+        section->setFirstColumnSpanned(true);
+        QFont bold = section->font(0);
+        bold.setBold(true);
+        section->setFont(0, bold);
+        section->setToolTip(0, QDir::toNativeSeparators(path));
+        for (const EarlierVersion &v : versions) {
+            auto *item = new QTreeWidgetItem(
+                section, {v.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                          v.command, peopleText(v.people, registry)});
+            item->setData(0, idRole, v.id);
+            item->setData(0, pathRole, path);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (path == chosenPath && v.id == chosenId)
+                toChoose = item;
+        }
+        section->setExpanded(true);
+        return true;
+    };
+    const bool listHas = !m_listPath.isEmpty() && addSection(m_listPath, false);
+    const bool registryHas = addSection(m_registryPath, true);
+
+    if (m_listPath.isEmpty())
+        m_lblState->setText(QStringLiteral("No list is loaded."));
+    else if (!listHas)
+        m_lblState->setText(
+            QStringLiteral("No earlier version of %1 has been kept.").arg(fileNameOf(m_listPath)));
+    else
+        m_lblState->setText(QStringLiteral("Choose a version and press Restore to put it back."));
+    m_lblState->setAccessibleName(m_lblState->text());
+    m_versions->setVisible(listHas || registryHas);
+    m_layout->setStretch(m_layout->indexOf(m_versions) + 1, m_versions->isVisibleTo(this) ? 0 : 1);
+    if (toChoose)
+        toChoose->setSelected(true);
+    updateRestore();
+}
+
+void EarlierVersionsWindow::updateRestore() {
+    const QList<QTreeWidgetItem *> chosen = m_versions->selectedItems();
+    m_cmdRestore->setEnabled(!chosen.isEmpty() &&
+                             !chosen.first()->data(0, idRole).toString().isEmpty());
+}
+
+void EarlierVersionsWindow::restoreChosen() {
+    const QList<QTreeWidgetItem *> chosen = m_versions->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const QString id = chosen.first()->data(0, idRole).toString();
+    if (id.isEmpty())
+        return;
+    Q_EMIT restoreRequested(chosen.first()->data(0, pathRole).toString(), id);
+}
