@@ -38,18 +38,22 @@ Result<std::optional<QByteArray>> currentBytes(const QString &path) {
 // The first write into a folder in this session also removes the temporary files that a save
 // killed in an earlier session left there. The caller holds the folder's lock, under which no
 // temporary file belongs to a running writer.
-void sweepOnce(const QString &canonicalPath) {
+// Whether `folder` is swept already this session; marks it swept.
+bool sweptBefore(const QString &folder) {
     static std::mutex mutex;
     static QSet<QString> swept;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (swept.contains(folder))
+        return true;
+    swept.insert(folder);
+    return false;
+}
+
+void sweepOnce(const QString &canonicalPath) {
     const QString folder = QFileInfo(canonicalPath).path();
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (swept.contains(folder))
-            return;
-        swept.insert(folder);
-    }
     // What cannot be removed stays for the next session; the command has done its work.
-    (void)sweepLitter(folder);
+    if (!sweptBefore(folder))
+        (void)sweepLitter(folder);
 }
 
 // Writes `after` over the file at `path`, or removes the file when it has no value, and keeps
@@ -134,6 +138,18 @@ void setVersionStore(VersionStore *store) {
 
 VersionStore *versionStore() {
     return g_versions;
+}
+
+void sweepFolder(const QString &folder) {
+    const QString where = QFileInfo(folder).canonicalFilePath();
+    if (where.isEmpty())
+        return;
+    // The lock of the folder itself: a file of that name need not exist.
+    Result<FolderLock> lock =
+        FolderLock::lockFolderOf(where + QStringLiteral("/.nomenkin-sweep"), 0);
+    if (!lock || sweptBefore(where))
+        return;
+    (void)sweepLitter(where);
 }
 
 ListOutcome changeList(const QString &path, const QString &command,

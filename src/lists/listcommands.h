@@ -111,6 +111,11 @@ LoadOutcome readAndUpgrade(const QString &path);
 // under the same lock and with the same earlier version kept.
 Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command);
 
+// Removes the temporary files that saves killed in an earlier session left in `folder`, under
+// the folder's lock; when another program holds the lock, nothing is done now. What the first
+// write of a session into a folder also does.
+void sweepFolder(const QString &folder);
+
 // Undo and redo: writes each file's `before` (undo) or `after` (redo) bytes, or removes the
 // file where that side has none, but only when every file still holds exactly the bytes of the
 // other side, as this program left it; otherwise nothing is written and the failure names the

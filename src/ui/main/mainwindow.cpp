@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <limits>
 
@@ -255,6 +256,8 @@ void Main::buildMenus() {
     QMenu *tools = addMenu("D1", QStringLiteral("&Tools"));
     addItem(tools, "D2", QStringLiteral("&Search"), QKeySequence(), &Main::openSearch);
     addItem(tools, "D3", QStringLiteral("&List Info"), QKeySequence(), &Main::openListInfo);
+    addItem(tools, "mnuEarlierVersions", QStringLiteral("&Earlier Versions\u2026"), QKeySequence(),
+            &Main::openEarlierVersions);
     QMenu *help = addMenu("C1", QStringLiteral("&Help"));
     addItem(help, "C2", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &Main::openHelp);
     addItem(help, "C4", QStringLiteral("&Notes"), QKeySequence(), &Main::openNotes);
@@ -313,6 +316,16 @@ bool Main::eventFilter(QObject *watched, QEvent *event) {
             return true; // Enter would "pick" a typed name that equals an entry
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool Main::event(QEvent *event) {
+    // Once the window is on screen, the temporary files of saves killed in an earlier session
+    // are removed from the working folder; nothing of it delays the first paint.
+    if (event->type() == QEvent::Paint && !m_firstPaintSeen) {
+        m_firstPaintSeen = true;
+        QTimer::singleShot(0, this, [] { listcommands::sweepFolder(QDir::currentPath()); });
+    }
+    return QMainWindow::event(event);
 }
 
 // --- Colours ---

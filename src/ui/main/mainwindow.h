@@ -110,6 +110,10 @@ public Q_SLOTS:
     // Queries and export.
     void openSearch();
     void openListInfo();
+    // Tools > Earlier Versions…, and its Restore: the chosen version put back as the file, an
+    // undoable step.
+    void openEarlierVersions();
+    void restoreVersion(const QString &filePath, const QString &versionId);
     void saveAsText();
 
     // Appearance and information.
@@ -122,6 +126,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildControls();
@@ -165,6 +170,7 @@ private:
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
     CommandHistory m_history;
+    bool m_firstPaintSeen = false;
 
     // The other windows, each at most once; null until opened or after its close box.
     QPointer<QWidget> m_noteNewVersion;
@@ -172,6 +178,7 @@ private:
     QPointer<QWidget> m_renameAlias;
     QPointer<QWidget> m_search;
     QPointer<QWidget> m_listInfo;
+    QPointer<QWidget> m_earlierVersions;
     QPointer<QWidget> m_editColors;
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_about;
