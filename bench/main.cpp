@@ -6,7 +6,9 @@
 #include "startup.h"
 #include "workloads.h"
 
+#include "lists/commandhistory.h"
 #include "lists/currentformlist.h"
+#include "lists/listcommands.h"
 #include "lists/listsearch.h"
 #include "lists/personops.h"
 #include "lists/textexport.h"
@@ -317,6 +319,52 @@ void registerListBenchmarks(const ListWorkload &w) {
                     fail(state, kept.error());
             }
         });
+    // The same commands through the command layer, as Main now runs them: under the folder
+    // lock, without and with the replaced bytes kept as an earlier version; and the undo of
+    // such a command (its redo is the same work the other way).
+    auto layerCommand = [&w](benchmark::State &state, bool keepVersions) {
+        const QString name = w.document.person(1).name;
+        const QString alias = QStringLiteral("Nan");
+        VersionStore store(w.folder + QStringLiteral("/layer-versions"));
+        listcommands::setVersionStore(keepVersions ? &store : nullptr);
+        bool add = true;
+        for (auto _ : state) {
+            const listcommands::Report report =
+                add ? listcommands::addAlias(w.commandFile(), name, alias).report
+                    : listcommands::deleteAlias(w.commandFile(), name, alias).report;
+            add = !add;
+            if (!report.written()) {
+                fail(state, report.failure);
+                break;
+            }
+        }
+        listcommands::setVersionStore(nullptr);
+    };
+    benchmark::RegisterBenchmark(
+        (p + "command layer").c_str(),
+        [layerCommand](benchmark::State &state) { layerCommand(state, false); });
+    benchmark::RegisterBenchmark(
+        (p + "command layer + version").c_str(),
+        [layerCommand](benchmark::State &state) { layerCommand(state, true); });
+    benchmark::RegisterBenchmark((p + "undo").c_str(), [&w](benchmark::State &state) {
+        const QString name = w.document.person(1).name;
+        VersionStore store(w.folder + QStringLiteral("/undo-versions"));
+        listcommands::setVersionStore(&store);
+        CommandHistory history;
+        for (auto _ : state) {
+            state.PauseTiming();
+            const listcommands::Report done =
+                listcommands::addAlias(w.commandFile(), name, QStringLiteral("Nan")).report;
+            history.record(done.command, done.changes);
+            state.ResumeTiming();
+            const listcommands::Report undone = history.undo();
+            if (!undone.written()) {
+                fail(state, undone.failure);
+                break;
+            }
+        }
+        listcommands::setVersionStore(nullptr);
+    });
     // Add Alias and Delete Alias in turn, as Main runs them: check the text, read the list,
     // change it, write it back.
     benchmark::RegisterBenchmark((p + "command").c_str(), [&w](benchmark::State &state) {
@@ -346,6 +394,26 @@ void registerListBenchmarks(const ListWorkload &w) {
             }
         }
     });
+}
+
+// What the undo history of 1000 commands on a list holds, each file state shared between the
+// step that wrote it and the next one.
+void printHistoryFigure(const ListWorkload &w) {
+    const QString name = w.document.person(1).name;
+    CommandHistory history;
+    bool add = true;
+    for (int i = 0; i < CommandHistory::defaultMaxSteps; ++i) {
+        const listcommands::Report report =
+            add ? listcommands::addAlias(w.commandFile(), name, QStringLiteral("Nan")).report
+                : listcommands::deleteAlias(w.commandFile(), name, QStringLiteral("Nan")).report;
+        add = !add;
+        history.record(report.command, report.changes);
+    }
+    std::cout << "\nUndo history after " << CommandHistory::defaultMaxSteps << " commands on the "
+              << w.key << " list (" << formatBytes(static_cast<double>(w.bytes.size()))
+              << "): " << history.size() << " steps, "
+              << formatFixed(static_cast<double>(history.keptBytes()) / 1e6, 1)
+              << " MB kept (bound " << CommandHistory::defaultMaxBytes / (1024 * 1024) << " MB)\n";
 }
 
 void registerRegistryBenchmarks(const RegistryWorkload &w) {
@@ -566,6 +634,11 @@ int main(int argc, char *argv[]) {
         row(w->key, size, "  folder lock", "folder lock", "command", t(k + "command"));
         row(w->key, size, "  keep earlier version", "keep earlier version", "command",
             t(k + "command"));
+        row(w->key, size, "command layer (lock)", "command layer", "command", t(k + "command"));
+        row(w->key, size, "command layer + earlier version", "command layer + version", "command",
+            t(k + "command"));
+        row(w->key, size, "undo of the command", "undo", "command layer + earlier version",
+            t(k + "command layer + version"));
         const double exportWrite = t(k + "raw write export + fsync");
         row(w->key, size, "text export (read, make, write)", "text export",
             "raw read + write export + fsync",
@@ -585,6 +658,11 @@ int main(int argc, char *argv[]) {
     std::cout << "\nFile layer: median of " << reporter.repetitions()
               << " repetitions of each, interleaved; files in " << native(root.path()) << "\n\n"
               << table.str();
+
+    for (const auto &w : lists) {
+        if (w->key == "full" && t("full/undo") > 0)
+            printHistoryFigure(*w);
+    }
 
     if (!startupRows.empty()) {
         Table s({"start-up", "platform", "first paint", "exit", "peak memory"}, 2);
