@@ -4,8 +4,10 @@
 // without it, one made-up list. Runs headless:
 //     QT_QPA_PLATFORM=offscreen ./build/nomenkin_screenshots docs/screenshots examples
 // To add a window, add a row to `shots` that opens it and returns it.
+#include "lists/listcommands.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
+#include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/notenewversionwindow.h"
@@ -175,6 +177,17 @@ const Shot shots[] = {
          notice->show();
          return notice;
      }},
+    {"frmEarlierVersions",
+     [](Main &main) {
+         // A person deleted and the deletion undone: two versions kept of the list.
+         auto *names = main.findChild<QComboBox *>(QStringLiteral("cmbName"));
+         if (names->count() > 0)
+             names->setEditText(names->itemText(names->count() - 1));
+         main.deleteName();
+         main.undo();
+         main.openEarlierVersions();
+         return topLevel(QStringLiteral("frmEarlierVersions"));
+     }},
 };
 
 } // namespace
@@ -200,6 +213,10 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     chooseSearch();
+    // Earlier versions go to a scratch folder too.
+    QTemporaryDir state;
+    VersionStore versions(state.path());
+    listcommands::setVersionStore(&versions);
 
     Main main;
     main.show();
