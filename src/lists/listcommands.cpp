@@ -1,6 +1,7 @@
 #include "lists/listcommands.h"
 
 #include "lists/currentformlist.h"
+#include "lists/textexport.h"
 #include "storage/folderlock.h"
 #include "storage/listfile.h"
 #include "storage/littersweep.h"
@@ -334,6 +335,38 @@ LoadOutcome readAndUpgrade(const QString &path) {
     report.stage = Report::Stage::Written;
     if (*after != *bytes)
         report.changes.append(FileChange{path, canonicalPath, *bytes, *after});
+    return outcome;
+}
+
+ExportOutcome saveAsText(const QString &path) {
+    ExportOutcome outcome;
+    Report &report = outcome.report;
+    report.command = QStringLiteral("Save as text");
+    outcome.target = path + QStringLiteral(".txt");
+    // The list is read whole before the export is touched, so a list that cannot be read
+    // leaves any earlier export as it was.
+    const Result<ListDocument> read = readCurrentFormList(path);
+    if (!read) {
+        report.failure = read.error();
+        return outcome;
+    }
+    report.stage = Report::Stage::NotWritten;
+    const Result<QByteArray> bytes = textExportBytes(*read, path);
+    if (!bytes) {
+        report.failure = bytes.error();
+        return outcome;
+    }
+    outcome.exported = true;
+    Result<FolderLock> lock = FolderLock::lockFolderOf(outcome.target);
+    if (!lock) {
+        report.failure = lock.error();
+        return outcome;
+    }
+    if (const Status written = replaceFile(outcome.target, *bytes); !written) {
+        report.failure = written.error();
+        return outcome;
+    }
+    report.stage = Report::Stage::Written;
     return outcome;
 }
 

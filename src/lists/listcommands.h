@@ -107,6 +107,16 @@ struct LoadOutcome {
 };
 LoadOutcome readAndUpgrade(const QString &path);
 
+// File > Save as text: the text export of the list at `path`, written to `path` + ".txt" under
+// the folder's lock. Not a list change: no step, no earlier version. `exported` tells whether
+// the export was made (a failure before it is the list's; after it, the write's).
+struct ExportOutcome {
+    Report report;
+    QString target;
+    bool exported = false;
+};
+ExportOutcome saveAsText(const QString &path);
+
 // Puts `bytes` in place as the whole file at `path` (a restored earlier version, an import),
 // under the same lock and with the same earlier version kept.
 Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command);

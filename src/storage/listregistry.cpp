@@ -1,10 +1,10 @@
 #include "storage/listregistry.h"
-#include "storage/shownpath.h"
 
 #include "storage/codepage.h"
 #include "storage/itemreader.h"
 #include "storage/listfile.h"
 #include "storage/safefile.h"
+#include "storage/shownpath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,14 +1,10 @@
-#include "storage/shownpath.h"
 #include "ui/main/mainwindow.h"
 
-#include "lists/currentformlist.h"
-#include "lists/textexport.h"
-#include "storage/safefile.h"
+#include "lists/listcommands.h"
+#include "storage/shownpath.h"
 #include "ui/common/windowlook.h"
 #include "ui/tools/listinfowindow.h"
 #include "ui/tools/searchwindow.h"
-
-#include <QDir>
 
 void Main::openSearch() {
     clearReport();
@@ -30,22 +26,19 @@ void Main::openListInfo() {
 void Main::saveAsText() {
     clearReport();
     const QString path = listPath();
-    // The list is read whole before the export is touched, so a list that cannot be read
-    // leaves any earlier export as it was.
-    const Result<ListDocument> read = readCurrentFormList(path);
-    if (!read) {
-        reportFailure(QStringLiteral("Nothing was saved as text: %1").arg(read.error()));
+    const listcommands::ExportOutcome saved = listcommands::saveAsText(path);
+    if (saved.report.stage == listcommands::Report::Stage::NotRead) {
+        reportFailure(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
         return;
     }
-    const Result<QByteArray> bytes = textExportBytes(*read, path);
-    if (!bytes) {
-        reportFailure(bytes.error());
+    if (!saved.exported) {
+        reportFailure(saved.report.failure);
         return;
     }
-    const QString target = path + QStringLiteral(".txt");
-    if (const Status written = replaceFile(target, *bytes); !written) {
-        reportFailure(QStringLiteral("Nothing was saved as text: %1").arg(written.error()));
+    if (!saved.report.written()) {
+        reportFailure(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
         return;
     }
-    reportDone(QStringLiteral("Saved %1 as text in %2.").arg(shownPath(path), shownPath(target)));
+    reportDone(
+        QStringLiteral("Saved %1 as text in %2.").arg(shownPath(path), shownPath(saved.target)));
 }
