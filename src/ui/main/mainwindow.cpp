@@ -514,7 +514,13 @@ void Main::loadList() {
     const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(path);
     recordStep(loaded.report);
     if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
-        reportFailure(loaded.report.failure);
+        // Right after Add List, List holds the new list's name without ".lst".
+        const QString withSuffix = path + QStringLiteral(".lst");
+        if (!QFileInfo::exists(path) && QFileInfo::exists(withSuffix))
+            reportFailure(QStringLiteral("No file %1; the list is %2.")
+                              .arg(shownPath(path), shownPath(withSuffix)));
+        else
+            reportFailure(loaded.report.failure);
         return;
     }
     if (!loaded.report.written()) {

@@ -29,6 +29,19 @@ QString unstorableReason(const QString &text, const QString &what, const QString
     return checked ? QString() : notDone + QLatin1Char(' ') + checked.error();
 }
 
+// The slots of a list without a name, as a message counts them.
+QString unnamedSlots(int count) {
+    return count == 1 ? QStringLiteral("the one slot") : QStringLiteral("the %1 slots").arg(count);
+}
+
+// "; there are now 2 people named “Ann”" when a command made a second person of a name.
+QString nowSeveral(const ListDocument &document, const QString &name) {
+    const qsizetype people = personops::matchingSlots(document, name).size();
+    return people > 1 ? QStringLiteral("; there are now %1 people named %2")
+                            .arg(QString::number(people), quoted(name))
+                      : QString();
+}
+
 } // namespace
 
 // Tells why a list command stopped, after `notDone`; false when it did not stop. A command
@@ -91,11 +104,19 @@ void Main::save() {
         return;
 
     const QString path = shownPath(listPath());
-    if (saved.stored > 0)
+    if (saved.stored > 0 && name.isEmpty())
+        reportDone(QStringLiteral("Saved the boxes into %1 without a name in %2 (Name is empty).")
+                       .arg(unnamedSlots(saved.stored), path),
+                   saved.report);
+    else if (saved.stored > 1)
+        reportDone(QStringLiteral("Saved the %1 people named %2 in %3.")
+                       .arg(QString::number(saved.stored), quoted(name), path),
+                   saved.report);
+    else if (saved.stored == 1)
         reportDone(QStringLiteral("Saved %1.").arg(path), saved.report);
     else if (name.isEmpty())
-        reportDone(QStringLiteral("Saved the colours in %1; every slot has a name, so the fields "
-                                  "were not stored.")
+        reportDone(QStringLiteral("Saved the colours in %1; Name is empty and every person has a "
+                                  "name, so the fields were not stored.")
                        .arg(path),
                    saved.report);
     else
@@ -129,12 +150,14 @@ void Main::addName() {
         reportFailure(QStringLiteral("Not added: %1 is full (%2 people).")
                           .arg(path, QString::number(maxPeople)));
     else if (name.isEmpty())
-        reportFailure(QStringLiteral("The name box is empty: slot %1 of %2 was emptied but stays "
-                                     "free. Type a name, then press Add.")
-                          .arg(added.slot)
+        reportFailure(QStringLiteral("No one was added: Name is empty (the details of a slot "
+                                     "without a name in %1 were cleared). Type a name, then press "
+                                     "Add.")
                           .arg(path));
     else
-        reportDone(QStringLiteral("Added %1 to %2.").arg(quoted(name), path), added.report);
+        reportDone(QStringLiteral("Added %1 to %2%3.")
+                       .arg(quoted(name), path, nowSeveral(added.document, name)),
+                   added.report);
 }
 
 void Main::deleteName() {
@@ -151,9 +174,8 @@ void Main::deleteName() {
         reportFailure(QStringLiteral("No person is named %1 in %2; nothing was deleted.")
                           .arg(quoted(name), path));
     else if (name.isEmpty())
-        reportDone(QStringLiteral("Cleared the %1 slots without a name in %2.")
-                       .arg(deleted.count)
-                       .arg(path),
+        reportDone(QStringLiteral("Cleared %1 without a name in %2 (Name is empty).")
+                       .arg(unnamedSlots(deleted.count), path),
                    deleted.report);
     else if (deleted.count == 1)
         reportDone(QStringLiteral("Deleted %1 from %2.").arg(quoted(name), path), deleted.report);
@@ -220,7 +242,17 @@ void Main::deleteAlias() {
     refillAliasList(deleted.document);
 
     const QString path = shownPath(listPath());
-    if (deleted.count > 0)
+    const int people = static_cast<int>(personops::matchingSlots(deleted.document, name).size());
+    if (deleted.count > 0 && name.isEmpty())
+        reportDone(QStringLiteral("Deleted the alias %1 from the slots without a name in %2 (Name "
+                                  "is empty).")
+                       .arg(quoted(alias), path),
+                   deleted.report);
+    else if (deleted.count > 0 && people > 1)
+        reportDone(QStringLiteral("Deleted the alias %1 of the %2 people named %3 in %4.")
+                       .arg(quoted(alias), QString::number(people), quoted(name), path),
+                   deleted.report);
+    else if (deleted.count > 0)
         reportDone(QStringLiteral("Deleted the alias %1 of %2 in %3.")
                        .arg(quoted(alias), quoted(name), path),
                    deleted.report);
@@ -284,13 +316,16 @@ Main::AfterChange Main::renameName(const QString &newName) {
 
     const QString path = shownPath(listPath());
     if (renamed.slot == 0 && name.isEmpty())
-        reportFailure(QStringLiteral("Every slot of %1 has a name; no one was renamed.").arg(path));
+        reportFailure(
+            QStringLiteral("Name is empty and every person in %1 has a name; no one was renamed.")
+                .arg(path));
     else if (renamed.slot == 0)
         reportFailure(QStringLiteral("No person is named %1 in %2; no one was renamed.")
                           .arg(quoted(name), path));
     else
         reportDone(
-            QStringLiteral("Renamed %1 to %2 in %3.").arg(quoted(name), quoted(newName), path),
+            QStringLiteral("Renamed %1 to %2 in %3%4.")
+                .arg(quoted(name), quoted(newName), path, nowSeveral(renamed.document, newName)),
             renamed.report);
     return AfterChange::CloseWindow;
 }
