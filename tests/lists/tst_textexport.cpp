@@ -37,8 +37,7 @@ QByteArray decodedExport(const ListDocument &document) {
     ListDocument touched = document;
     for (int slot = 1; slot <= maxPeople; ++slot)
         touched.person(slot); // handed out for changing: exported from its decoded texts
-    const Result<QByteArray> bytes = textExportBytes(touched, {});
-    return bytes ? *bytes : QByteArray();
+    return RESULT_VALUE(textExportBytes(touched, {}));
 }
 
 } // namespace
@@ -47,7 +46,9 @@ class TestTextExport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void headingAndRule() { QCOMPARE(*textExportBytes(newListDocument(), {}), heading + rule); }
+    void headingAndRule() {
+        QCOMPARE(RESULT_VALUE(textExportBytes(newListDocument(), {})), heading + rule);
+    }
 
     void exportLines_data() {
         QTest::addColumn<ListDocument>("document");

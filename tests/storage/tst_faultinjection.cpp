@@ -126,12 +126,14 @@ ListRegistry newRegistry() {
 }
 
 QByteArray oldBytes(Target target) {
-    return target == Target::List ? *serialiseListDocument(oldList(), QStringLiteral("x"))
-                                  : *serialiseRegistry(oldRegistry());
+    return target == Target::List
+               ? RESULT_VALUE(serialiseListDocument(oldList(), QStringLiteral("x")))
+               : RESULT_VALUE(serialiseRegistry(oldRegistry()));
 }
 QByteArray newBytes(Target target) {
-    return target == Target::List ? *serialiseListDocument(newList(), QStringLiteral("x"))
-                                  : *serialiseRegistry(newRegistry());
+    return target == Target::List
+               ? RESULT_VALUE(serialiseListDocument(newList(), QStringLiteral("x")))
+               : RESULT_VALUE(serialiseRegistry(newRegistry()));
 }
 QString fileName(Target target) {
     return target == Target::List ? QStringLiteral("family.lst") : registryFileName;

@@ -318,7 +318,7 @@ private Q_SLOTS:
             document = second;
         } else if (reach == QLatin1String("moved")) {
             ListDocument moved = std::move(document);
-            QCOMPARE(serialiseListDocument(document, QStringLiteral("x")).value(),
+            QCOMPARE(RESULT_VALUE(serialiseListDocument(document, QStringLiteral("x"))),
                      newListFirstLine + emptySlotLines(50));
             document = std::move(moved);
         }
@@ -326,8 +326,9 @@ private Q_SLOTS:
         const Result<QByteArray> written = serialiseListDocument(document, QStringLiteral("x"));
         QVERIFY2(written, qPrintable(written.error()));
         QCOMPARE(*written, expected);
-        COMPARE_LIST(*parseListDocument(*written, ListForm::Current, QStringLiteral("x")),
-                     document);
+        COMPARE_LIST(
+            RESULT_VALUE(parseListDocument(*written, ListForm::Current, QStringLiteral("x"))),
+            document);
     }
 
     // A document read from bytes it does not own outlives them.
@@ -344,7 +345,7 @@ private Q_SLOTS:
         const QByteArray expected(owned.constData(), owned.size());
         owned.fill('x'); // what the document was read from is gone
         QCOMPARE(read->person(2).alias(50), QStringLiteral("Nan"));
-        QCOMPARE(serialiseListDocument(*read, QStringLiteral("x")).value(), expected);
+        QCOMPARE(RESULT_VALUE(serialiseListDocument(*read, QStringLiteral("x"))), expected);
     }
 
     // An unquoted text may hold a double quote, which no quoted text can: such a list is read,
