@@ -54,14 +54,14 @@ Result<QString> resolveLinks(const QString &path) {
         QStringLiteral("Cannot follow the link %1: too many levels of links.").arg(shown(path))};
 }
 
-// Gives the file being written the owner and group of the file it replaces. Only root may
-// give a file away, so for anyone else keeping the owner fails and the new file belongs to
-// its writer, who could write the old one: that is kept going with. The group is then kept on
-// its own, which a member of the group may do. Where the writer is not in the old group
-// either, the new file gets the writer's group: kept going with when the group's permission
-// bits are the same as everyone else's, since then nobody's access changes; otherwise the
-// old group's members would lose their rights and the writer's group would gain them, so the
-// file is not replaced. Gives 0, or the error number of that refusal.
+// Gives the file being written the owner and group of the file it replaces. Only root may give
+// a file to another owner, so for anyone else the first fchown fails: the new file then
+// belongs to its writer, who was allowed to write the old one, and the write goes on. The
+// group is then kept on its own, which a member of that group may do. A writer outside the
+// old group gets the new file in their own group: that is taken when the group's permission
+// bits equal everyone else's, as then nobody's access changes; otherwise the old group's
+// members would lose their rights and the writer's group gain them, so the file is not
+// replaced. Gives 0, or the error number of that refusal.
 int keepOwnerAndGroup(int fd, const struct stat &old) {
     if (currentOps.fchown(fd, old.st_uid, old.st_gid) == 0)
         return 0;

@@ -14,8 +14,9 @@ Result<QByteArray> readWholeFile(const QString &path);
 // leaving a half-written file: the bytes go to a temporary file in the same folder, which is
 // synced and then renamed over the old one. On any failure the old file stays byte for byte
 // and the temporary file is removed. A file or folder without write permission bits is not
-// replaced; the file's permissions are kept, and its owner and group where the writer may give
-// them (see below); a symbolic link is written through. A new file gets 0666 less the umask.
+// replaced; the file's permissions are kept, and its owner and group as far as the writer may
+// set them (where losing the group would change who may use the file, it is not replaced); a
+// symbolic link is written through. A new file gets 0666 less the umask.
 Status replaceFile(const QString &path, const QByteArray &bytes);
 
 // The system calls replaceFile() makes, so that tests can make any of them fail.
