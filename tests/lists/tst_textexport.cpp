@@ -211,13 +211,13 @@ private Q_SLOTS:
             document.person(slot).alias(slot) = QStringLiteral("a%1").arg(slot);
         }
         const Result<QByteArray> file = serialiseListDocument(document, {});
-        QVERIFY(file);
+        QVERIFY2(file, qPrintable(file.error()));
         Result<ListDocument> read = parseListDocument(*file, ListForm::Current, {});
-        QVERIFY(read);
+        QVERIFY2(read, qPrintable(read.error()));
         read->person(2).name = QStringLiteral("Renamed");
         read->person(2).alias(2).clear();
         const Result<QByteArray> bytes = textExportBytes(*read, {});
-        QVERIFY(bytes);
+        QVERIFY2(bytes, qPrintable(bytes.error()));
         QCOMPARE(*bytes, heading + rule + line("P1 / -- / -- / -- / -- / -- / -- / --") +
                              line("a1 ,  ,  ,  , ") + rule +
                              line("Renamed / -- / -- / -- / -- / -- / -- / --") + rule +

@@ -491,7 +491,7 @@ private Q_SLOTS:
         Status written;
         if (target == Target::List) {
             Result<ListDocument> read = readListFile(path, ListForm::Current);
-            QVERIFY(read);
+            QVERIFY2(read, qPrintable(read.error()));
             read->person(2) = newList().person(2);
             read->header = newList().header;
             if (!duringWrite)
@@ -502,7 +502,7 @@ private Q_SLOTS:
             written = registered ? Status::success() : Status(Failure{registered.error()});
         } else {
             Result<ListRegistry> read = readRegistry(path);
-            QVERIFY(read);
+            QVERIFY2(read, qPrintable(read.error()));
             read->name(2) = QStringLiteral("work");
             QVERIFY(QFile::remove(path));
             written = writeRegistry(*read, path);
@@ -519,7 +519,7 @@ private Q_SLOTS:
         const QString path = QStringLiteral("sub/family.lst");
         writeBytes(path, oldBytes(Target::List));
         const Result<ListDocument> read = readListFile(path, ListForm::Current);
-        QVERIFY(read);
+        QVERIFY2(read, qPrintable(read.error()));
         QVERIFY(QDir(QStringLiteral("sub")).removeRecursively());
         const Status written = writeListFile(path, *read);
         QVERIFY(!written);
