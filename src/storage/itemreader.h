@@ -51,8 +51,6 @@ public:
     // quote, which no quoted text can.
     Outcome nextTexts(TextSpan *texts, int count, int &read, Item &failed, bool &unquotedQuote);
 
-    qsizetype position() const { return m_pos; }
-
     // The line (from 1) on which `offset` lies, for messages.
     int lineAt(qsizetype offset) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -11,6 +12,8 @@ struct Failure {
 };
 
 // The outcome of an operation that gives a value: the value, or the reason it could not.
+// Reaching for the value of a failure is a programming error: it stops the program with the
+// failure's reason, in every build.
 template <typename T> class [[nodiscard]] Result {
 public:
     Result(T value)
@@ -21,17 +24,31 @@ public:
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
 
-    const T &value() const & { return *m_value; }
-    T &value() & { return *m_value; }
-    T &&value() && { return std::move(*m_value); }
-    const T &operator*() const & { return *m_value; }
-    T &operator*() & { return *m_value; }
-    const T *operator->() const { return &*m_value; }
-    T *operator->() { return &*m_value; }
+    const T &value() const & {
+        requireValue();
+        return *m_value;
+    }
+    T &value() & {
+        requireValue();
+        return *m_value;
+    }
+    T &&value() && {
+        requireValue();
+        return std::move(*m_value);
+    }
+    const T &operator*() const & { return value(); }
+    T &operator*() & { return value(); }
+    const T *operator->() const { return &value(); }
+    T *operator->() { return &value(); }
 
     const QString &error() const { return m_error; }
 
 private:
+    void requireValue() const {
+        if (!m_value.has_value()) [[unlikely]]
+            qFatal("The value of a failed result was used: %s", qUtf8Printable(m_error));
+    }
+
     std::optional<T> m_value;
     QString m_error;
 };

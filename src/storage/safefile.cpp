@@ -21,7 +21,7 @@ int openFile(const char *path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
 
-const FileOps defaultOps{openFile, ::write, ::fsync, ::close, ::rename};
+const FileOps defaultOps{openFile, ::write, ::fsync, ::close, ::rename, ::fchown};
 FileOps currentOps = defaultOps;
 
 QString shown(const QString &path) {
@@ -52,6 +52,25 @@ Result<QString> resolveLinks(const QString &path) {
     }
     return Failure{
         QStringLiteral("Cannot follow the link %1: too many levels of links.").arg(shown(path))};
+}
+
+// Gives the file being written the owner and group of the file it replaces. Only root may give
+// a file to another owner, so for anyone else the first fchown fails: the new file then
+// belongs to its writer, who was allowed to write the old one, and the write goes on. The
+// group is then kept on its own, which a member of that group may do. A writer outside the
+// old group gets the new file in their own group: that is taken when the group's permission
+// bits equal everyone else's, as then nobody's access changes; otherwise the old group's
+// members would lose their rights and the writer's group gain them, so the file is not
+// replaced. Gives 0, or the error number of that refusal.
+int keepOwnerAndGroup(int fd, const struct stat &old) {
+    if (currentOps.fchown(fd, old.st_uid, old.st_gid) == 0)
+        return 0;
+    if (currentOps.fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0)
+        return 0;
+    const int error = errno;
+    const mode_t groupBits = (old.st_mode >> 3) & 07;
+    const mode_t otherBits = old.st_mode & 07;
+    return groupBits == otherBits ? 0 : error;
 }
 
 class FileDescriptor {
@@ -180,18 +199,25 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
 
     // A new name in the same folder, so that the final rename replaces the file in one step:
     // ".NAME.XXXXXXXX.tmp", with NAME shortened where the whole would not fit a file name.
+    // The digits come from the system's generator, which no two processes share, not even one
+    // forked from the other: writers walking the same names would all run into the files that
+    // killed writers left under them.
     constexpr qsizetype tempNameExtra = 14;
     const QByteArray tempBase =
         QFile::encodeName(QFileInfo(target).fileName()).left(NAME_MAX - tempNameExtra);
     QByteArray tempNative;
+    // A new file is created with 0666 and the kernel takes the umask off, as for any file the
+    // user creates: reading the umask would mean setting it, for every thread at once. The
+    // stand-in for an existing file starts private and takes the old file's mode below.
+    const mode_t creationMode = exists ? 0600 : 0666;
     int rawFd = -1;
     for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
         tempNative =
             folderNative + "/." + tempBase + '.' +
-            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
+            QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0') +
             ".tmp";
-        rawFd =
-            currentOps.open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        rawFd = currentOps.open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                creationMode);
         if (rawFd < 0 && errno != EEXIST)
             return Failure{QStringLiteral("Cannot write %1: cannot create a file in %2: %3.")
                                .arg(shown(path), shown(folder), systemError(errno))};
@@ -211,21 +237,15 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
                            .arg(shown(path), what, systemError(error))};
     };
 
-    // Keep the old file's permissions (and, where allowed, its owner); a new file gets the
-    // usual mode for the user's umask.
-    mode_t mode = 0;
     if (exists) {
-        mode = old.st_mode & 07777;
-        if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
-            // Not permitted for other users' files: the file then belongs to the writer.
-        }
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        if (const int error = keepOwnerAndGroup(fd.get(), old); error != 0)
+            return fail(QStringLiteral("its group could not be kept, which would change who may "
+                                       "use it"),
+                        error);
+        // After the owner: changing the owner may clear the set-user-ID and set-group-ID bits.
+        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
+            return fail(QStringLiteral("cannot set its permissions"), errno);
     }
-    if (::fchmod(fd.get(), mode) != 0)
-        return fail(QStringLiteral("cannot set its permissions"), errno);
 
     const char *data = bytes.constData();
     qsizetype left = bytes.size();

@@ -14,7 +14,9 @@ Result<QByteArray> readWholeFile(const QString &path);
 // leaving a half-written file: the bytes go to a temporary file in the same folder, which is
 // synced and then renamed over the old one. On any failure the old file stays byte for byte
 // and the temporary file is removed. A file or folder without write permission bits is not
-// replaced; the file's permissions are kept; a symbolic link is written through.
+// replaced; the file's permissions are kept, and its owner and group as far as the writer may
+// set them (where losing the group would change who may use the file, it is not replaced); a
+// symbolic link is written through. A new file gets 0666 less the umask.
 Status replaceFile(const QString &path, const QByteArray &bytes);
 
 // The system calls replaceFile() makes, so that tests can make any of them fail.
@@ -24,6 +26,7 @@ struct FileOps {
     int (*fsync)(int fd);
     int (*close)(int fd);
     int (*rename)(const char *from, const char *to);
+    int (*fchown)(int fd, uid_t owner, gid_t group); // gives the new file the old one's owner
 };
 
 // The calls in use; tests swap them and put the defaults back with restoreDefaultFileOps().

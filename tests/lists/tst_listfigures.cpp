@@ -55,7 +55,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason"); // empty: the list reads
-        const QByteArray current = *serialiseListDocument(listWithNames({"Ann"}), {});
+        const QByteArray current = RESULT_VALUE(serialiseListDocument(listWithNames({"Ann"}), {}));
         const QByteArray legacy = "16777215,-2147483633" + current.mid(current.indexOf("\r\n"));
         QTest::newRow("current form") << "l.lst" << current << "";
         QTest::newRow("old form") << "l.lst" << legacy << "Load List";

@@ -166,7 +166,7 @@ private Q_SLOTS:
         d.edit(1).alias(2) = QStringLiteral("Nan");
         d.edit(1).alias(4) = QStringLiteral("Nan");
         d.edit(30).name = QStringLiteral("Ann");
-        const QByteArray full = *serialiseListDocument(d, {});
+        const QByteArray full = RESULT_VALUE(serialiseListDocument(d, {}));
         // Line 5 is alias 3 of slot 1: cut after it, the alias in slot 4 is lost.
         qsizetype afterAlias3 = 0;
         for (int line = 0; line < 5; ++line)
@@ -218,7 +218,7 @@ private Q_SLOTS:
         d.edit(1).alias(1) = QStringLiteral("Nan");
         d.edit(2).name = QStringLiteral("Bob");
         d.edit(50).alias(50) = QStringLiteral("Last");
-        const QByteArray current = *serialiseListDocument(d, {});
+        const QByteArray current = RESULT_VALUE(serialiseListDocument(d, {}));
         writeBytes(QStringLiteral("old.lst"),
                    "16777215,-2147483633" + current.mid(current.indexOf("\r\n")));
         writeBytes(registryFileName, registryBytes({"old"}));

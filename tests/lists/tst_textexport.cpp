@@ -37,8 +37,7 @@ QByteArray decodedExport(const ListDocument &document) {
     ListDocument touched = document;
     for (int slot = 1; slot <= maxPeople; ++slot)
         touched.person(slot); // handed out for changing: exported from its decoded texts
-    const Result<QByteArray> bytes = textExportBytes(touched, {});
-    return bytes ? *bytes : QByteArray();
+    return RESULT_VALUE(textExportBytes(touched, {}));
 }
 
 } // namespace
@@ -47,7 +46,9 @@ class TestTextExport : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void headingAndRule() { QCOMPARE(*textExportBytes(newListDocument(), {}), heading + rule); }
+    void headingAndRule() {
+        QCOMPARE(RESULT_VALUE(textExportBytes(newListDocument(), {})), heading + rule);
+    }
 
     void exportLines_data() {
         QTest::addColumn<ListDocument>("document");
@@ -210,13 +211,13 @@ private Q_SLOTS:
             document.edit(slot).alias(slot) = QStringLiteral("a%1").arg(slot);
         }
         const Result<QByteArray> file = serialiseListDocument(document, {});
-        QVERIFY(file);
+        QVERIFY2(file, qPrintable(file.error()));
         Result<ListDocument> read = parseListDocument(*file, ListForm::Current, {});
-        QVERIFY(read);
+        QVERIFY2(read, qPrintable(read.error()));
         read->edit(2).name = QStringLiteral("Renamed");
         read->edit(2).alias(2).clear();
         const Result<QByteArray> bytes = textExportBytes(*read, {});
-        QVERIFY(bytes);
+        QVERIFY2(bytes, qPrintable(bytes.error()));
         QCOMPARE(*bytes, heading + rule + line("P1 / -- / -- / -- / -- / -- / -- / --") +
                              line("a1 ,  ,  ,  , ") + rule +
                              line("Renamed / -- / -- / -- / -- / -- / -- / --") + rule +

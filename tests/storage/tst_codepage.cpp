@@ -67,10 +67,10 @@ private Q_SLOTS:
         document.edit(7).description = text;
         document.edit(50).alias(50) = text;
         const Result<QByteArray> bytes = serialiseListDocument(document, QStringLiteral("x"));
-        QVERIFY(bytes);
+        QVERIFY2(bytes, qPrintable(bytes.error()));
         const Result<ListDocument> read =
             parseListDocument(*bytes, ListForm::Current, QStringLiteral("x"));
-        QVERIFY(read);
+        QVERIFY2(read, qPrintable(read.error()));
         QCOMPARE(read->person(7).description, text);
         QCOMPARE(read->person(50).alias(50), text);
     }

@@ -53,6 +53,14 @@ ListDocument fullList() {
     }
 }
 
+// The seed of the pauses before each kill: NOMENKIN_CRASH_SEED when set, so that a failed run
+// can be run again with the same pauses, else a fresh one.
+quint32 crashSeed() {
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("NOMENKIN_CRASH_SEED").toUInt(&given);
+    return given ? seed : QRandomGenerator::system()->generate();
+}
+
 void sleepFor(qint64 nanoseconds) {
     timespec pause{static_cast<time_t>(nanoseconds / 1000000000),
                    static_cast<long>(nanoseconds % 1000000000)};
@@ -71,8 +79,11 @@ private Q_SLOTS:
         const QString path = QStringLiteral("family.lst");
         const ListDocument oldDocument = smallList();
         const ListDocument newDocument = fullList();
-        const QByteArray oldBytes = *serialiseListDocument(oldDocument, path);
-        const QByteArray newBytes = *serialiseListDocument(newDocument, path);
+        const Result<QByteArray> oldWritten = serialiseListDocument(oldDocument, path);
+        const Result<QByteArray> newWritten = serialiseListDocument(newDocument, path);
+        QVERIFY2(oldWritten && newWritten, qPrintable(oldWritten.error() + newWritten.error()));
+        const QByteArray &oldBytes = *oldWritten;
+        const QByteArray &newBytes = *newWritten;
         QVERIFY(writeListFile(path, oldDocument));
 
         // How long one round of both saves takes here: the kills fall anywhere within two.
@@ -81,6 +92,12 @@ private Q_SLOTS:
         QVERIFY(writeListFile(path, newDocument));
         QVERIFY(writeListFile(path, oldDocument));
         const qint64 round = std::max<qint64>(timer.nsecsElapsed(), 100000);
+
+        const quint32 seed = crashSeed();
+        QRandomGenerator pauses(seed);
+        qInfo("pauses before the kills from seed %u: NOMENKIN_CRASH_SEED=%u makes them again", seed,
+              seed);
+        const QString replay = QStringLiteral(" (seed %1)").arg(seed);
 
         // A killed writer may leave its temporary file; it is never taken for a list.
         const QRegularExpression temporary(QStringLiteral("^\\.family\\.lst\\.[0-9a-f]{8}\\.tmp$"));
@@ -91,13 +108,14 @@ private Q_SLOTS:
             QVERIFY(child >= 0);
             if (child == 0)
                 saveForEver(path, newDocument, oldDocument);
-            sleepFor(static_cast<qint64>(
-                QRandomGenerator::global()->bounded(2.0 * static_cast<double>(round))));
+            sleepFor(static_cast<qint64>(pauses.bounded(2.0 * static_cast<double>(round))));
             QCOMPARE(::kill(child, SIGKILL), 0);
             int status = 0;
             QCOMPARE(::waitpid(child, &status, 0), child);
             QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
-                     "the writer failed before it was killed");
+                     qPrintable(QStringLiteral("the writer failed before it was killed: status %1")
+                                    .arg(status) +
+                                replay));
             ++kills;
 
             const QByteArray bytes = readBytes(path);
@@ -109,10 +127,11 @@ private Q_SLOTS:
                 QFAIL(qPrintable(QStringLiteral("after kill %1 the list is neither document (%2 "
                                                 "bytes)")
                                      .arg(kills)
-                                     .arg(bytes.size())));
+                                     .arg(bytes.size()) +
+                                 replay));
             const Result<ListDocument> read = readListFile(path, ListForm::Current);
-            QVERIFY2(read, qPrintable(read.error()));
-            QVERIFY(*read == oldDocument || *read == newDocument);
+            QVERIFY2(read, qPrintable(read.error() + replay));
+            QVERIFY2(*read == oldDocument || *read == newDocument, qPrintable(replay));
 
             QCOMPARE(QDir().entryList({QStringLiteral("*.lst")}, QDir::Files | QDir::Hidden),
                      QStringList{path});
@@ -120,11 +139,11 @@ private Q_SLOTS:
             for (const QString &entry : folderEntries(folder.path())) {
                 if (entry == path)
                     continue;
-                QVERIFY2(temporary.match(entry).hasMatch(), qPrintable(entry));
+                QVERIFY2(temporary.match(entry).hasMatch(), qPrintable(entry + replay));
                 ++temporaries;
             }
             // At most the one file the killed writer was writing.
-            QVERIFY(temporaries <= leftovers + 1);
+            QVERIFY2(temporaries <= leftovers + 1, qPrintable(replay));
             leftovers = temporaries;
         }
         qInfo("%d kills: %d times the old list, %d times the new one, %d temporary files left "

@@ -42,7 +42,7 @@ private Q_SLOTS:
 
         // The current form, lines ended by CR LF only.
         const Result<double> version = readListVersion(path);
-        QVERIFY(version);
+        QVERIFY2(version, qPrintable(version.error()));
         QCOMPARE(*version, currentFormatVersion);
         QCOMPARE(bytes.count("\r\n"), 2551);
         QCOMPARE(bytes.count('\n'), 2551);
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(bytes.count('\n'), maxLists);
 
         const Result<ListRegistry> registry = readRegistry(path);
-        QVERIFY(registry);
+        QVERIFY2(registry, qPrintable(registry.error()));
         QCOMPARE(registry->slotsInFile, maxLists);
         QStringList registered;
         for (const QString &name : registry->names) {

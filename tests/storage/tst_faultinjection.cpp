@@ -126,12 +126,14 @@ ListRegistry newRegistry() {
 }
 
 QByteArray oldBytes(Target target) {
-    return target == Target::List ? *serialiseListDocument(oldList(), QStringLiteral("x"))
-                                  : *serialiseRegistry(oldRegistry());
+    return target == Target::List
+               ? RESULT_VALUE(serialiseListDocument(oldList(), QStringLiteral("x")))
+               : RESULT_VALUE(serialiseRegistry(oldRegistry()));
 }
 QByteArray newBytes(Target target) {
-    return target == Target::List ? *serialiseListDocument(newList(), QStringLiteral("x"))
-                                  : *serialiseRegistry(newRegistry());
+    return target == Target::List
+               ? RESULT_VALUE(serialiseListDocument(newList(), QStringLiteral("x")))
+               : RESULT_VALUE(serialiseRegistry(newRegistry()));
 }
 QString fileName(Target target) {
     return target == Target::List ? QStringLiteral("family.lst") : registryFileName;
@@ -489,7 +491,7 @@ private Q_SLOTS:
         Status written;
         if (target == Target::List) {
             Result<ListDocument> read = readListFile(path, ListForm::Current);
-            QVERIFY(read);
+            QVERIFY2(read, qPrintable(read.error()));
             read->edit(2) = newList().edit(2);
             read->header = newList().header;
             if (!duringWrite)
@@ -500,7 +502,7 @@ private Q_SLOTS:
             written = registered ? Status::success() : Status(Failure{registered.error()});
         } else {
             Result<ListRegistry> read = readRegistry(path);
-            QVERIFY(read);
+            QVERIFY2(read, qPrintable(read.error()));
             read->name(2) = QStringLiteral("work");
             QVERIFY(QFile::remove(path));
             written = writeRegistry(*read, path);
@@ -517,7 +519,7 @@ private Q_SLOTS:
         const QString path = QStringLiteral("sub/family.lst");
         writeBytes(path, oldBytes(Target::List));
         const Result<ListDocument> read = readListFile(path, ListForm::Current);
-        QVERIFY(read);
+        QVERIFY2(read, qPrintable(read.error()));
         QVERIFY(QDir(QStringLiteral("sub")).removeRecursively());
         const Status written = writeListFile(path, *read);
         QVERIFY(!written);

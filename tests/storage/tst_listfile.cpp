@@ -52,7 +52,7 @@ private Q_SLOTS:
     void filledSlotIsWrittenAsTheFormatSays() {
         const Result<QByteArray> bytes =
             serialiseListDocument(filledDocument(), QStringLiteral("x"));
-        QVERIFY(bytes);
+        QVERIFY2(bytes, qPrintable(bytes.error()));
         const QList<QByteArray> lines = bytes->split('\n');
         QCOMPARE(lines.size(), 2552); // the last line end leaves an empty tail
         QCOMPARE(lines[0], QByteArray("1.2,12632256,16711680,16777215\r"));
@@ -97,13 +97,13 @@ private Q_SLOTS:
         WorkingFolder folder;
         QVERIFY(writeListFile(QStringLiteral("a.lst"), filledDocument()));
         const Result<ListDocument> read = readListFile(QStringLiteral("a.lst"), ListForm::Current);
-        QVERIFY(read);
+        QVERIFY2(read, qPrintable(read.error()));
         QCOMPARE(read->person(1).description, QStringLiteral("tall, quiet"));
         QCOMPARE(read->person(50).name, QStringLiteral("O'Brien "));
         QCOMPARE(read->person(50).alias(7), QStringLiteral("Bob"));
         QCOMPARE(read->header.labelColor, 16711680.0);
         const Result<double> version = readListVersion(QStringLiteral("a.lst"));
-        QVERIFY(version);
+        QVERIFY2(version, qPrintable(version.error()));
         QCOMPARE(*version, 1.2);
     }
 
@@ -115,7 +115,7 @@ private Q_SLOTS:
         writeBytes(QStringLiteral("old.lst"), withAnn);
 
         const Result<double> version = readListVersion(QStringLiteral("old.lst"));
-        QVERIFY(version);
+        QVERIFY2(version, qPrintable(version.error()));
         QCOMPARE(*version, 16777215.0);
 
         const Result<ListDocument> read = readListFile(QStringLiteral("old.lst"), ListForm::Legacy);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(readBytes(QStringLiteral("old.lst")), expected);
 
         const Result<DetectedList> detected = readListFileDetectingForm(QStringLiteral("old.lst"));
-        QVERIFY(detected);
+        QVERIFY2(detected, qPrintable(detected.error()));
         QCOMPARE(detected->form, ListForm::Current);
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         WorkingFolder folder;
         QVERIFY(writeListFile(QStringLiteral("a.lst"), filledDocument()));
         const Result<ListDocument> read = readListFile(QStringLiteral("a.lst"), ListForm::Legacy);
-        QVERIFY(read);
+        QVERIFY2(read, qPrintable(read.error()));
         // The version and the three colours move down by two: every text is two items late.
         QCOMPARE(read->header.backColor, 1.2);
         QCOMPARE(read->header.labelColor, 12632256.0);
@@ -318,7 +318,7 @@ private Q_SLOTS:
             document = second;
         } else if (reach == QLatin1String("moved")) {
             ListDocument moved = std::move(document);
-            QCOMPARE(serialiseListDocument(document, QStringLiteral("x")).value(),
+            QCOMPARE(RESULT_VALUE(serialiseListDocument(document, QStringLiteral("x"))),
                      newListFirstLine + emptySlotLines(50));
             document = std::move(moved);
         }
@@ -326,8 +326,9 @@ private Q_SLOTS:
         const Result<QByteArray> written = serialiseListDocument(document, QStringLiteral("x"));
         QVERIFY2(written, qPrintable(written.error()));
         QCOMPARE(*written, expected);
-        COMPARE_LIST(*parseListDocument(*written, ListForm::Current, QStringLiteral("x")),
-                     document);
+        COMPARE_LIST(
+            RESULT_VALUE(parseListDocument(*written, ListForm::Current, QStringLiteral("x"))),
+            document);
     }
 
     // A document read from bytes it does not own outlives them.
@@ -344,7 +345,7 @@ private Q_SLOTS:
         const QByteArray expected(owned.constData(), owned.size());
         owned.fill('x'); // what the document was read from is gone
         QCOMPARE(read->person(2).alias(50), QStringLiteral("Nan"));
-        QCOMPARE(serialiseListDocument(*read, QStringLiteral("x")).value(), expected);
+        QCOMPARE(RESULT_VALUE(serialiseListDocument(*read, QStringLiteral("x"))), expected);
     }
 
     // An unquoted text may hold a double quote, which no quoted text can: such a list is read,

@@ -82,7 +82,7 @@ private Q_SLOTS:
         WorkingFolder folder;
         QVERIFY(!readRegistry());
         const Result<Registration> registered = registerList(QStringLiteral("family"));
-        QVERIFY(registered);
+        QVERIFY2(registered, qPrintable(registered.error()));
         QVERIFY(registered->created);
         QCOMPARE(registered->slot, 1);
         QCOMPARE(readBytes(registryFileName), registryBytes({"family"}));
@@ -92,7 +92,7 @@ private Q_SLOTS:
         WorkingFolder folder;
         writeBytes(registryFileName, registryBytes({"a", "b"}, 2));
         const Result<ListRegistry> registry = readRegistry();
-        QVERIFY(registry);
+        QVERIFY2(registry, qPrintable(registry.error()));
         QCOMPARE(registry->slotsInFile, 2);
         QCOMPARE(registry->name(2), QStringLiteral("b"));
         QCOMPARE(registry->name(3), QString());

@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace testfiles;
@@ -37,10 +41,39 @@ struct OpsGuard {
     ~OpsGuard() { restoreDefaultFileOps(); }
 };
 
+// An fchown() that refuses to give the file away, as it does for anyone but root; with
+// `groupToo` it refuses a change of group as well, as for a writer outside the group.
+bool refuseGroupToo = false;
+int refusingFchown(int fd, uid_t owner, gid_t group) {
+    if (owner != static_cast<uid_t>(-1) || refuseGroupToo)
+        return errno = EPERM, -1;
+    return ::fchown(fd, owner, group);
+}
+
+// Sets the umask while it lives; puts the old one back.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask)
+        : m_previous(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(m_previous); }
+    UmaskGuard(const UmaskGuard &) = delete;
+    UmaskGuard &operator=(const UmaskGuard &) = delete;
+
+private:
+    mode_t m_previous;
+};
+
+struct stat statOf(const QString &path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        qFatal("cannot stat %s", qPrintable(path));
+    return st;
+}
+
 QByteArray smallList() {
     ListDocument d = newListDocument();
     d.edit(1).name = QStringLiteral("Ann");
-    return *serialiseListDocument(d, QStringLiteral("x"));
+    return RESULT_VALUE(serialiseListDocument(d, QStringLiteral("x")));
 }
 
 } // namespace
@@ -166,6 +199,139 @@ private Q_SLOTS:
         QVERIFY2(written, qPrintable(written.error()));
         QCOMPARE(readBytes(name), QByteArray("new"));
         QCOMPARE(folderEntries(folder.path()), QStringList{name});
+    }
+
+    // A new file gets 0666 less the umask, like any file the user creates.
+    void newFileTakesTheUmask_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("022") << 0022 << 0644;
+        QTest::newRow("027") << 0027 << 0640;
+        QTest::newRow("077") << 0077 << 0600;
+        QTest::newRow("002") << 0002 << 0664;
+        QTest::newRow("none") << 0 << 0666;
+    }
+    void newFileTakesTheUmask() {
+        QFETCH(int, mask);
+        QFETCH(int, expected);
+        WorkingFolder folder;
+        UmaskGuard umask(static_cast<mode_t>(mask));
+        const Status written = replaceFile(QStringLiteral("new.lst"), "new");
+        QVERIFY2(written, qPrintable(written.error()));
+        QCOMPARE(int(statOf(QStringLiteral("new.lst")).st_mode & 07777), expected);
+        QCOMPARE(readBytes(QStringLiteral("new.lst")), QByteArray("new"));
+    }
+
+    // Writing never touches the process's umask, which every thread shares: a file another
+    // thread creates meanwhile gets the umask's mode, and so does every file written.
+    void umaskStaysForOtherThreads() {
+        WorkingFolder folder;
+        QVERIFY(QDir().mkdir(QStringLiteral("other")));
+        UmaskGuard umask(0027);
+        std::atomic<bool> stop = false;
+        std::atomic<int> created = 0;
+        std::atomic<int> wrongMode = -1;
+        std::thread creator([&] {
+            const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("other/f")));
+            while (!stop) {
+                const int fd =
+                    ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (fd < 0)
+                    continue;
+                struct stat st {};
+                if (::fstat(fd, &st) == 0 && (st.st_mode & 07777) != 0640)
+                    wrongMode = int(st.st_mode & 07777);
+                ::close(fd);
+                ::unlink(path.constData());
+                ++created;
+            }
+        });
+        QString failure;
+        for (int i = 0; i < 2000 && failure.isEmpty(); ++i) {
+            const QString name = QStringLiteral("new%1.lst").arg(i);
+            const Status written = replaceFile(name, "new");
+            if (!written)
+                failure = written.error();
+            else if (const int mode = int(statOf(name).st_mode & 07777); mode != 0640)
+                failure = QStringLiteral("%1 has mode %2").arg(name).arg(mode, 0, 8);
+            QFile::remove(name);
+        }
+        stop = true;
+        creator.join();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(created > 0);
+        QVERIFY2(
+            wrongMode == -1,
+            qPrintable(
+                QStringLiteral("another thread's new file got mode %1").arg(int(wrongMode), 0, 8)));
+        const mode_t now = ::umask(0027);
+        QCOMPARE(int(now), 0027);
+    }
+
+    // As root, the replacement keeps the old file's owner and group, whoever they are.
+    void ownerAndGroupAreKept() {
+        if (!runningAsRoot())
+            QSKIP("only root may give a file to another owner");
+        WorkingFolder folder;
+        writeBytes(QStringLiteral("a.lst"), "old");
+        QCOMPARE(::chown("a.lst", 12345, 23456), 0);
+        QCOMPARE(::chmod("a.lst", 0640), 0);
+        const Status written = replaceFile(QStringLiteral("a.lst"), "new");
+        QVERIFY2(written, qPrintable(written.error()));
+        const struct stat st = statOf(QStringLiteral("a.lst"));
+        QCOMPARE(st.st_uid, uid_t(12345));
+        QCOMPARE(st.st_gid, gid_t(23456));
+        QCOMPARE(int(st.st_mode & 07777), 0640);
+        QCOMPARE(readBytes(QStringLiteral("a.lst")), QByteArray("new"));
+    }
+
+    // Where the owner cannot be kept, the file belongs to its writer and keeps its group and
+    // mode; where the group cannot be kept either, it is written only when the group's rights
+    // are everyone's.
+    void ownerOrGroupNotKept_data() {
+        QTest::addColumn<bool>("groupRefused");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("owner refused: group and mode kept") << false << 0640 << true;
+        QTest::newRow("group refused, its rights everyone's: written") << true << 0644 << true;
+        QTest::newRow("group refused, world-writable: written") << true << 0666 << true;
+        QTest::newRow("group refused, it may read, others not: refused") << true << 0640 << false;
+        QTest::newRow("group refused, it may write, others only read: refused")
+            << true << 0664 << false;
+    }
+    void ownerOrGroupNotKept() {
+        QFETCH(bool, groupRefused);
+        QFETCH(int, mode);
+        QFETCH(bool, replaced);
+        WorkingFolder folder;
+        OpsGuard guard;
+        writeBytes(QStringLiteral("a.lst"), "old");
+        // As root the old file can be given a group of its own, to see it kept.
+        const gid_t group = runningAsRoot() ? gid_t(23456) : statOf(QStringLiteral("a.lst")).st_gid;
+        if (runningAsRoot())
+            QCOMPARE(::chown("a.lst", static_cast<uid_t>(-1), group), 0);
+        QCOMPARE(::chmod("a.lst", static_cast<mode_t>(mode)), 0);
+        refuseGroupToo = groupRefused;
+        fileOps().fchown = refusingFchown;
+        const Status written = replaceFile(QStringLiteral("a.lst"), "new");
+        restoreDefaultFileOps();
+        const struct stat st = statOf(QStringLiteral("a.lst"));
+        QCOMPARE(int(st.st_mode & 07777), mode);
+        QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("a.lst")});
+        if (!replaced) {
+            QVERIFY(!written);
+            QVERIFY2(written.error().contains(QStringLiteral("group could not be kept")) &&
+                         written.error().contains(QStringLiteral("unchanged")),
+                     qPrintable(written.error()));
+            QCOMPARE(readBytes(QStringLiteral("a.lst")), QByteArray("old"));
+            QCOMPARE(st.st_gid, group);
+            return;
+        }
+        QVERIFY2(written, qPrintable(written.error()));
+        QCOMPARE(readBytes(QStringLiteral("a.lst")), QByteArray("new"));
+        QCOMPARE(st.st_uid, ::geteuid());
+        if (!groupRefused)
+            QCOMPARE(st.st_gid, group);
     }
 
     void readWholeFileRefusesFolders() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "storage/listdocument.h"
+#include "storage/result.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
 // Helpers shared by the tests: a fresh working folder, files in and out, and small lists.
 namespace testfiles {
@@ -51,7 +53,27 @@ QStringList folderEntries(const QString &path);
 // Whether the process runs as root (as CI does), where permission bits do not stop writes.
 bool runningAsRoot();
 
+// The value of a result a test needs in order to go on. When it failed, the current test
+// fails there with the result's error and goes on with an empty value, rather than the whole
+// test program stopping on the failed result; for helpers that give a value, where QVERIFY
+// cannot return. Called through RESULT_VALUE().
+template <typename T>
+T valueOrFail(Result<T> result, const char *expression, const char *file, int line) {
+    if (!result) {
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("%1 failed: %2").arg(QLatin1String(expression), result.error())),
+            file, line);
+        return T();
+    }
+    return std::move(result).value();
+}
+
 } // namespace testfiles
+
+// The value of a result expected to succeed; see valueOrFail().
+#define RESULT_VALUE(expression)                                                                   \
+    testfiles::valueOrFail((expression), #expression, __FILE__, __LINE__)
 
 // Compares two documents and names the slots that differ when they do.
 #define COMPARE_LIST(actual, expected)                                                             \

@@ -1,5 +1,6 @@
 // The style every window is drawn with: Fusion, whose tool bar extension arrows are read only
 // when drawn, so that the main window comes up without Qt loading its image-format plugins.
+#include "support/childprocess.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
@@ -20,10 +21,23 @@ class TestApplicationLook : public QObject {
 private Q_SLOTS:
     void initTestCase() { installLook(); }
 
-    // First, before anything here reads a picture file of Qt's own: the main window, painted,
-    // with its logo, icon and menu bar, has needed no image-format plugin (each of which would
-    // be loaded, about a millisecond of start-up, only to learn that it does not read PNG).
+    // The main window, painted, with its logo, icon and menu bar, needs no image-format plugin
+    // (each of which would be loaded, about a millisecond of start-up, only to learn that it
+    // does not read PNG). Seen in a process of its own, in which nothing else has read a
+    // picture file of Qt's own, whichever tests ran here before.
     void mainWindowNeedsNoImagePlugin() {
+        if (!testchild::isChild()) {
+            const testchild::Outcome child = testchild::runCurrentTestInChild();
+            QVERIFY(child.started);
+            if (child.output.contains("SKIP   : "))
+                QSKIP(child.output.constData());
+            QVERIFY2(child.exitStatus == QProcess::NormalExit && child.exitCode == 0,
+                     child.output.constData());
+            QVERIFY2(child.output.contains("PASS   : TestApplicationLook::"
+                                           "mainWindowNeedsNoImagePlugin()"),
+                     child.output.constData());
+            return;
+        }
         Main w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -12,6 +12,17 @@
 
 namespace uitest {
 
+void missingControl(const QWidget *parent, const char *type, const char *name) {
+    const char *test = QTest::currentTestFunction();
+    const char *row = QTest::currentDataTag();
+    const QByteArray window =
+        parent ? parent->objectName().toUtf8() + " (" + parent->metaObject()->className() + ')'
+               : QByteArray("no window at all");
+    const bool hasRow = row && *row;
+    qFatal("%s%s%s: no %s named %s in %s", test ? test : "outside any test function",
+           hasRow ? ":" : "", hasRow ? row : "", type, name, window.constData());
+}
+
 void installLook() {
     installApplicationLook(*qApp);
 }
@@ -38,13 +49,11 @@ QColor labelBackground(QLabel *label) {
 
 void click(QWidget *parent, const char *name) {
     auto *button = find<QPushButton>(parent, name);
-    QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void pick(QWidget *parent, const char *comboName, int index) {
     auto *combo = find<QComboBox>(parent, comboName);
-    QVERIFY2(combo, comboName);
     QVERIFY(index < combo->count());
     combo->showPopup();
     QAbstractItemView *view = combo->view();
@@ -57,12 +66,10 @@ void pick(QWidget *parent, const char *comboName, int index) {
 }
 
 void typeInto(QWidget *parent, const char *name, const QString &text) {
-    QLineEdit *edit = find<QLineEdit>(parent, name);
-    if (!edit) {
-        auto *combo = find<QComboBox>(parent, name);
-        QVERIFY2(combo, name);
-        edit = combo->lineEdit();
-    }
+    // A text box, or the edit field of a drop-down.
+    QLineEdit *edit = parent->findChild<QLineEdit *>(QLatin1String(name));
+    if (!edit)
+        edit = find<QComboBox>(parent, name)->lineEdit();
     QVERIFY2(edit, name);
     edit->setFocus();
     edit->selectAll();

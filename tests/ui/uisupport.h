@@ -15,11 +15,16 @@ namespace uitest {
 // Sets the program's style and font, as the program does at start. Call in initTestCase.
 void installLook();
 
-// The child of `parent` with the given object name and type; fails the test if missing.
+// Stops the test program, naming the test function and the control it could not find: a
+// test cannot go on without it, and QtTest's checks cannot return a pointer.
+[[noreturn]] void missingControl(const QWidget *parent, const char *type, const char *name);
+
+// The child of `parent` with the given object name and type. Never null: when there is no such
+// child, the test program stops with a message naming the test and the control.
 template <typename T> T *find(QWidget *parent, const char *name) {
-    T *child = parent->findChild<T *>(QLatin1String(name));
+    T *child = parent ? parent->findChild<T *>(QLatin1String(name)) : nullptr;
     if (!child)
-        qWarning("no %s named %s", T::staticMetaObject.className(), name);
+        missingControl(parent, T::staticMetaObject.className(), name);
     return child;
 }
 

@@ -16,5 +16,6 @@ std::optional<QColor> colourFromValue(ColourValue value);
 // The same for a number read from a list header, which may not even be a whole number.
 std::optional<QColor> colourFromNumber(double number);
 
-// "16777215 (white)"-style words for a message about a number that is no usable colour.
+// Words for a message about a number that is no usable colour: "2164260864 (0x81000000) is
+// neither an RGB colour nor a known system colour", or "1.5 is not a whole 32-bit number".
 QString describeUnusableColour(double number);
