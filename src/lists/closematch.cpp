@@ -11,6 +11,12 @@
 namespace closematch {
 namespace {
 
+bool isWordCharacter(char16_t c) {
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
+    return QChar(c).isLetterOrNumber();
+}
+
 // What the matching needs of each byte of the code page, made once from the folded forms:
 // the folded form (laid end to end in one pool), the character case-folded alone, and whether
 // it is a blank.
@@ -19,7 +25,17 @@ struct ByteTables {
     std::u16string foldPool;
     std::array<char16_t, 256> caseFolded{};
     std::array<bool, 256> blank{};
+    // Most bytes fold to one character: then a text folds letter for letter, and is matched
+    // straight from its bytes. The others (ß, æ, the signs that fold to several letters or
+    // none) are `spread`.
+    std::array<char16_t, 256> single{};
+    std::array<unsigned char, 256> spread{};
+    std::array<bool, 256> word{};
+    // The two together, for the pass over a text's bytes: spreadBit | wordBit.
+    std::array<unsigned char, 256> kind{};
 };
+constexpr unsigned char spreadBit = 1;
+constexpr unsigned char wordBit = 2;
 
 const ByteTables &byteTables() {
     static ByteTables tables;
@@ -34,16 +50,17 @@ const ByteTables &byteTables() {
             const QChar character = codepage::decode(&c, 1).at(0);
             tables.caseFolded[b] = character.toCaseFolded().unicode();
             tables.blank[b] = character.isSpace();
+            tables.spread[b] = folds[b].size() == 1 ? 0 : 1;
+            tables.single[b] = folds[b].size() == 1 ? folds[b].at(0).unicode() : 0;
         }
         tables.foldStart[256] = static_cast<std::uint16_t>(tables.foldPool.size());
+        for (std::size_t b = 0; b < 256; ++b) {
+            tables.word[b] = tables.spread[b] == 0 && isWordCharacter(tables.single[b]);
+            tables.kind[b] = static_cast<unsigned char>((tables.spread[b] ? spreadBit : 0) |
+                                                        (tables.word[b] ? wordBit : 0));
+        }
     });
     return tables;
-}
-
-bool isWordCharacter(char16_t c) {
-    if (c < 0x80)
-        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
-    return QChar(c).isLetterOrNumber();
 }
 
 bool isBlank(char16_t c) {
@@ -158,7 +175,12 @@ Pattern::Pattern(const QString &typed) {
     }
     // The matching tables are made here, on the typed text's thread, not in the middle of a
     // search.
-    byteTables();
+    const ByteTables &tables = byteTables();
+    if (n >= 1 && n <= 64) {
+        m_fromBytes = true;
+        for (std::size_t b = 0; b < 256; ++b)
+            m_byteMasks[b] = tables.spread[b] ? 0 : maskOf(tables.single[b]);
+    }
 }
 
 std::uint64_t Pattern::maskOf(char16_t c) const {
@@ -171,16 +193,13 @@ std::uint64_t Pattern::maskOf(char16_t c) const {
     return 0;
 }
 
-// The restricted edit distance from the folded typed text to `text`, bit-parallel after
-// Hyyrö: one machine word holds a column of the distance table, so a text costs a few
-// operations per letter.
-int Pattern::editsTo(std::u16string_view text, int limit) const {
-    const int n = static_cast<int>(m_folded.size());
-    const int m = static_cast<int>(text.size());
-    if (std::abs(n - m) > limit)
-        return limit + 1;
-    if (n > 64)
-        return editDistance(m_folded, text, limit);
+namespace {
+
+// The restricted edit distance from a pattern of n letters (1 to 64) to a text of m letters,
+// bit-parallel after Hyyrö: one machine word holds a column of the distance table, so a text
+// costs a few operations per letter. `maskAt(j)` gives the positions of the pattern that hold
+// letter j of the text, as bits.
+template <typename MaskAt> int bitParallelEdits(int n, int m, int limit, MaskAt maskAt) {
     std::uint64_t vp = ~std::uint64_t(0);
     std::uint64_t vn = 0;
     std::uint64_t d0 = 0;
@@ -188,7 +207,7 @@ int Pattern::editsTo(std::u16string_view text, int limit) const {
     const std::uint64_t last = std::uint64_t(1) << (n - 1);
     int distance = n;
     for (int j = 0; j < m; ++j) {
-        const std::uint64_t pm = maskOf(text[static_cast<std::size_t>(j)]);
+        const std::uint64_t pm = maskAt(j);
         const std::uint64_t swapped = (((~d0) & pm) << 1) & pmBefore;
         d0 = (((pm & vp) + vp) ^ vp) | pm | vn | swapped;
         std::uint64_t hp = vn | ~(d0 | vp);
@@ -207,6 +226,19 @@ int Pattern::editsTo(std::u16string_view text, int limit) const {
         pmBefore = pm;
     }
     return std::min(distance, limit + 1);
+}
+
+} // namespace
+
+int Pattern::editsTo(std::u16string_view text, int limit) const {
+    const int n = static_cast<int>(m_folded.size());
+    const int m = static_cast<int>(text.size());
+    if (std::abs(n - m) > limit)
+        return limit + 1;
+    if (n > 64 || n == 0)
+        return editDistance(m_folded, text, limit);
+    return bitParallelEdits(n, m, limit,
+                            [&](int j) { return maskOf(text[static_cast<std::size_t>(j)]); });
 }
 
 Closeness Pattern::rank(const char *text, qsizetype size, Scratch &scratch) const {
@@ -249,6 +281,11 @@ Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch)
     }
     if (m_folded.empty())
         return Closeness::None;
+    if (m_fromBytes) {
+        const Closeness c = rankFromBytes(bytes + begin, end - begin);
+        if (c != Closeness::Exact) // Exact here: a byte that folds to several letters
+            return c;
+    }
 
     std::u16string &folded = scratch.folded;
     folded.clear();
@@ -291,6 +328,71 @@ Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch)
         i = j;
     }
     if (nearest > m_allowedEdits)
+        return Closeness::None;
+    return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
+}
+
+// The folded typed text against a text that folds letter for letter, straight from its bytes
+// (without blanks around it): one pass finds the typed text inside it (bit-parallel, each byte
+// a shift and a mask), then the edit distance runs only on the whole and the words whose
+// length is near enough. Gives Exact when a byte folds to more or fewer than one letter: such
+// a text is folded in full instead.
+Closeness Pattern::rankFromBytes(const unsigned char *text, qsizetype size) const {
+    const ByteTables &tables = byteTables();
+    const int n = static_cast<int>(m_folded.size());
+    const std::uint64_t last = std::uint64_t(1) << (n - 1);
+    std::uint64_t state = 0;
+    unsigned kinds = 0;
+    qsizetype run = 0;     // letters of the word the pass is in
+    qsizetype longest = 0; // letters of the longest word
+    Closeness best = Closeness::None;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char b = text[i];
+        const unsigned kind = tables.kind[b];
+        kinds |= kind;
+        run = (kind & wordBit) ? run + 1 : 0;
+        longest = std::max(longest, run);
+        state = ((state << 1) | 1) & m_byteMasks[b];
+        if (state & last) [[unlikely]] {
+            const qsizetype start = i - n + 1;
+            if (start == 0 && i == size - 1)
+                best = Closeness::Accents;
+            else if (n >= 2 && (start == 0 || !tables.word[text[start - 1]]))
+                best = std::min(best, Closeness::WordStart);
+            else if (n >= 3)
+                best = std::min(best, Closeness::Part);
+        }
+    }
+    if (kinds & spreadBit)
+        return Closeness::Exact;
+    if (best != Closeness::None || m_allowedEdits == 0)
+        return best;
+
+    // Only the whole text, or a word, whose length is near the typed text's can be near it.
+    const int limit = m_allowedEdits;
+    const bool wholeNear = std::abs(static_cast<qsizetype>(n) - size) <= limit;
+    if (!wholeNear && longest < n - limit)
+        return Closeness::None;
+    auto editsTo = [&](const unsigned char *from, qsizetype length) {
+        if (std::abs(static_cast<qsizetype>(n) - length) > limit)
+            return limit + 1;
+        return bitParallelEdits(n, static_cast<int>(length), limit,
+                                [&](int j) { return m_byteMasks[from[j]]; });
+    };
+    int nearest = editsTo(text, size);
+    for (qsizetype i = 0; i < size && nearest > 1 && longest >= n - limit;) {
+        if (!tables.word[text[i]]) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < size && tables.word[text[j]])
+            ++j;
+        if (i > 0 || j < size)
+            nearest = std::min(nearest, editsTo(text + i, j - i));
+        i = j;
+    }
+    if (nearest > limit)
         return Closeness::None;
     return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
 }

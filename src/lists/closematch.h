@@ -82,7 +82,12 @@ private:
     std::array<std::uint64_t, 128> m_asciiMasks{};
     std::vector<std::pair<char16_t, std::uint64_t>> m_otherMasks;
 
+    // Where each byte's folded letter stands in m_folded, when it folds to one letter.
+    std::array<std::uint64_t, 256> m_byteMasks{};
+    bool m_fromBytes = false;
+
     std::uint64_t maskOf(char16_t c) const;
+    Closeness rankFromBytes(const unsigned char *text, qsizetype size) const;
 };
 
 } // namespace closematch
