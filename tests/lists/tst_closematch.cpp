@@ -1,4 +1,5 @@
 #include "lists/closematch.h"
+#include "lists/textfold.h"
 #include "storage/codepage.h"
 
 #include <QRandomGenerator>
@@ -39,6 +40,54 @@ std::u16string randomText(QRandomGenerator &random, int length, const char16_t *
     for (int i = 0; i < length; ++i)
         text.push_back(alphabet[random.bounded(int(letters))]);
     return text;
+}
+
+// The closeness worked out the long way, on whole strings: ICU folds the whole text, the
+// distances come from the whole table, the words from splitting.
+Closeness referenceRank(const QString &typed, const QString &text) {
+    if (!typed.isEmpty() && typed == text)
+        return Closeness::Exact;
+    const QString t = typed.trimmed();
+    const QString x = text.trimmed();
+    if (t.isEmpty() || x.isEmpty())
+        return Closeness::None;
+    auto caseFolded = [](const QString &s) {
+        QString out;
+        for (const QChar c : s)
+            out += c.toCaseFolded();
+        return out;
+    };
+    if (caseFolded(t) == caseFolded(x))
+        return Closeness::OtherCase;
+    const std::u16string p = textfold::fold(t).trimmed().toStdU16String();
+    const QString foldedText = textfold::fold(x).trimmed();
+    const std::u16string f = foldedText.toStdU16String();
+    if (p.empty())
+        return Closeness::None;
+    if (f == p)
+        return Closeness::Accents;
+    bool part = false;
+    for (std::size_t at = f.find(p); at != std::u16string::npos; at = f.find(p, at + 1)) {
+        if (p.size() >= 2 && (at == 0 || !QChar(f[at - 1]).isLetterOrNumber()))
+            return Closeness::WordStart;
+        part = part || p.size() >= 3;
+    }
+    if (part)
+        return Closeness::Part;
+    const int allowed = p.size() >= 9 ? 2 : p.size() >= 5 ? 1 : 0;
+    int nearest = plainDistance(p, f);
+    QString word;
+    for (const QChar c : foldedText + QLatin1Char(' ')) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            nearest = std::min(nearest, plainDistance(p, word.toStdU16String()));
+            word.clear();
+        }
+    }
+    if (allowed == 0 || nearest > allowed)
+        return Closeness::None;
+    return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
 }
 
 // A text of the code page given as bytes, so that a row can hold any of the 256.
@@ -180,6 +229,53 @@ private Q_SLOTS:
             QVERIFY2(c != Closeness::Exact && c != Closeness::OtherCase,
                      qPrintable(QString::number(int(c))));
         }
+    }
+
+    // Random list texts (accents, ligatures, ß, blanks, signs) against typed texts cut and
+    // changed from them: the ranking from the bytes agrees with the long way round.
+    void agreesWithTheLongWayRound() {
+        const char16_t *const pieces[] = {
+            u"ann",   u"Ann",   u"Zoë",   u"ZOË",    u"Renée",    u"Dubois",  u"Straße",     u"Æsa",
+            u"Œuvre", u"søren", u"Šárka", u"O’Neil", u"Jean-Luc", u"Nicolas", u"Christophe", u" ",
+            u"-",     u"…",     u"ß",     u"x",      u"12",       u"\u00A0",  u"©"};
+        QRandomGenerator random(77);
+        closematch::Scratch scratch;
+        int near = 0;
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            const int count = random.bounded(1, 5);
+            for (int i = 0; i < count; ++i)
+                text += QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]);
+            QString typed = text;
+            switch (random.bounded(5)) {
+            case 0:
+                typed = typed.mid(random.bounded(int(typed.size())));
+                break;
+            case 1:
+                typed = typed.left(random.bounded(1, int(typed.size()) + 1));
+                break;
+            case 2:
+                typed.remove(random.bounded(int(typed.size())), 1);
+                break;
+            case 3:
+                typed.insert(random.bounded(int(typed.size()) + 1), QLatin1Char('q'));
+                break;
+            default:
+                typed = QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]) +
+                        QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]);
+            }
+            if (random.bounded(4) == 0)
+                typed = typed.toUpper();
+            const QByteArray bytes = bytesOf(text);
+            const Closeness expected = referenceRank(typed, text);
+            const Closeness actual = Pattern(typed).rank(bytes.constData(), bytes.size(), scratch);
+            QVERIFY2(actual == expected, qPrintable(QStringLiteral("\"%1\" in \"%2\": %3, not %4")
+                                                        .arg(typed, text)
+                                                        .arg(int(actual))
+                                                        .arg(int(expected))));
+            near += expected != Closeness::None && expected != Closeness::Exact;
+        }
+        QVERIFY(near > 1000);
     }
 
     // The banded and the bit-parallel edit distance against the whole table, on random texts
