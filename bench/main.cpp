@@ -456,6 +456,26 @@ void registerRegistryBenchmarks(const RegistryWorkload &w) {
             }
             QDir::setCurrent(before);
         });
+    // The same searches with close matches, on the same number of threads as the exact ones.
+    for (const unsigned threads : {0u, 1u}) {
+        const std::string name = threads == 1 ? "searchListsWithCloseMatches, one thread"
+                                              : "searchListsWithCloseMatches";
+        benchmark::RegisterBenchmark((p + name).c_str(), [&w, threads](benchmark::State &state) {
+            const QString before = QDir::currentPath();
+            QDir::setCurrent(w.folder);
+            for (auto _ : state) {
+                const SearchResult result =
+                    searchListsWithCloseMatches(w.name, w.alias, registryFileName, threads);
+                if (!result.registryRead || !result.failures.isEmpty()) {
+                    fail(state, result.registryRead ? result.failures.front().reason
+                                                    : result.registryFailure);
+                    break;
+                }
+                benchmark::DoNotOptimize(result);
+            }
+            QDir::setCurrent(before);
+        });
+    }
     benchmark::RegisterBenchmark(
         (p + "readRegistry + readListFile x100").c_str(), [&w](benchmark::State &state) {
             const QString registryPath = QString::fromStdString(w.files.front());
@@ -652,6 +672,13 @@ int main(int argc, char *argv[]) {
             "raw read of the 101 files", t(k + "raw read"));
         row(w->key, static_cast<double>(w->totalBytes), "  the same on one thread",
             "searchLists, one thread", "raw read of the 101 files", t(k + "raw read"));
+        row(w->key, static_cast<double>(w->totalBytes), "Search with close matches",
+            "searchListsWithCloseMatches", "searchLists", t(k + "searchLists"));
+        row(w->key, static_cast<double>(w->totalBytes), "  the same", "searchListsWithCloseMatches",
+            "raw read of the 101 files", t(k + "raw read"));
+        row(w->key, static_cast<double>(w->totalBytes), "  the same on one thread",
+            "searchListsWithCloseMatches, one thread", "searchLists, one thread",
+            t(k + "searchLists, one thread"));
         row(w->key, static_cast<double>(w->totalBytes), "  readListFile x100 instead",
             "readRegistry + readListFile x100", "raw read of the 101 files", t(k + "raw read"));
     }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -50,8 +51,27 @@ constexpr std::size_t listsPerThread = 8;
 
 // Walks the items of one list file and appends its matches. Gives the reason when the file
 // is no list or ends before the last alias of its last slot.
+// A text near the typed one, found while walking a list: decoded only if it is among the
+// lines shown.
+struct CloseCandidate {
+    closematch::Closeness closeness;
+    TextSpan name;
+    TextSpan alias;
+    bool isAlias;
+};
+
+// What the close matching needs while a list is walked: the folded typed texts (null when the
+// search has no close matches, or the box is empty) and where the texts near them go.
+struct CloseSearch {
+    const closematch::Pattern *name = nullptr;
+    const closematch::Pattern *alias = nullptr;
+    closematch::Scratch *scratch = nullptr;
+    std::vector<CloseCandidate> *found = nullptr;
+};
+
 QString searchList(const QByteArray &bytes, const QString &entry, const QString &path,
-                   const Needle &name, const Needle &alias, QList<SearchMatch> &matches) {
+                   const Needle &name, const Needle &alias, const CloseSearch &close,
+                   QList<SearchMatch> &matches) {
     ItemReader reader(bytes.constData(), bytes.size());
     ItemReader::Item item;
 
@@ -102,13 +122,27 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
         };
         // What a damaged slot holds before the damage is still reported: its name once all
         // its fields were read, and each alias read.
-        if (read >= fieldsPerSlot && name.matches(base, texts[0]))
-            matches.append(SearchMatch{entry, personName(), nameMatchMark});
+        if (read >= fieldsPerSlot) {
+            if (name.matches(base, texts[0])) {
+                matches.append(SearchMatch{entry, personName(), nameMatchMark});
+            } else if (close.name) {
+                const closematch::Closeness closeness =
+                    close.name->rankClose(base + texts[0].offset, texts[0].size, *close.scratch);
+                if (closeness != closematch::Closeness::None)
+                    close.found->push_back(CloseCandidate{closeness, texts[0], {}, false});
+            }
+        }
         for (int a = fieldsPerSlot; a < read; ++a) {
             const TextSpan &text = texts[static_cast<std::size_t>(a)];
-            if (alias.matches(base, text))
+            if (alias.matches(base, text)) {
                 matches.append(SearchMatch{entry, personName(),
                                            codepage::decode(base + text.offset, text.size)});
+            } else if (close.alias) {
+                const closematch::Closeness closeness =
+                    close.alias->rankClose(base + text.offset, text.size, *close.scratch);
+                if (closeness != closematch::Closeness::None)
+                    close.found->push_back(CloseCandidate{closeness, texts[0], text, true});
+            }
         }
         if (outcome != ItemReader::Outcome::Item) {
             return ended(outcome, read < fieldsPerSlot ? QStringLiteral("in person %1").arg(slot)
@@ -120,10 +154,29 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
     return {};
 }
 
-} // namespace
+// Decodes the nearest of a list's close candidates, in the order of the lines: nearest first,
+// then in the list's order. A list keeps no more than the search shows: any beyond that many
+// has that many lines of its own list before it.
+void keepNearest(std::vector<CloseCandidate> &found, const QByteArray &bytes, const QString &entry,
+                 QList<CloseMatch> &kept) {
+    std::stable_sort(
+        found.begin(), found.end(),
+        [](const CloseCandidate &a, const CloseCandidate &b) { return a.closeness < b.closeness; });
+    const char *const base = bytes.constData();
+    const std::size_t keep = std::min(found.size(), static_cast<std::size_t>(maxCloseMatches));
+    kept.reserve(static_cast<qsizetype>(keep));
+    for (std::size_t i = 0; i < keep; ++i) {
+        const CloseCandidate &c = found[i];
+        kept.append(
+            CloseMatch{SearchMatch{entry, codepage::decode(base + c.name.offset, c.name.size),
+                                   c.isAlias ? codepage::decode(base + c.alias.offset, c.alias.size)
+                                             : nameMatchMark},
+                       c.closeness});
+    }
+}
 
-SearchResult searchLists(const QString &name, const QString &alias, const QString &registryPath,
-                         unsigned maxThreads) {
+SearchResult searchAll(const QString &name, const QString &alias, const QString &registryPath,
+                       unsigned maxThreads, bool withCloseMatches) {
     SearchResult result;
     const Result<QByteArray> registryBytes = readWholeFile(registryPath);
     if (!registryBytes) {
@@ -144,6 +197,17 @@ SearchResult searchLists(const QString &name, const QString &alias, const QStrin
     const Needle aliasNeedle(alias);
     if (name.isEmpty() && alias.isEmpty())
         return result; // nothing can match: no list file needs opening
+    // The typed texts are folded here, once, on the caller's thread.
+    std::optional<closematch::Pattern> namePattern;
+    std::optional<closematch::Pattern> aliasPattern;
+    if (withCloseMatches) {
+        namePattern.emplace(name);
+        aliasPattern.emplace(alias);
+    }
+    const closematch::Pattern *closeName =
+        namePattern && namePattern->active() ? &*namePattern : nullptr;
+    const closematch::Pattern *closeAlias =
+        aliasPattern && aliasPattern->active() ? &*aliasPattern : nullptr;
 
     // Only the entries the file holds are searched; parseRegistry leaves the rest empty.
     struct Entry {
@@ -151,11 +215,13 @@ SearchResult searchLists(const QString &name, const QString &alias, const QStrin
         QString list;
         QList<SearchMatch> matches;
         QString reason;
+        QList<CloseMatch> closeMatches;
+        std::size_t closeFound = 0;
     };
     std::vector<Entry> entries;
     for (int slot = 1; slot <= registry.slotsInFile; ++slot) {
         if (!registry.name(slot).isEmpty())
-            entries.push_back(Entry{slot, registry.name(slot), {}, {}});
+            entries.push_back(Entry{slot, registry.name(slot), {}, {}, {}, 0});
     }
 
     // The lists are read and searched by a few threads at once, each taking the next entry
@@ -163,15 +229,22 @@ SearchResult searchLists(const QString &name, const QString &alias, const QStrin
     // order afterwards, so the result is the same however the work was shared.
     std::atomic<std::size_t> nextEntry{0};
     auto work = [&] {
+        closematch::Scratch scratch;
+        std::vector<CloseCandidate> found;
+        const CloseSearch close{closeName, closeAlias, &scratch, &found};
         for (std::size_t i = nextEntry++; i < entries.size(); i = nextEntry++) {
             Entry &entry = entries[i];
             const QString path = entry.list + QStringLiteral(".lst");
             const Result<QByteArray> bytes = readWholeFile(path);
-            if (!bytes)
+            if (!bytes) {
                 entry.reason = bytes.error();
-            else
-                entry.reason =
-                    searchList(*bytes, entry.list, path, nameNeedle, aliasNeedle, entry.matches);
+                continue;
+            }
+            found.clear();
+            entry.reason =
+                searchList(*bytes, entry.list, path, nameNeedle, aliasNeedle, close, entry.matches);
+            entry.closeFound = found.size();
+            keepNearest(found, *bytes, entry.list, entry.closeMatches);
         }
     };
     const std::size_t wanted =
@@ -190,10 +263,32 @@ SearchResult searchLists(const QString &name, const QString &alias, const QStrin
     for (std::thread &helper : helpers)
         helper.join();
 
+    std::size_t closeFound = 0;
     for (Entry &entry : entries) {
         result.matches.append(std::move(entry.matches));
         if (!entry.reason.isEmpty())
             result.failures.append(SearchFailure{entry.slot, entry.list, entry.reason});
+        result.closeMatches.append(std::move(entry.closeMatches));
+        closeFound += entry.closeFound;
     }
+    // Nearest first; within one closeness the registry order stays.
+    std::stable_sort(
+        result.closeMatches.begin(), result.closeMatches.end(),
+        [](const CloseMatch &a, const CloseMatch &b) { return a.closeness < b.closeness; });
+    if (result.closeMatches.size() > maxCloseMatches)
+        result.closeMatches.resize(maxCloseMatches);
+    result.moreCloseMatches = static_cast<qsizetype>(closeFound) - result.closeMatches.size();
     return result;
+}
+
+} // namespace
+
+SearchResult searchLists(const QString &name, const QString &alias, const QString &registryPath,
+                         unsigned maxThreads) {
+    return searchAll(name, alias, registryPath, maxThreads, false);
+}
+
+SearchResult searchListsWithCloseMatches(const QString &name, const QString &alias,
+                                         const QString &registryPath, unsigned maxThreads) {
+    return searchAll(name, alias, registryPath, maxThreads, true);
 }

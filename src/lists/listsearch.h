@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/closematch.h"
 #include "storage/listregistry.h"
 
 #include <QList>
@@ -23,11 +24,26 @@ struct SearchFailure {
     QString reason;
 };
 
+// A line that is not the typed text but near it, and how near.
+struct CloseMatch {
+    SearchMatch match;
+    closematch::Closeness closeness = closematch::Closeness::None;
+
+    friend bool operator==(const CloseMatch &, const CloseMatch &) = default;
+};
+
+// The most close matches a search gives; the others are only counted.
+inline constexpr qsizetype maxCloseMatches = 200;
+
 struct SearchResult {
     bool registryRead = true;
     QString registryFailure; // why "Lists.dat" could not be read; then nothing was searched
     QList<SearchMatch> matches;
     QList<SearchFailure> failures;
+    // Only from searchListsWithCloseMatches: nearest first, then in the order of the exact
+    // matches; at most maxCloseMatches of them, and how many more there were.
+    QList<CloseMatch> closeMatches;
+    qsizetype moreCloseMatches = 0;
 };
 
 // Searches every list named in the registry, in slot order, for people named exactly `name`
@@ -40,6 +56,14 @@ struct SearchResult {
 // the same with any number.
 SearchResult searchLists(const QString &name, const QString &alias,
                          const QString &registryPath = registryFileName, unsigned maxThreads = 0);
+
+// The same search, and besides the exact matches the names near the typed name and the aliases
+// near the typed alias (see closematch::Closeness), each text of a list folded once. A line
+// among the exact matches is not a close match. The exact part of the result is the same as
+// searchLists gives. Call it on the thread that holds the typed texts: they are folded there.
+SearchResult searchListsWithCloseMatches(const QString &name, const QString &alias,
+                                         const QString &registryPath = registryFileName,
+                                         unsigned maxThreads = 0);
 
 // The second item of a name match.
 inline const QString nameMatchMark = QStringLiteral("--");

@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace testfiles;
 
@@ -22,6 +25,15 @@ QStringList lines(const SearchResult &result) {
     QStringList out;
     for (const SearchMatch &m : result.matches)
         out << m.list + QLatin1Char('|') + m.name + QLatin1Char('|') + m.alias;
+    return out;
+}
+
+// "list|name|alias|how" for each close match.
+QStringList closeLines(const SearchResult &result) {
+    QStringList out;
+    for (const CloseMatch &c : result.closeMatches)
+        out << c.match.list + QLatin1Char('|') + c.match.name + QLatin1Char('|') + c.match.alias +
+                   QLatin1Char('|') + closematch::describe(c.closeness);
     return out;
 }
 
@@ -71,6 +83,35 @@ void writeLists() {
     QVERIFY(writeListFile(QStringLiteral("other.lst"), other));
     writeBytes(registryFileName, registryBytes({"work", "", "family", "gone", "work"}));
 }
+
+// Lists whose names and aliases lie near one another in every way a search can find.
+void writeCloseLists() {
+    ListDocument family = newListDocument();
+    const char16_t *names[] = {u"Ann",     u"ann",     u" Ann ",  u"Anne Marie",
+                               u"Joanna",  u"Zoë",     u"ZOË",    u"Renée Dubois",
+                               u"Nicolas", u"Dmitrij", u"Alexes", u"Bob"};
+    int slot = 1;
+    for (const char16_t *name : names)
+        family.edit(slot++).name = QString::fromUtf16(name);
+    family.edit(1).alias(2) = QStringLiteral("Nan");
+    family.edit(1).alias(4) = QStringLiteral("NAN");
+    family.edit(2).alias(1) = QStringLiteral("Nanette");
+    family.edit(20).alias(3) = QStringLiteral("nan"); // a nameless slot
+    QVERIFY(writeListFile(QStringLiteral("family.lst"), family));
+    ListDocument work = newListDocument();
+    work.edit(3).name = QStringLiteral("ANN");
+    work.edit(4).name = QStringLiteral("Nicholas Smith");
+    work.edit(4).alias(1) = QStringLiteral("Nan");
+    work.edit(4).alias(2) = QStringLiteral("Nana");
+    QVERIFY(writeListFile(QStringLiteral("work.lst"), work));
+    writeBytes(registryFileName, registryBytes({"family", "gone", "work"}));
+}
+
+// Every text of a list as a reference search sees it: each name and alias ranked alone.
+struct RankedText {
+    closematch::Closeness closeness;
+    SearchMatch match;
+};
 
 } // namespace
 
@@ -142,11 +183,211 @@ private Q_SLOTS:
     void bothBoxesEmptyMatchNothingAndOpenNoList() {
         WorkingFolder folder;
         writeLists();
-        const SearchResult result = searchLists(QString(), QString());
-        QVERIFY(result.registryRead);
+        for (const SearchResult &result : {searchLists(QString(), QString()),
+                                           searchListsWithCloseMatches(QString(), QString())}) {
+            QVERIFY(result.registryRead);
+            QCOMPARE(lines(result), QStringList());
+            QCOMPARE(closeLines(result), QStringList());
+            QCOMPARE(result.moreCloseMatches, 0);
+            // Not even the missing list is tried.
+            QCOMPARE(failedEntries(result), QStringList());
+        }
+    }
+
+    void closeMatchesFollowTheExactOnes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QStringList>("exact");
+        QTest::addColumn<QStringList>("close");
+        QTest::newRow("name: nearest first, then registry and slot order")
+            << "Ann"
+            << "" << QStringList{"family|Ann|--"}
+            << QStringList{"family|ann|--|other case", "family| Ann |--|other case",
+                           "work|ANN|--|other case", "family|Anne Marie|--|start of a word",
+                           "family|Joanna|--|part"};
+        QTest::newRow("case-sensitive exact search: all of it close")
+            << "ann"
+            << "" << QStringList{"family|ann|--"}
+            << QStringList{"family|Ann|--|other case", "family| Ann |--|other case",
+                           "work|ANN|--|other case", "family|Anne Marie|--|start of a word",
+                           "family|Joanna|--|part"};
+        QTest::newRow("blanks around the typed text")
+            << " Ann "
+            << "" << QStringList{"family| Ann |--"}
+            << QStringList{"family|Ann|--|other case", "family|ann|--|other case",
+                           "work|ANN|--|other case", "family|Anne Marie|--|start of a word",
+                           "family|Joanna|--|part"};
+        QTest::newRow("accents") << "zoe"
+                                 << "" << QStringList{}
+                                 << QStringList{u"family|Zoë|--|accents"_qs,
+                                                u"family|ZOË|--|accents"_qs};
+        QTest::newRow("start of a word before one letter off")
+            << "Nicholas"
+            << "" << QStringList{}
+            << QStringList{"work|Nicholas Smith|--|start of a word",
+                           "family|Nicolas|--|one letter off"};
+        QTest::newRow("start of a later word")
+            << "dub"
+            << "" << QStringList{} << QStringList{u"family|Renée Dubois|--|start of a word"_qs};
+        QTest::newRow("Cyrillic typed")
+            << u"Дмитрий"_qs << "" << QStringList{} << QStringList{"family|Dmitrij|--|accents"};
+        QTest::newRow("Greek typed")
+            << u"Αλέξης"_qs << "" << QStringList{} << QStringList{"family|Alexes|--|accents"};
+        QTest::newRow("alias: nameless slot included, exact ones not again")
+            << ""
+            << "Nan" << QStringList{"family|Ann|Nan", "work|Nicholas Smith|Nan"}
+            << QStringList{"family|Ann|NAN|other case", "family||nan|other case",
+                           "family|ann|Nanette|start of a word",
+                           "work|Nicholas Smith|Nana|start of a word"};
+        QTest::newRow("both boxes, each against its own texts")
+            << "Bob"
+            << "nana" << QStringList{"family|Bob|--"}
+            << QStringList{"work|Nicholas Smith|Nana|other case"};
+        QTest::newRow("no close match") << "Xavier"
+                                        << "Zed" << QStringList{} << QStringList{};
+    }
+    void closeMatchesFollowTheExactOnes() {
+        QFETCH(QString, name);
+        QFETCH(QString, alias);
+        QFETCH(QStringList, exact);
+        QFETCH(QStringList, close);
+        WorkingFolder folder;
+        writeCloseLists();
+        const SearchResult exactOnly = searchLists(name, alias);
+        for (unsigned threads : {0u, 1u}) {
+            const SearchResult result =
+                searchListsWithCloseMatches(name, alias, registryFileName, threads);
+            QVERIFY(result.registryRead);
+            QCOMPARE(lines(result), exact);
+            QCOMPARE(lines(exactOnly), exact);
+            QCOMPARE(closeLines(result), close);
+            QCOMPARE(result.moreCloseMatches, 0);
+            // The list whose file is gone is still reported.
+            QCOMPARE(failedEntries(result), QStringList{"2:gone"});
+        }
+        // The exact search alone finds no close matches.
+        QCOMPARE(closeLines(exactOnly), QStringList());
+    }
+
+    // Only the nearest 200 close matches are kept, the rest counted; the nearest of a list
+    // come first even from its last slot, and a list that holds more than 200 on its own
+    // still lets the next list's nearer ones in.
+    void closeMatchesStopAtTwoHundred() {
+        WorkingFolder folder;
+        ListDocument big = newListDocument();
+        for (int slot = 1; slot <= maxPeople; ++slot) {
+            big.edit(slot).name = QStringLiteral("Bob");
+            for (int a = 1; a <= maxAliases; ++a)
+                big.edit(slot).alias(a) = QStringLiteral("Nana %1").arg(a);
+        }
+        big.edit(50).alias(50) = QStringLiteral("nan");
+        QVERIFY(writeListFile(QStringLiteral("big.lst"), big));
+        writeBytes(registryFileName, registryBytes({"big", "big"}));
+        const SearchResult result = searchListsWithCloseMatches(QString(), QStringLiteral("Nan"));
+        const QStringList close = closeLines(result);
+        QCOMPARE(close.size(), maxCloseMatches);
+        QCOMPARE(result.moreCloseMatches, 2 * maxPeople * maxAliases - maxCloseMatches);
+        QCOMPARE(close.mid(0, 4),
+                 (QStringList{"big|Bob|nan|other case", "big|Bob|nan|other case",
+                              "big|Bob|Nana 1|start of a word", "big|Bob|Nana 2|start of a word"}));
+        QCOMPARE(close.last(), QStringLiteral("big|Bob|Nana 48|start of a word"));
+    }
+
+    // A list cut short keeps the close matches before the damage, as it keeps the exact ones.
+    void damagedListKeepsItsCloseMatches() {
+        WorkingFolder folder;
+        ListDocument d = newListDocument();
+        d.edit(1).name = QStringLiteral("ann");
+        d.edit(1).alias(1) = QStringLiteral("NAN");
+        d.edit(40).name = QStringLiteral("ANN");
+        const QByteArray full = *serialiseListDocument(d, {});
+        writeBytes(QStringLiteral("cut.lst"), full.left(full.size() / 2));
+        QVERIFY(writeListFile(QStringLiteral("after.lst"), d));
+        writeBytes(registryFileName, registryBytes({"cut", "after"}));
+        const SearchResult result =
+            searchListsWithCloseMatches(QStringLiteral("Ann"), QStringLiteral("nan"));
         QCOMPARE(lines(result), QStringList());
-        // Not even the missing list is tried.
-        QCOMPARE(failedEntries(result), QStringList());
+        QCOMPARE(closeLines(result),
+                 (QStringList{"cut|ann|--|other case", "cut|ann|NAN|other case",
+                              "after|ann|--|other case", "after|ann|NAN|other case",
+                              "after|ANN|--|other case"}));
+        QCOMPARE(failedEntries(result), QStringList{"1:cut"});
+    }
+
+    // Random lists and random searches: the whole search gives what ranking every name and
+    // alias alone gives. Every exact hit is ranked nearest of all, every text ranked nearest
+    // is an exact hit, and the close matches come in the order of their ranks.
+    void agreesWithRankingEachTextAlone() {
+        const QStringList pool = {"Ann",       "ann",     " Ann",     "ANN ",       "Anne",
+                                  "Joanna",    "Annabel", "Nan",      "nan",        "Nanette",
+                                  "Zo\u00EB",  "zoe",     "ZO\u00CB", "Ren\u00E9e", "Renee Dubois",
+                                  "Rene",      "Nicolas", "Nicholas", "Nikolas",    "Christophe",
+                                  "Kristophe", "",        " ",        "\u0160arka", "Sarka"};
+        QRandomGenerator random(4242);
+        qsizetype exactSeen = 0;
+        qsizetype closeSeen = 0;
+        for (int round = 0; round < 12; ++round) {
+            WorkingFolder folder;
+            QStringList names;
+            std::vector<RankedText> texts;
+            auto pick = [&] {
+                return pool[random.bounded(int(pool.size()))];
+            };
+            const QString typedName = round % 4 == 3 ? QString() : pick();
+            const QString typedAlias = round % 4 == 2 ? QString() : pick();
+            const closematch::Pattern namePattern(typedName);
+            const closematch::Pattern aliasPattern(typedAlias);
+            for (int list = 1; list <= 3; ++list) {
+                const QString entry = QStringLiteral("list%1").arg(list);
+                names << entry;
+                ListDocument d = newListDocument();
+                for (int slot = 1; slot <= maxPeople; ++slot) {
+                    if (random.bounded(3) == 0)
+                        d.edit(slot).name = pick();
+                    for (int a = 1; a <= maxAliases; ++a) {
+                        if (random.bounded(20) == 0)
+                            d.edit(slot).alias(a) = pick();
+                    }
+                }
+                QVERIFY(writeListFile(entry + QStringLiteral(".lst"), d));
+                for (int slot = 1; slot <= maxPeople; ++slot) {
+                    const PersonRecord &p = d.person(slot);
+                    if (!typedName.isEmpty())
+                        texts.push_back({namePattern.rank(p.name), {entry, p.name, nameMatchMark}});
+                    for (const QString &a : p.aliases) {
+                        if (!typedAlias.isEmpty())
+                            texts.push_back({aliasPattern.rank(a), {entry, p.name, a}});
+                    }
+                }
+            }
+            writeBytes(registryFileName, registryBytes(names));
+
+            QList<SearchMatch> exact;
+            std::stable_sort(texts.begin(), texts.end(), [](const auto &a, const auto &b) {
+                return a.closeness < b.closeness;
+            });
+            QList<CloseMatch> close;
+            qsizetype closeCount = 0;
+            for (const RankedText &t : texts) {
+                if (t.closeness == closematch::Closeness::Exact)
+                    exact << t.match;
+                else if (t.closeness != closematch::Closeness::None && ++closeCount <= 200)
+                    close << CloseMatch{t.match, t.closeness};
+            }
+            const SearchResult plain = searchLists(typedName, typedAlias);
+            const SearchResult result = searchListsWithCloseMatches(typedName, typedAlias);
+            const QString what =
+                QStringLiteral("name \"%1\", alias \"%2\"").arg(typedName, typedAlias);
+            QVERIFY2(result.matches == plain.matches, qPrintable(what));
+            QVERIFY2(result.matches == exact, qPrintable(what));
+            QVERIFY2(result.closeMatches == close, qPrintable(what));
+            QCOMPARE(result.moreCloseMatches, std::max<qsizetype>(0, closeCount - 200));
+            exactSeen += exact.size();
+            closeSeen += close.size();
+        }
+        // The searches found something of both kinds, so the comparison above says something.
+        QVERIFY(exactSeen > 0);
+        QVERIFY(closeSeen > 0);
     }
 
     void emptySlotsNeverMatch() {

@@ -1,3 +1,5 @@
+#include "layoutcheck.h"
+#include "mainscreen.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "support/testfiles.h"
@@ -6,15 +8,20 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 using namespace testfiles;
 using namespace uitest;
@@ -22,6 +29,7 @@ using namespace uitest;
 namespace {
 
 const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
+const QString closeHeading = QStringLiteral("CLOSE MATCHES:");
 
 QByteArray registryBytes(const QStringList &names) {
     QByteArray out;
@@ -62,6 +70,54 @@ void runSearch(QWidget *window, const QString &name, const QString &alias) {
     typeInto(window, "txtSName", name);
     typeInto(window, "txtSAlias", alias);
     click(window, "cmdSearch");
+}
+
+// Chooses line `line` of the results as a user does: a double click on it, or Enter with the
+// text cursor on it.
+void chooseLine(QWidget *window, int line, bool byEnter) {
+    auto *view = find<QPlainTextEdit>(window, "searchResults");
+    QTextCursor cursor(view->document()->findBlockByNumber(line));
+    if (byEnter) {
+        view->setFocus();
+        view->setTextCursor(cursor);
+        QTest::keyClick(view, Qt::Key_Return);
+    } else {
+        const QPoint at = view->cursorRect(cursor).center() + QPoint(2, 0);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+}
+
+// The bounding box of the pixels drawn in about `ink`'s colour on a white background.
+QRect inkBounds(const QImage &image, const QRect &within) {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (int y = std::max(0, within.top()); y <= std::min(image.height() - 1, within.bottom());
+         ++y) {
+        for (int x = std::max(0, within.left()); x <= std::min(image.width() - 1, within.right());
+             ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The ink of `text` drawn alone with room around it, in device pixels.
+QSize inkOf(const QFont &font, const QString &text, qreal ratio) {
+    const QFontMetricsF metrics(font);
+    const QSizeF room(metrics.horizontalAdvance(text) + 16, metrics.height() + 16);
+    QImage image((room * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(8, 8 + metrics.ascent()), text);
+    painter.end();
+    return inkBounds(image, image.rect()).size();
 }
 
 } // namespace
@@ -150,35 +206,300 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("alias");
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("close");
         QTest::newRow("both boxes") << "Ann"
                                     << "Nan"
                                     << QStringList{"family   Ann   --", "family   Ann   Nan",
-                                                   "family         Nan", "work     Bob   Nan"};
-        QTest::newRow("name only") << "Bob"
-                                   << "" << QStringList{"family   Bob   --", "work     Bob   --"};
+                                                   "family         Nan", "work     Bob   Nan"}
+                                    << QStringList{};
+        QTest::newRow("name only")
+            << "Bob"
+            << "" << QStringList{"family   Bob   --", "work     Bob   --"} << QStringList{};
         QTest::newRow("alias of a nameless slot only")
             << ""
             << "Nan"
-            << QStringList{"family   Ann   Nan", "family         Nan", "work     Bob   Nan"};
-        QTest::newRow("case-sensitive") << "ann"
-                                        << "nan" << QStringList{};
+            << QStringList{"family   Ann   Nan", "family         Nan", "work     Bob   Nan"}
+            << QStringList{};
+        // The exact search stays case-sensitive: its block is empty, and what it would not
+        // find comes below as close matches.
+        QTest::newRow("case-sensitive")
+            << "ann"
+            << "nan" << QStringList{}
+            << QStringList{"family   Ann   --    other case", "family   Ann   Nan   other case",
+                           "family         Nan   other case", "work     Bob   Nan   other case"};
         QTest::newRow("both empty") << ""
-                                    << "" << QStringList{};
+                                    << "" << QStringList{} << QStringList{};
     }
     void searchPrintsAlignedLines() {
         QFETCH(QString, name);
         QFETCH(QString, alias);
         QFETCH(QStringList, lines);
+        QFETCH(QStringList, close);
         WorkingFolder folder;
         writeLists();
         Main w;
         QWidget *window = openSearch(w);
         runSearch(window, name, alias);
-        QCOMPARE(results(window), (QStringList{heading} + lines).join(QLatin1Char('\n')));
+        QStringList expected = QStringList{heading} + lines;
+        if (!close.isEmpty())
+            expected += QStringList{QString(), closeHeading} + close;
+        QCOMPARE(results(window), expected.join(QLatin1Char('\n')));
         // Blanks line up the columns only in a font of fixed pitch.
         QVERIFY(QFontInfo(find<QPlainTextEdit>(window, "searchResults")->font()).fixedPitch());
         // Searching changes nothing on the main window.
         QCOMPARE(w.statusBar()->currentMessage(), QString());
+    }
+
+    // Below the exact block, which stays as it was (the lists not fully searched included):
+    // the close matches, nearest first, in columns of their own widths, and past 200 one line
+    // that counts the rest.
+    void closeMatchesFollowTheExactBlock() {
+        WorkingFolder folder;
+        ListDocument family = newListDocument();
+        family.edit(1).name = QStringLiteral("Ann");
+        for (int slot = 2; slot <= maxPeople; ++slot)
+            family.edit(slot).name = QStringLiteral("Annabel");
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), family));
+        ListDocument other = newListDocument();
+        other.edit(7).name = QStringLiteral("ANN");
+        QVERIFY(writeListFile(QStringLiteral("a much longer list.lst"), other));
+        writeBytes(registryFileName, registryBytes({"family", "family", "family", "gone", "family",
+                                                    "family", "a much longer list"}));
+        Main w;
+        QWidget *window = openSearch(w);
+        runSearch(window, QStringLiteral("Ann"), QString());
+        const QStringList lines = results(window).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 1 + 5 + 2 + 2 + 200 + 1);
+        QCOMPARE(lines.mid(0, 7),
+                 (QStringList{heading, "family   Ann   --", "family   Ann   --",
+                              "family   Ann   --", "family   Ann   --", "family   Ann   --", ""}));
+        QVERIFY2(lines[7].startsWith(QStringLiteral("Not fully searched: ")) &&
+                     lines[7].contains(QStringLiteral("gone.lst")),
+                 qPrintable(lines[7]));
+        QCOMPARE(lines.mid(8, 3),
+                 (QStringList{"", closeHeading, "a much longer list   ANN       --   other case"}));
+        for (int i = 11; i < 210; ++i)
+            QCOMPARE(lines[i],
+                     QStringLiteral("family               Annabel   --   start of a word"));
+        QCOMPARE(lines.last(), QStringLiteral("\u2026 and 46 more close matches"));
+    }
+
+    void openingAPersonFromALine_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<QString>("change"); // what happens to the files after the search
+        QTest::addColumn<QString>("list");   // what txtList then holds; empty: nothing changed
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("exact line, double click")
+            << "Ann"
+            << "" << 1 << false << ""
+            << "family.lst"
+            << "Ann"
+            << "Annie" << u"Now showing \u201CAnn\u201D of family.lst, from Search."_qs;
+        QTest::newRow("exact line, Enter")
+            << "Bob"
+            << "" << 2 << true << ""
+            << "work.lst"
+            << "Bob"
+            << "Rob" << u"Now showing \u201CBob\u201D of work.lst, from Search."_qs;
+        QTest::newRow("close line, Enter")
+            << "bob"
+            << "" << 3 << true << ""
+            << "family.lst"
+            << "Bob"
+            << "Bobby" << u"Now showing \u201CBob\u201D of family.lst, from Search."_qs;
+        QTest::newRow("close line of an alias, double click")
+            << ""
+            << "NAN" << 3 << false << ""
+            << "family.lst"
+            << "Ann"
+            << "Annie" << u"Now showing \u201CAnn\u201D of family.lst, from Search."_qs;
+        QTest::newRow("alias of a person without a name") << ""
+                                                          << "Nan" << 2 << false << ""
+                                                          << ""
+                                                          << ""
+                                                          << ""
+                                                          << "without a name";
+        QTest::newRow("list gone since the search") << "Ann"
+                                                    << "" << 1 << false << "delete"
+                                                    << ""
+                                                    << ""
+                                                    << ""
+                                                    << "family.lst";
+        QTest::newRow("list cut short since the search") << "Ann"
+                                                         << "" << 1 << true << "cut"
+                                                         << ""
+                                                         << ""
+                                                         << ""
+                                                         << "family.lst";
+        QTest::newRow("person renamed since the search")
+            << "Ann"
+            << "" << 1 << false << "rename"
+            << ""
+            << ""
+            << "" << u"no longer holds a person named \u201CAnn\u201D"_qs;
+        QTest::newRow("the heading stands for nobody") << "Ann"
+                                                       << "" << 0 << false << ""
+                                                       << ""
+                                                       << ""
+                                                       << ""
+                                                       << "";
+    }
+    void openingAPersonFromALine() {
+        QFETCH(QString, name);
+        QFETCH(QString, alias);
+        QFETCH(int, line);
+        QFETCH(bool, byEnter);
+        QFETCH(QString, change);
+        QFETCH(QString, list);
+        QFETCH(QString, person);
+        QFETCH(QString, nickname);
+        QFETCH(QString, status);
+        WorkingFolder folder;
+        writeLists();
+        ListDocument family = mainscreen::readBack(QStringLiteral("family.lst"));
+        family.edit(1).nickname = QStringLiteral("Annie");
+        family.edit(4).nickname = QStringLiteral("Bobby");
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), family));
+        ListDocument work = mainscreen::readBack(QStringLiteral("work.lst"));
+        work.edit(2).nickname = QStringLiteral("Rob");
+        QVERIFY(writeListFile(QStringLiteral("work.lst"), work));
+        ListDocument other = newListDocument();
+        other.edit(1).name = QStringLiteral("Zed");
+        other.edit(1).nickname = QStringLiteral("Zeddy");
+        QVERIFY(writeListFile(QStringLiteral("other.lst"), other));
+
+        // The main window shows another list, with typing not yet saved.
+        Main w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        mainscreen::load(w, QStringLiteral("other.lst"));
+        find<QLineEdit>(&w, "txtNickname")->setText(QStringLiteral("typed, not saved"));
+        const mainscreen::Screen before = mainscreen::screen(w);
+
+        QWidget *window = openSearch(w);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        runSearch(window, name, alias);
+        if (change == QLatin1String("delete")) {
+            QVERIFY(QFile::remove(QStringLiteral("family.lst")));
+        } else if (change == QLatin1String("cut")) {
+            QVERIFY(QFile(QStringLiteral("family.lst")).resize(5000));
+        } else if (change == QLatin1String("rename")) {
+            family.edit(1).name = QStringLiteral("Anne");
+            QVERIFY(writeListFile(QStringLiteral("family.lst"), family));
+        }
+        const QByteArray familyBytes = readBytes(QStringLiteral("family.lst"));
+        const QString shownLines = results(window);
+        w.statusBar()->clearMessage();
+        chooseLine(window, line, byEnter);
+
+        if (list.isEmpty()) {
+            COMPARE_SCREENS(mainscreen::screen(w), before);
+            QCOMPARE(mainscreen::text(w, "txtNickname"), QStringLiteral("typed, not saved"));
+            if (status.isEmpty())
+                QCOMPARE(mainscreen::statusText(w), QString());
+            else
+                QVERIFY2(mainscreen::statusText(w).contains(status),
+                         qPrintable(mainscreen::statusText(w)));
+        } else {
+            QCOMPARE(mainscreen::text(w, "txtList"), list);
+            QCOMPARE(mainscreen::text(w, "cmbName"), person);
+            QCOMPARE(mainscreen::text(w, "txtNickname"), nickname);
+            QCOMPARE(mainscreen::statusText(w), status);
+            // As Load List and a pick in Name show it: every name of the list, the person's
+            // aliases.
+            const ListDocument shown = mainscreen::readBack(list);
+            QStringList names;
+            for (const PersonRecord &p : shown.people()) {
+                if (!p.name.isEmpty())
+                    names << p.name;
+            }
+            QCOMPARE(mainscreen::entries(w, "cmbName"), names);
+            QStringList aliases;
+            for (const PersonRecord &p : shown.people()) {
+                if (p.name == person) {
+                    for (const QString &a : p.aliases) {
+                        if (!a.isEmpty())
+                            aliases << a;
+                    }
+                }
+            }
+            QCOMPARE(mainscreen::entries(w, "cmbAlias"), aliases);
+        }
+        // Opening reads only; the search window keeps its lines.
+        QCOMPARE(readBytes(QStringLiteral("family.lst")), familyBytes);
+        QCOMPARE(results(window), shownLines);
+    }
+
+    // With close matches shown, every text of the window is drawn whole, the lines of the
+    // view too (run again at twice the pixel density).
+    void lookWithCloseMatches() {
+        WorkingFolder folder;
+        ListDocument d = newListDocument();
+        d.edit(1).name = QStringLiteral("\u00C5sa \u00C5gren");
+        d.edit(1).alias(1) = QStringLiteral("Zo\u00EB");
+        d.edit(2).name = QStringLiteral("Ren\u00E9e Dubois-Gagn\u00E9");
+        d.edit(2).alias(9) = QStringLiteral("ZOE");
+        d.edit(3).name = QStringLiteral("asa");
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), d));
+        writeBytes(registryFileName, registryBytes({"family", "gone"}));
+        Main w;
+        QWidget *window = openSearch(w);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        bool ok = false;
+        const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+        QCOMPARE(window->devicePixelRatioF(), ok ? factor : 1.0);
+        runSearch(window, QStringLiteral("Asa"), QStringLiteral("zoe"));
+        QVERIFY(results(window).contains(closeHeading));
+        const QStringList cut = cutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+
+        // Wide enough for the longest line: each line of the view shows all of its ink.
+        auto *view = find<QPlainTextEdit>(window, "searchResults");
+        const QFontMetricsF metrics(view->font());
+        qreal longest = 0;
+        for (const QString &l : results(window).split(QLatin1Char('\n')))
+            longest = std::max(longest, metrics.horizontalAdvance(l));
+        window->resize(int(longest) + 60, 400);
+        QTRY_VERIFY(view->viewport()->width() > longest + 10);
+        QTest::qWait(0);
+        const QImage grab =
+            view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = grab.devicePixelRatio();
+        int checked = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text().trimmed();
+            if (text.isEmpty())
+                continue;
+            QTextCursor start(block);
+            QTextCursor end(block);
+            end.movePosition(QTextCursor::EndOfBlock);
+            const QRect startRect = view->cursorRect(start);
+            const QRect endRect = view->cursorRect(end);
+            const QRect band(
+                QPoint(int((startRect.left() - 2) * ratio), int(startRect.top() * ratio)),
+                QPoint(int((endRect.right() + 4) * ratio),
+                       int((startRect.bottom() + 1) * ratio) - 1));
+            const QRect drawn = inkBounds(grab, band);
+            const QSize expected = inkOf(view->font(), block.text(), ratio);
+            QVERIFY2(drawn.width() >= expected.width() - 1 &&
+                         drawn.height() >= expected.height() - 1,
+                     qPrintable(QStringLiteral("\"%1\": %2x%3 px of %4x%5 px shown")
+                                    .arg(block.text())
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(expected.width())
+                                    .arg(expected.height())));
+            ++checked;
+        }
+        QVERIFY(checked >= 6);
+        // At its first size the longest line is reached by scrolling.
+        window->resize(312, 301);
+        QTRY_VERIFY(view->horizontalScrollBar()->maximum() + view->viewport()->width() >= longest);
     }
 
     void longTextsKeepTheirColumns() {

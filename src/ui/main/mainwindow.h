@@ -109,6 +109,11 @@ public Q_SLOTS:
 
     // Queries and export.
     void openSearch();
+    // Shows a person of a search result as a user would: the list's file (the registry entry
+    // and ".lst") in txtList, Load List, then the name picked in cmbName. The list is read
+    // first; a list that cannot be read, or that no longer holds the person, is told in the
+    // status bar and nothing changes.
+    void showFromSearch(const QString &list, const QString &name);
     void openListInfo();
     // Tools > Earlier Versions…, and its Restore: the chosen version put back as the file, an
     // undoable step.

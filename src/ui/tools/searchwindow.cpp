@@ -8,16 +8,21 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 
 namespace {
 
 const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
+const QString closeHeading = QStringLiteral("CLOSE MATCHES:");
 const QString columnGap = QStringLiteral("   ");
 constexpr int line1Top = 1200; // twips
 constexpr int margin = 8;      // pixels around the results view
@@ -90,6 +95,42 @@ QString resultText(const SearchResult &result) {
     return text;
 }
 
+// The close matches below the exact lines: an empty line, their heading, then one line each
+// with the list, the name, the alias and how it matched, in columns of their own widths.
+QString closeMatchText(const SearchResult &result) {
+    if (result.closeMatches.isEmpty())
+        return QString();
+    qsizetype listWidth = 0;
+    qsizetype nameWidth = 0;
+    qsizetype aliasWidth = 0;
+    for (const CloseMatch &close : result.closeMatches) {
+        listWidth = std::max(listWidth, close.match.list.size());
+        nameWidth = std::max(nameWidth, close.match.name.size());
+        aliasWidth = std::max(aliasWidth, close.match.alias.size());
+    }
+    QString text;
+    text.reserve(result.closeMatches.size() *
+                 (listWidth + nameWidth + aliasWidth + 3 * columnGap.size() + 20));
+    text += QStringLiteral("\n\n");
+    text += closeHeading;
+    auto pad = [&text](const QString &item, qsizetype width) {
+        text += item;
+        text.resize(text.size() + width - item.size(), QLatin1Char(' '));
+        text += columnGap;
+    };
+    for (const CloseMatch &close : result.closeMatches) {
+        text += QLatin1Char('\n');
+        pad(close.match.list, listWidth);
+        pad(close.match.name, nameWidth);
+        pad(close.match.alias, aliasWidth);
+        text += closematch::describe(close.closeness);
+    }
+    if (result.moreCloseMatches > 0) {
+        text += QStringLiteral("\n\u2026 and %1 more close matches").arg(result.moreCloseMatches);
+    }
+    return text;
+}
+
 } // namespace
 
 SearchWindow::SearchWindow(QWidget *parent)
@@ -142,6 +183,40 @@ SearchWindow::SearchWindow(QWidget *parent)
     m_txtSName->setFocus();
 
     connect(m_cmdSearch, &QPushButton::clicked, this, &SearchWindow::search);
+    m_results->installEventFilter(this);
+    m_results->viewport()->installEventFilter(this);
+}
+
+bool SearchWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_results->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QTextCursor at = m_results->cursorForPosition(mouse->position().toPoint());
+            if (choose(at.blockNumber())) {
+                // The chosen line stands selected, and Enter chooses it again.
+                QTextCursor line = at;
+                line.movePosition(QTextCursor::StartOfBlock);
+                line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                m_results->setTextCursor(line);
+                return true;
+            }
+        }
+    } else if (watched == m_results && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            choose(m_results->textCursor().blockNumber()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SearchWindow::choose(int line) {
+    if (line < 0 || line >= m_targets.size() || m_targets[line].list.isEmpty())
+        return false;
+    // Copies: the receiver may search again or close this window.
+    const LineTarget target = m_targets[line];
+    Q_EMIT personChosen(target.list, target.name);
+    return true;
 }
 
 void SearchWindow::resizeEvent(QResizeEvent *event) {
@@ -156,6 +231,21 @@ void SearchWindow::resizeEvent(QResizeEvent *event) {
 void SearchWindow::search() {
     // The old lines go before the new search is made.
     m_results->clear();
-    const SearchResult result = searchLists(m_txtSName->text(), m_txtSAlias->text());
-    m_results->setPlainText(resultText(result));
+    m_targets.clear();
+    const SearchResult result =
+        searchListsWithCloseMatches(m_txtSName->text(), m_txtSAlias->text());
+    m_results->setPlainText(resultText(result) + closeMatchText(result));
+
+    // Line 0 is the heading; the exact lines follow it, and the close lines come after the
+    // lists not fully searched, an empty line and their own heading.
+    m_targets.append(LineTarget{});
+    for (const SearchMatch &match : result.matches)
+        m_targets.append(LineTarget{match.list, match.name});
+    if (result.closeMatches.isEmpty())
+        return;
+    if (!result.failures.isEmpty())
+        m_targets.resize(m_targets.size() + 1 + result.failures.size());
+    m_targets.resize(m_targets.size() + 2);
+    for (const CloseMatch &close : result.closeMatches)
+        m_targets.append(LineTarget{close.match.list, close.match.name});
 }

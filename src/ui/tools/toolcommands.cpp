@@ -8,7 +8,11 @@
 
 void Main::openSearch() {
     clearReport();
-    openWindow(m_search, [this] { return new SearchWindow(this); });
+    openWindow(m_search, [this] {
+        auto *window = new SearchWindow(this);
+        connect(window, &SearchWindow::personChosen, this, &Main::showFromSearch);
+        return window;
+    });
 }
 
 void Main::openListInfo() {

@@ -1,0 +1,400 @@
+#include "lists/closematch.h"
+
+#include "lists/textfold.h"
+#include "storage/codepage.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace closematch {
+namespace {
+
+bool isWordCharacter(char16_t c) {
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
+    return QChar(c).isLetterOrNumber();
+}
+
+// What the matching needs of each byte of the code page, made once from the folded forms:
+// the folded form (laid end to end in one pool), the character case-folded alone, and whether
+// it is a blank.
+struct ByteTables {
+    std::array<std::uint16_t, 257> foldStart{};
+    std::u16string foldPool;
+    std::array<char16_t, 256> caseFolded{};
+    std::array<bool, 256> blank{};
+    // Most bytes fold to one character: then a text folds letter for letter, and is matched
+    // straight from its bytes. The others (ß, æ, the signs that fold to several letters or
+    // none) are `spread`.
+    std::array<char16_t, 256> single{};
+    std::array<unsigned char, 256> spread{};
+    std::array<bool, 256> word{};
+    // The two together, for the pass over a text's bytes: spreadBit | wordBit.
+    std::array<unsigned char, 256> kind{};
+};
+constexpr unsigned char spreadBit = 1;
+constexpr unsigned char wordBit = 2;
+
+const ByteTables &byteTables() {
+    static ByteTables tables;
+    static std::once_flag made;
+    std::call_once(made, [] {
+        const std::array<QString, 256> &folds = textfold::codePageFolds();
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto b = static_cast<std::size_t>(byte);
+            tables.foldStart[b] = static_cast<std::uint16_t>(tables.foldPool.size());
+            tables.foldPool += folds[b].toStdU16String();
+            const char c = static_cast<char>(byte);
+            const QChar character = codepage::decode(&c, 1).at(0);
+            tables.caseFolded[b] = character.toCaseFolded().unicode();
+            tables.blank[b] = character.isSpace();
+            tables.spread[b] = folds[b].size() == 1 ? 0 : 1;
+            tables.single[b] = folds[b].size() == 1 ? folds[b].at(0).unicode() : 0;
+        }
+        tables.foldStart[256] = static_cast<std::uint16_t>(tables.foldPool.size());
+        for (std::size_t b = 0; b < 256; ++b) {
+            tables.word[b] = tables.spread[b] == 0 && isWordCharacter(tables.single[b]);
+            tables.kind[b] = static_cast<unsigned char>((tables.spread[b] ? spreadBit : 0) |
+                                                        (tables.word[b] ? wordBit : 0));
+        }
+    });
+    return tables;
+}
+
+bool isBlank(char16_t c) {
+    return c == u' ' || QChar(c).isSpace();
+}
+
+std::u16string_view trimmedBlanks(std::u16string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+QString describe(Closeness closeness) {
+    switch (closeness) {
+    case Closeness::Exact:
+        return QStringLiteral("same text");
+    case Closeness::OtherCase:
+        return QStringLiteral("other case");
+    case Closeness::Accents:
+        return QStringLiteral("accents");
+    case Closeness::WordStart:
+        return QStringLiteral("start of a word");
+    case Closeness::Part:
+        return QStringLiteral("part");
+    case Closeness::OneOff:
+        return QStringLiteral("one letter off");
+    case Closeness::TwoOff:
+        return QStringLiteral("two letters off");
+    case Closeness::None:
+        break;
+    }
+    return QString();
+}
+
+int editDistance(std::u16string_view a, std::u16string_view b, int limit) {
+    const int n = static_cast<int>(a.size());
+    const int m = static_cast<int>(b.size());
+    const int far = limit + 1;
+    if (std::abs(n - m) > limit)
+        return far;
+    // The table of distances between prefixes, a row per letter of `a`; only the cells within
+    // `limit` of the diagonal can stay within the limit, so only they are worked out, and the
+    // cells beside them read as too far. Three rows are kept for the swap of neighbours.
+    std::vector<int> before(static_cast<std::size_t>(m) + 1, far);
+    std::vector<int> previous(static_cast<std::size_t>(m) + 1, far);
+    std::vector<int> current(static_cast<std::size_t>(m) + 1, far);
+    for (int j = 0; j <= std::min(m, limit); ++j)
+        previous[static_cast<std::size_t>(j)] = j;
+    for (int i = 1; i <= n; ++i) {
+        const int low = std::max(1, i - limit);
+        const int high = std::min(m, i + limit);
+        current[0] = i <= limit ? i : far;
+        current[static_cast<std::size_t>(low - 1)] = low == 1 ? current[0] : far;
+        int rowBest = current[static_cast<std::size_t>(low - 1)];
+        for (int j = low; j <= high; ++j) {
+            const auto uj = static_cast<std::size_t>(j);
+            const char16_t ai = a[static_cast<std::size_t>(i - 1)];
+            const char16_t bj = b[uj - 1];
+            int value = std::min(
+                {previous[uj] + 1, current[uj - 1] + 1, previous[uj - 1] + (ai == bj ? 0 : 1)});
+            if (i > 1 && j > 1 && ai == b[uj - 2] && a[static_cast<std::size_t>(i - 2)] == bj)
+                value = std::min(value, before[uj - 2] + 1);
+            current[uj] = std::min(value, far);
+            rowBest = std::min(rowBest, current[uj]);
+        }
+        if (high < m)
+            current[static_cast<std::size_t>(high + 1)] = far;
+        if (rowBest > limit)
+            return far;
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return std::min(previous[static_cast<std::size_t>(m)], far);
+}
+
+Pattern::Pattern(const QString &typed) {
+    if (!typed.isEmpty() && codepage::firstUnencodable(typed) < 0) {
+        QByteArray bytes;
+        codepage::encodeAppend(typed, bytes);
+        m_exact.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        m_exactActive = true;
+    }
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    m_caseFolded.reserve(static_cast<std::size_t>(trimmed.size()));
+    for (const QChar c : trimmed)
+        m_caseFolded.push_back(c.toCaseFolded().unicode());
+    m_folded = std::u16string(trimmedBlanks(textfold::fold(trimmed).toStdU16String()));
+    m_closeActive = true;
+    const std::size_t n = m_folded.size();
+    m_allowedEdits = n >= 9 ? 2 : n >= 5 ? 1 : 0;
+    if (n <= 64) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const char16_t c = m_folded[i];
+            const std::uint64_t bit = std::uint64_t(1) << i;
+            if (c < 0x80) {
+                m_asciiMasks[c] |= bit;
+                continue;
+            }
+            auto found = std::find_if(m_otherMasks.begin(), m_otherMasks.end(),
+                                      [c](const auto &entry) { return entry.first == c; });
+            if (found == m_otherMasks.end())
+                m_otherMasks.emplace_back(c, bit);
+            else
+                found->second |= bit;
+        }
+    }
+    // The matching tables are made here, on the typed text's thread, not in the middle of a
+    // search.
+    const ByteTables &tables = byteTables();
+    if (n >= 1 && n <= 64) {
+        m_fromBytes = true;
+        for (std::size_t b = 0; b < 256; ++b)
+            m_byteMasks[b] = tables.spread[b] ? 0 : maskOf(tables.single[b]);
+    }
+}
+
+std::uint64_t Pattern::maskOf(char16_t c) const {
+    if (c < 0x80)
+        return m_asciiMasks[c];
+    for (const auto &[character, mask] : m_otherMasks) {
+        if (character == c)
+            return mask;
+    }
+    return 0;
+}
+
+namespace {
+
+// The restricted edit distance from a pattern of n letters (1 to 64) to a text of m letters,
+// bit-parallel after Hyyrö: one machine word holds a column of the distance table, so a text
+// costs a few operations per letter. `maskAt(j)` gives the positions of the pattern that hold
+// letter j of the text, as bits.
+template <typename MaskAt> int bitParallelEdits(int n, int m, int limit, MaskAt maskAt) {
+    std::uint64_t vp = ~std::uint64_t(0);
+    std::uint64_t vn = 0;
+    std::uint64_t d0 = 0;
+    std::uint64_t pmBefore = 0;
+    const std::uint64_t last = std::uint64_t(1) << (n - 1);
+    int distance = n;
+    for (int j = 0; j < m; ++j) {
+        const std::uint64_t pm = maskAt(j);
+        const std::uint64_t swapped = (((~d0) & pm) << 1) & pmBefore;
+        d0 = (((pm & vp) + vp) ^ vp) | pm | vn | swapped;
+        std::uint64_t hp = vn | ~(d0 | vp);
+        std::uint64_t hn = d0 & vp;
+        if (hp & last)
+            ++distance;
+        else if (hn & last)
+            --distance;
+        // Each letter left can bring the distance down by one at most.
+        if (distance - (m - 1 - j) > limit)
+            return limit + 1;
+        hp = (hp << 1) | 1;
+        hn = hn << 1;
+        vp = hn | ~(d0 | hp);
+        vn = hp & d0;
+        pmBefore = pm;
+    }
+    return std::min(distance, limit + 1);
+}
+
+} // namespace
+
+int Pattern::editsTo(std::u16string_view text, int limit) const {
+    const int n = static_cast<int>(m_folded.size());
+    const int m = static_cast<int>(text.size());
+    if (std::abs(n - m) > limit)
+        return limit + 1;
+    if (n > 64 || n == 0)
+        return editDistance(m_folded, text, limit);
+    return bitParallelEdits(n, m, limit,
+                            [&](int j) { return maskOf(text[static_cast<std::size_t>(j)]); });
+}
+
+Closeness Pattern::rank(const char *text, qsizetype size, Scratch &scratch) const {
+    if (m_exactActive && static_cast<std::size_t>(size) == m_exact.size() &&
+        std::memcmp(text, m_exact.data(), m_exact.size()) == 0)
+        return Closeness::Exact;
+    return rankClose(text, size, scratch);
+}
+
+Closeness Pattern::rank(QStringView text) const {
+    if (codepage::firstUnencodable(text) >= 0)
+        return Closeness::None;
+    QByteArray bytes;
+    codepage::encodeAppend(text, bytes);
+    Scratch scratch;
+    return rank(bytes.constData(), bytes.size(), scratch);
+}
+
+Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch) const {
+    if (!m_closeActive)
+        return Closeness::None;
+    const ByteTables &tables = byteTables();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    qsizetype begin = 0;
+    qsizetype end = size;
+    while (begin < end && tables.blank[bytes[begin]])
+        ++begin;
+    while (end > begin && tables.blank[bytes[end - 1]])
+        --end;
+    if (begin == end)
+        return Closeness::None;
+
+    // The same text but for case: each byte stands for one character.
+    if (static_cast<std::size_t>(end - begin) == m_caseFolded.size()) {
+        bool same = true;
+        for (qsizetype i = begin; i < end && same; ++i)
+            same = tables.caseFolded[bytes[i]] == m_caseFolded[static_cast<std::size_t>(i - begin)];
+        if (same)
+            return Closeness::OtherCase;
+    }
+    if (m_folded.empty())
+        return Closeness::None;
+    if (m_fromBytes) {
+        const Closeness c = rankFromBytes(bytes + begin, end - begin);
+        if (c != Closeness::Exact) // Exact here: a byte that folds to several letters
+            return c;
+    }
+
+    std::u16string &folded = scratch.folded;
+    folded.clear();
+    for (qsizetype i = begin; i < end; ++i) {
+        const unsigned char b = bytes[i];
+        folded.append(tables.foldPool, tables.foldStart[b],
+                      static_cast<std::size_t>(tables.foldStart[b + 1u] - tables.foldStart[b]));
+    }
+    const std::u16string_view whole = trimmedBlanks(folded);
+    const std::u16string_view typed = m_folded;
+    if (whole == typed)
+        return Closeness::Accents;
+
+    const std::size_t n = typed.size();
+    if (n >= 2 && whole.size() >= n) {
+        bool inside = false;
+        for (std::size_t at = whole.find(typed); at != std::u16string_view::npos;
+             at = whole.find(typed, at + 1)) {
+            if (at == 0 || !isWordCharacter(whole[at - 1]))
+                return Closeness::WordStart;
+            inside = true;
+        }
+        if (inside && n >= 3)
+            return Closeness::Part;
+    }
+
+    if (m_allowedEdits == 0)
+        return Closeness::None;
+    int nearest = editsTo(whole, m_allowedEdits);
+    for (std::size_t i = 0; i < whole.size() && nearest > 1;) {
+        if (!isWordCharacter(whole[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < whole.size() && isWordCharacter(whole[j]))
+            ++j;
+        if (i > 0 || j < whole.size())
+            nearest = std::min(nearest, editsTo(whole.substr(i, j - i), m_allowedEdits));
+        i = j;
+    }
+    if (nearest > m_allowedEdits)
+        return Closeness::None;
+    return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
+}
+
+// The folded typed text against a text that folds letter for letter, straight from its bytes
+// (without blanks around it): one pass finds the typed text inside it (bit-parallel, each byte
+// a shift and a mask), then the edit distance runs only on the whole and the words whose
+// length is near enough. Gives Exact when a byte folds to more or fewer than one letter: such
+// a text is folded in full instead.
+Closeness Pattern::rankFromBytes(const unsigned char *text, qsizetype size) const {
+    const ByteTables &tables = byteTables();
+    const int n = static_cast<int>(m_folded.size());
+    const std::uint64_t last = std::uint64_t(1) << (n - 1);
+    std::uint64_t state = 0;
+    unsigned kinds = 0;
+    qsizetype run = 0;     // letters of the word the pass is in
+    qsizetype longest = 0; // letters of the longest word
+    Closeness best = Closeness::None;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char b = text[i];
+        const unsigned kind = tables.kind[b];
+        kinds |= kind;
+        run = (kind & wordBit) ? run + 1 : 0;
+        longest = std::max(longest, run);
+        state = ((state << 1) | 1) & m_byteMasks[b];
+        if (state & last) [[unlikely]] {
+            const qsizetype start = i - n + 1;
+            if (start == 0 && i == size - 1)
+                best = Closeness::Accents;
+            else if (n >= 2 && (start == 0 || !tables.word[text[start - 1]]))
+                best = std::min(best, Closeness::WordStart);
+            else if (n >= 3)
+                best = std::min(best, Closeness::Part);
+        }
+    }
+    if (kinds & spreadBit)
+        return Closeness::Exact;
+    if (best != Closeness::None || m_allowedEdits == 0)
+        return best;
+
+    // Only the whole text, or a word, whose length is near the typed text's can be near it.
+    const int limit = m_allowedEdits;
+    const bool wholeNear = std::abs(static_cast<qsizetype>(n) - size) <= limit;
+    if (!wholeNear && longest < n - limit)
+        return Closeness::None;
+    auto editsTo = [&](const unsigned char *from, qsizetype length) {
+        if (std::abs(static_cast<qsizetype>(n) - length) > limit)
+            return limit + 1;
+        return bitParallelEdits(n, static_cast<int>(length), limit,
+                                [&](int j) { return m_byteMasks[from[j]]; });
+    };
+    int nearest = editsTo(text, size);
+    for (qsizetype i = 0; i < size && nearest > 1 && longest >= n - limit;) {
+        if (!tables.word[text[i]]) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < size && tables.word[text[j]])
+            ++j;
+        if (i > 0 || j < size)
+            nearest = std::min(nearest, editsTo(text + i, j - i));
+        i = j;
+    }
+    if (nearest > limit)
+        return Closeness::None;
+    return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
+}
+
+} // namespace closematch

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How near a list text comes to a typed text, for the search's close matches. The typed text
+// is folded once (case, accents and marks, ligatures, other scripts to their Latin form); a
+// list text, held in the bytes of the code page, is folded through the table of the 256 bytes'
+// folded forms, so that matching many texts transliterates nothing.
+namespace closematch {
+
+// Nearest first. Exact is the search's own equality; None is no match at all.
+enum class Closeness : std::uint8_t {
+    Exact,     // the very same text
+    OtherCase, // the same ignoring case and blanks around it
+    Accents,   // the same once both are folded
+    WordStart, // a word of it starts with the folded typed text (2 characters or more)
+    Part,      // it contains the folded typed text (3 characters or more)
+    OneOff,    // one edit from the text or a word of it (5 characters or more)
+    TwoOff,    // two edits from the text or a word of it (9 characters or more)
+    None,
+};
+
+// A few plain words that tell the user how a close match matched: "other case", "accents",
+// "start of a word", "part", "one letter off", "two letters off".
+QString describe(Closeness closeness);
+
+// The restricted edit distance between `a` and `b`: the fewest letters added, left out or
+// changed, or pairs of neighbours swapped, that make one the other, each letter touched at
+// most once. Gives `limit` + 1 for anything further than `limit`, and its cost stays linear in
+// the length of the texts for a small limit.
+int editDistance(std::u16string_view a, std::u16string_view b, int limit);
+
+// Work space of one thread, reused from text to text.
+struct Scratch {
+    std::u16string folded;
+};
+
+// A typed text made ready to be matched against many list texts. Made on the thread that
+// holds the typed text (folding it uses ICU's transliteration); after that it is only read,
+// so any number of threads may rank texts with it, each with its own Scratch.
+class Pattern {
+public:
+    explicit Pattern(const QString &typed);
+
+    // Whether any text can match: an empty box matches nothing.
+    bool active() const { return m_exactActive || m_closeActive; }
+    // The folded typed text, as the close matches compare it.
+    const std::u16string &folded() const { return m_folded; }
+
+    // How near the list text held in `size` bytes of the code page at `text` comes.
+    Closeness rank(const char *text, qsizetype size, Scratch &scratch) const;
+    // The same for a text given as characters; one the code page cannot hold matches nothing.
+    Closeness rank(QStringView text) const;
+
+    // The nearest closeness without the exact equality, for a text already known not to be the
+    // typed one.
+    Closeness rankClose(const char *text, qsizetype size, Scratch &scratch) const;
+
+    // The restricted edit distance from the folded typed text to `text`, as editDistance
+    // gives it.
+    int editsTo(std::u16string_view text, int limit) const;
+
+private:
+    // The typed text in the bytes of the code page, for the exact equality.
+    std::string m_exact;
+    bool m_exactActive = false;
+    // The typed text without blanks around it, each character case-folded alone.
+    std::u16string m_caseFolded;
+    // The folded typed text without blanks around it.
+    std::u16string m_folded;
+    bool m_closeActive = false;
+    int m_allowedEdits = 0;
+    // Where each folded character stands in m_folded, as bits, for the bit-parallel edit
+    // distance (patterns of up to 64 characters): ASCII directly, the rest in a short list.
+    std::array<std::uint64_t, 128> m_asciiMasks{};
+    std::vector<std::pair<char16_t, std::uint64_t>> m_otherMasks;
+
+    // Where each byte's folded letter stands in m_folded, when it folds to one letter.
+    std::array<std::uint64_t, 256> m_byteMasks{};
+    bool m_fromBytes = false;
+
+    std::uint64_t maskOf(char16_t c) const;
+    Closeness rankFromBytes(const unsigned char *text, qsizetype size) const;
+};
+
+} // namespace closematch

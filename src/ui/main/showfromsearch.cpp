@@ -1,0 +1,62 @@
+// Opening a person from a line of the Search window: the steps a user takes on the main
+// window, after a look at the list that shows whether they can succeed.
+
+#include "storage/listfile.h"
+#include "ui/main/mainwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QStatusBar>
+
+namespace {
+
+QString quoted(const QString &text) {
+    return QStringLiteral("\u201C%1\u201D").arg(text);
+}
+
+} // namespace
+
+void Main::showFromSearch(const QString &list, const QString &name) {
+    clearReport();
+    const QString path = list + QStringLiteral(".lst");
+    const QString shownPath = QDir::toNativeSeparators(path);
+    // Name lists only the people with a name: a nameless slot cannot be picked there.
+    if (name.isEmpty()) {
+        reportFailure(QStringLiteral("That alias belongs to a person without a name in %1, whom "
+                                     "Name cannot show; nothing was changed.")
+                          .arg(shownPath));
+        return;
+    }
+    // The list is read before anything on screen changes, so that a line that can no longer
+    // be shown leaves the window as it was.
+    const Result<DetectedList> read = readListFileDetectingForm(path);
+    if (!read) {
+        reportFailure(QStringLiteral("Cannot show %1: %2 Nothing was changed.")
+                          .arg(quoted(name), read.error()));
+        return;
+    }
+    bool there = false;
+    for (int slot = 1; slot <= maxPeople && !there; ++slot)
+        there = read->document.name(slot) == name;
+    if (!there) {
+        reportFailure(QStringLiteral("%1 no longer holds a person named %2; nothing was changed.")
+                          .arg(shownPath, quoted(name)));
+        return;
+    }
+
+    m_txtList->setText(path);
+    loadList();
+    // Load List tells why when it fails; then there is nothing to pick.
+    const int index = m_cmbName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return;
+    m_cmbName->setCurrentIndex(index);
+    m_cmbName->setEditText(name);
+    selectPerson();
+    if (!statusBar()->currentMessage().isEmpty())
+        return; // picking the name failed and said why
+    reportDone(QStringLiteral("Now showing %1 of %2, from Search.").arg(quoted(name), shownPath));
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,322 @@
+#include "lists/closematch.h"
+#include "lists/textfold.h"
+#include "storage/codepage.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+using closematch::Closeness;
+using closematch::Pattern;
+
+Q_DECLARE_METATYPE(Closeness)
+
+namespace {
+
+// The restricted edit distance worked out over the whole table, as the textbooks give it.
+int plainDistance(const std::u16string &a, const std::u16string &b) {
+    const std::size_t n = a.size(), m = b.size();
+    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i)
+        d[i][0] = int(i);
+    for (std::size_t j = 0; j <= m; ++j)
+        d[0][j] = int(j);
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t j = 1; j <= m; ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[n][m];
+}
+
+std::u16string randomText(QRandomGenerator &random, int length, const char16_t *alphabet) {
+    const auto letters = std::u16string_view(alphabet).size();
+    std::u16string text;
+    for (int i = 0; i < length; ++i)
+        text.push_back(alphabet[random.bounded(int(letters))]);
+    return text;
+}
+
+// The closeness worked out the long way, on whole strings: ICU folds the whole text, the
+// distances come from the whole table, the words from splitting.
+Closeness referenceRank(const QString &typed, const QString &text) {
+    if (!typed.isEmpty() && typed == text)
+        return Closeness::Exact;
+    const QString t = typed.trimmed();
+    const QString x = text.trimmed();
+    if (t.isEmpty() || x.isEmpty())
+        return Closeness::None;
+    auto caseFolded = [](const QString &s) {
+        QString out;
+        for (const QChar c : s)
+            out += c.toCaseFolded();
+        return out;
+    };
+    if (caseFolded(t) == caseFolded(x))
+        return Closeness::OtherCase;
+    const std::u16string p = textfold::fold(t).trimmed().toStdU16String();
+    const QString foldedText = textfold::fold(x).trimmed();
+    const std::u16string f = foldedText.toStdU16String();
+    if (p.empty())
+        return Closeness::None;
+    if (f == p)
+        return Closeness::Accents;
+    bool part = false;
+    for (std::size_t at = f.find(p); at != std::u16string::npos; at = f.find(p, at + 1)) {
+        if (p.size() >= 2 && (at == 0 || !QChar(f[at - 1]).isLetterOrNumber()))
+            return Closeness::WordStart;
+        part = part || p.size() >= 3;
+    }
+    if (part)
+        return Closeness::Part;
+    const int allowed = p.size() >= 9 ? 2 : p.size() >= 5 ? 1 : 0;
+    int nearest = plainDistance(p, f);
+    QString word;
+    for (const QChar c : foldedText + QLatin1Char(' ')) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            nearest = std::min(nearest, plainDistance(p, word.toStdU16String()));
+            word.clear();
+        }
+    }
+    if (allowed == 0 || nearest > allowed)
+        return Closeness::None;
+    return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
+}
+
+// A text of the code page given as bytes, so that a row can hold any of the 256.
+QByteArray bytesOf(const QString &text) {
+    QByteArray bytes;
+    codepage::encodeAppend(text, bytes);
+    return bytes;
+}
+
+} // namespace
+
+class TestCloseMatch : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ranksEachKindOfCloseness_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Closeness>("expected");
+        auto row = [](const char *tag, const QString &typed, const QString &text, Closeness c) {
+            QTest::newRow(tag) << typed << text << c;
+        };
+        row("the same text", "Ann", "Ann", Closeness::Exact);
+        row("the same with its blanks", "Ann ", "Ann ", Closeness::Exact);
+        row("other case", "ann", "Ann", Closeness::OtherCase);
+        row("other case, all capitals", "ANN", "ann", Closeness::OtherCase);
+        row("blanks around the typed text", "  Ann ", "Ann", Closeness::OtherCase);
+        row("blanks around the list text", "Ann", " Ann  ", Closeness::OtherCase);
+        row("tab and no-break blank around the list text", "ann", u"\tAnn\u00A0"_qs,
+            Closeness::OtherCase);
+        row("accent left out", "Zoe", u"Zoë"_qs, Closeness::Accents);
+        row("accent left out, capitals", "Zoe", u"ZOË"_qs, Closeness::Accents);
+        row("accent typed, none in the list", u"Zoë"_qs, "zoe", Closeness::Accents);
+        row("acute", "Renee", u"Renée"_qs, Closeness::Accents);
+        row("other case of an accented letter", u"renée"_qs, u"RENÉE"_qs, Closeness::OtherCase);
+        row("ligature ae", "Aesa", u"Æsa"_qs, Closeness::Accents);
+        row("ligature oe (byte 0x8C)", "oeuvre", u"Œuvre"_qs, Closeness::Accents);
+        row("sharp s", "Strasse", u"Straße"_qs, Closeness::Accents);
+        row("o with stroke", "Soren", u"Søren"_qs, Closeness::Accents);
+        row("l with stroke, typed", u"Łukasz"_qs, "Lukasz", Closeness::Accents);
+        row("S with caron (byte 0x8A)", "Sarka", u"Šárka"_qs, Closeness::Accents);
+        row("z with caron (byte 0x9E)", "zofie", u"žofie"_qs, Closeness::Accents);
+        row("Y with diaeresis (byte 0x9F)", "yvonne", u"Ÿvonne"_qs, Closeness::Accents);
+        row("Cyrillic typed", u"Дмитрий"_qs, "Dmitrij", Closeness::Accents);
+        row("Cyrillic typed, capitals in the list", u"дмитрий"_qs, "DMITRIJ", Closeness::Accents);
+        row("Greek typed", u"Αλέξης"_qs, "Alexes", Closeness::Accents);
+        row("start of the first word", "ren", u"Renée Dubois"_qs, Closeness::WordStart);
+        row("start of a later word", "dub", u"Renée Dubois"_qs, Closeness::WordStart);
+        row("start of a word, two letters", "Du", u"Renée Dubois"_qs, Closeness::WordStart);
+        row("start of a word after a hyphen", "luc", "Jean-Luc", Closeness::WordStart);
+        row("a whole word", "dubois", u"Renée Dubois"_qs, Closeness::WordStart);
+        row("one letter is not a start", "d", "Dubois", Closeness::None);
+        row("a prefix, Cyrillic typed", u"Дми"_qs, "Dmitrij", Closeness::WordStart);
+        row("part", "bois", u"Renée Dubois"_qs, Closeness::Part);
+        row("part, three letters", "ene", u"Renée"_qs, Closeness::Part);
+        row("two letters inside a word are no part", "ub", "Dubois", Closeness::None);
+        row("one letter added", "Nicholas", "Nicolas", Closeness::OneOff);
+        row("one letter left out", "dmitrj", "Dmitrij", Closeness::OneOff);
+        row("one letter changed", "Nicolaz", "Nicolas", Closeness::OneOff);
+        row("two neighbours swapped", "Nicloas", "Nicolas", Closeness::OneOff);
+        row("one off a word of the text", "Nicholas", "Nicolas Dubois", Closeness::OneOff);
+        row("one off the whole text", "jean luc", "Jean-Luc", Closeness::OneOff);
+        row("one off, accents folded first", u"Rénee"_qs, u"Renéé"_qs, Closeness::Accents);
+        row("one off needs five letters", "Anne", "Anna", Closeness::None);
+        row("two off", "Christophe", "Kristophe", Closeness::TwoOff);
+        row("two off a word", "Christophe", "Kristophe Martin", Closeness::TwoOff);
+        row("two off needs nine letters", "Nicholas", "Nikolas", Closeness::None);
+        row("three off is too far", "Christophe", "Kristoff", Closeness::None);
+        row("the nearer kind wins", "ann", "ann", Closeness::Exact);
+        row("other case before part", "anna", "Anna", Closeness::OtherCase);
+        row("unrelated", "Bob", "Ann", Closeness::None);
+        row("empty list text", "Ann", "", Closeness::None);
+        row("blank list text", "Ann", "   ", Closeness::None);
+        row("empty typed text", "", "", Closeness::None);
+        row("blank typed text matches no blank", " ", "  ", Closeness::None);
+        row("blank typed text still equals itself", " ", " ", Closeness::Exact);
+        row("typed text with no Latin form", u"\u2603"_qs, "snowman", Closeness::None);
+    }
+    void ranksEachKindOfCloseness() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(Closeness, expected);
+        const Pattern pattern(typed);
+        QCOMPARE(pattern.rank(text), expected);
+        // The same from the bytes a list file holds.
+        const QByteArray bytes = bytesOf(text);
+        closematch::Scratch scratch;
+        QCOMPARE(pattern.rank(bytes.constData(), bytes.size(), scratch), expected);
+    }
+
+    void kindsComeNearestFirst() {
+        const QList<Closeness> order = {
+            Closeness::Exact, Closeness::OtherCase, Closeness::Accents, Closeness::WordStart,
+            Closeness::Part,  Closeness::OneOff,    Closeness::TwoOff,  Closeness::None};
+        QVERIFY(std::is_sorted(order.begin(), order.end()));
+        QStringList words;
+        for (Closeness c : order)
+            words << closematch::describe(c);
+        QCOMPARE(words, (QStringList{"same text", "other case", "accents", "start of a word",
+                                     "part", "one letter off", "two letters off", ""}));
+    }
+
+    // Every byte of the code page from 0x80 to 0x9F that stands for a letter folds as the
+    // letter does when typed, so a search typed without its accents finds it.
+    void lettersOfTheUpperControlRange_data() {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("plain");
+        const std::pair<int, const char *> letters[] = {{0x8A, "S"}, {0x8C, "OE"}, {0x8E, "Z"},
+                                                        {0x9A, "s"}, {0x9C, "oe"}, {0x9E, "z"},
+                                                        {0x9F, "Y"}};
+        for (const auto &[byte, plain] : letters) {
+            const char c = char(byte);
+            QTest::addRow("byte 0x%X %s", byte, qPrintable(codepage::decode(&c, 1)))
+                << byte << QString::fromLatin1(plain);
+        }
+    }
+    void lettersOfTheUpperControlRange() {
+        QFETCH(int, byte);
+        QFETCH(QString, plain);
+        const QByteArray text = QByteArray("X") + char(byte) + "YZ";
+        const QString letter = codepage::decode(text.constData() + 1, 1);
+        closematch::Scratch scratch;
+        QCOMPARE(Pattern(QStringLiteral("x") + letter + QStringLiteral("yz"))
+                     .rank(text.constData(), text.size(), scratch),
+                 Closeness::OtherCase);
+        QCOMPARE(Pattern(QStringLiteral("x") + plain + QStringLiteral("yz"))
+                     .rank(text.constData(), text.size(), scratch),
+                 Closeness::Accents);
+    }
+
+    // The undefined bytes of the code page stand for control characters: they neither crash
+    // the folding nor make a text equal to one without them.
+    void undefinedBytesFoldSafely() {
+        closematch::Scratch scratch;
+        const Pattern pattern(QStringLiteral("annabel"));
+        for (char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+            const QByteArray text = QByteArray("Anna") + byte + "bel";
+            const Closeness c = pattern.rank(text.constData(), text.size(), scratch);
+            QVERIFY2(c != Closeness::Exact && c != Closeness::OtherCase,
+                     qPrintable(QString::number(int(c))));
+        }
+    }
+
+    // Random list texts (accents, ligatures, ß, blanks, signs) against typed texts cut and
+    // changed from them: the ranking from the bytes agrees with the long way round.
+    void agreesWithTheLongWayRound() {
+        const char16_t *const pieces[] = {
+            u"ann",   u"Ann",   u"Zoë",   u"ZOË",    u"Renée",    u"Dubois",  u"Straße",     u"Æsa",
+            u"Œuvre", u"søren", u"Šárka", u"O’Neil", u"Jean-Luc", u"Nicolas", u"Christophe", u" ",
+            u"-",     u"…",     u"ß",     u"x",      u"12",       u"\u00A0",  u"©"};
+        QRandomGenerator random(77);
+        closematch::Scratch scratch;
+        int near = 0;
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            const int count = random.bounded(1, 5);
+            for (int i = 0; i < count; ++i)
+                text += QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]);
+            QString typed = text;
+            switch (random.bounded(5)) {
+            case 0:
+                typed = typed.mid(random.bounded(int(typed.size())));
+                break;
+            case 1:
+                typed = typed.left(random.bounded(1, int(typed.size()) + 1));
+                break;
+            case 2:
+                typed.remove(random.bounded(int(typed.size())), 1);
+                break;
+            case 3:
+                typed.insert(random.bounded(int(typed.size()) + 1), QLatin1Char('q'));
+                break;
+            default:
+                typed = QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]) +
+                        QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]);
+            }
+            if (random.bounded(4) == 0)
+                typed = typed.toUpper();
+            const QByteArray bytes = bytesOf(text);
+            const Closeness expected = referenceRank(typed, text);
+            const Closeness actual = Pattern(typed).rank(bytes.constData(), bytes.size(), scratch);
+            QVERIFY2(actual == expected, qPrintable(QStringLiteral("\"%1\" in \"%2\": %3, not %4")
+                                                        .arg(typed, text)
+                                                        .arg(int(actual))
+                                                        .arg(int(expected))));
+            near += expected != Closeness::None && expected != Closeness::Exact;
+        }
+        QVERIFY(near > 1000);
+    }
+
+    // The banded and the bit-parallel edit distance against the whole table, on random texts
+    // from a few letters (so that swaps and repeats are common), patterns past 64 letters too.
+    void editDistancesAgreeWithTheWholeTable() {
+        QRandomGenerator random(20261222);
+        for (int round = 0; round < 4000; ++round) {
+            const int length = random.bounded(1, round % 10 == 0 ? 80 : 14);
+            const std::u16string a = randomText(random, length, u"abcx");
+            std::u16string b = a;
+            const int changes = random.bounded(4);
+            for (int k = 0; k < changes && !b.empty(); ++k) {
+                const auto at = std::size_t(random.bounded(int(b.size())));
+                switch (random.bounded(4)) {
+                case 0:
+                    b.erase(at, 1);
+                    break;
+                case 1:
+                    b.insert(at, 1, u'b');
+                    break;
+                case 2:
+                    b[at] = u'd';
+                    break;
+                default:
+                    if (at + 1 < b.size())
+                        std::swap(b[at], b[at + 1]);
+                }
+            }
+            if (random.bounded(8) == 0)
+                b = randomText(random, random.bounded(1, 14), u"abcx");
+            const int plain = plainDistance(a, b);
+            for (int limit : {0, 1, 2, 3}) {
+                const int expected = std::min(plain, limit + 1);
+                QCOMPARE(closematch::editDistance(a, b, limit), expected);
+                const Pattern pattern(QString::fromStdU16String(a));
+                QCOMPARE(pattern.folded(), a);
+                QCOMPARE(pattern.editsTo(b, limit), expected);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCloseMatch)
+#include "tst_closematch.moc"
