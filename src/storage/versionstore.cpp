@@ -16,6 +16,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -293,15 +295,41 @@ QString keyPathOf(const QString &filePath) {
     return QDir::cleanPath(QFileInfo(filePath).absoluteFilePath());
 }
 
+// What this program last found the versions under a root to take, and how much it has added
+// since. Reading every file's folder on every keep would cost a command more the more lists
+// have versions; so the folders are read again only every so many keeps, or when what was
+// added may have passed the bound. Versions that another program keeps meanwhile are counted
+// at the next reading.
+struct RootUsage {
+    qint64 total = -1; // not read yet
+    int keepsSinceReading = 0;
+};
+constexpr int keepsBetweenReadings = 32;
+std::mutex usageMutex;
+std::map<QString, RootUsage> usageByRoot;
+
 // Drops the oldest versions of a file beyond `maxPerFile`, then the oldest of all files while
-// they take more than `maxTotalBytes`. `own` is the file's versions, oldest first.
+// they take more than `maxTotalBytes`. `own` is the file's versions, oldest first, the one
+// just kept (of `addedSize` bytes) among them.
 void prune(const QString &root, const QString &keyFolder, const std::vector<VersionName> &own,
-           int maxPerFile, qint64 maxTotalBytes) {
+           qint64 addedSize, int maxPerFile, qint64 maxTotalBytes) {
     const QByteArray folderNative = QFile::encodeName(keyFolder);
     const std::size_t perFile = static_cast<std::size_t>(maxPerFile);
     const std::size_t dropped = own.size() > perFile ? own.size() - perFile : 0;
-    for (std::size_t i = 0; i < dropped; ++i)
-        ::unlink((folderNative + '/' + own[i].name).constData());
+    qint64 droppedSize = 0;
+    for (std::size_t i = 0; i < dropped; ++i) {
+        if (::unlink((folderNative + '/' + own[i].name).constData()) == 0)
+            droppedSize += own[i].fileSize;
+    }
+
+    const std::lock_guard<std::mutex> hold(usageMutex);
+    RootUsage &usage = usageByRoot[root];
+    if (usage.total >= 0 && usage.keepsSinceReading < keepsBetweenReadings) {
+        usage.total += addedSize - droppedSize;
+        ++usage.keepsSinceReading;
+        if (usage.total <= maxTotalBytes)
+            return;
+    }
 
     // All files' versions against the bound in all; only their names are read, and this
     // file's are known already.
@@ -327,15 +355,18 @@ void prune(const QString &root, const QString &keyFolder, const std::vector<Vers
             total += v.fileSize;
         }
     }
-    if (total <= maxTotalBytes)
-        return;
-    std::sort(all.begin(), all.end(), [](const Kept &a, const Kept &b) { return a.name < b.name; });
-    for (const Kept &k : all) {
-        if (total <= maxTotalBytes)
-            break;
-        if (::unlink(k.path.constData()) == 0 || errno == ENOENT)
-            total -= k.size;
+    if (total > maxTotalBytes) {
+        std::sort(all.begin(), all.end(),
+                  [](const Kept &a, const Kept &b) { return a.name < b.name; });
+        for (const Kept &k : all) {
+            if (total <= maxTotalBytes)
+                break;
+            if (::unlink(k.path.constData()) == 0 || errno == ENOENT)
+                total -= k.size;
+        }
     }
+    usage.total = total;
+    usage.keepsSinceReading = 0;
 }
 
 } // namespace
@@ -465,7 +496,7 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
             QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(error)));
     }
     kept.push_back(*parseVersionName(versionPath.mid(versionPath.lastIndexOf('/') + 1)));
-    prune(m_root, folder, kept, m_maxPerFile, m_maxTotalBytes);
+    prune(m_root, folder, kept, fileSize, m_maxPerFile, m_maxTotalBytes);
     return Status::success();
 }
 

@@ -214,6 +214,36 @@ private Q_SLOTS:
         QCOMPARE(store.versions(b).size(), 2);
     }
 
+    // Versions another program keeps count against the bound in all too, if not at once.
+    void boundInAll_countsAnotherProgramsVersions() {
+        QTemporaryDir lists;
+        QTemporaryDir state;
+        const QString mine = lists.filePath(QStringLiteral("a.lst"));
+        const QString theirs = lists.filePath(QStringLiteral("b.lst"));
+        constexpr qint64 bound = 20000;
+        VersionStore store(state.path());
+        store.setBounds(VersionStore::defaultMaxPerFile, bound);
+        QVERIFY(store.keep(mine, "small", QStringLiteral("a"), 0));
+        ForkedChild other([&](ForkedChild &) {
+            VersionStore otherStore(state.path());
+            otherStore.setBounds(VersionStore::defaultMaxPerFile, bound);
+            for (int i = 0; i < 3; ++i) {
+                if (!otherStore.keep(theirs, QByteArray(6000, 'b'), QStringLiteral("b"), 0))
+                    return 3;
+            }
+            return 0;
+        });
+        QCOMPARE(other.exitCode(), 0);
+        QCOMPARE(store.versions(theirs).size(), 3);
+        // Small versions of this program's own: only counting the other's makes room.
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(store.keep(mine, "small", QStringLiteral("a"), 0));
+        // Oldest first out: this program's first version, kept before the other's, then the
+        // other's first.
+        QCOMPARE(store.versions(mine).size(), 40);
+        QCOMPARE(store.versions(theirs).size(), 2);
+    }
+
     void unwritableRoot_failsWithAReason_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("root is a file") << QStringLiteral("file");
