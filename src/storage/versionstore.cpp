@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -32,8 +33,18 @@ constexpr qsizetype maxHeaderSize = 4096;
 constexpr qsizetype maxCommandChars = 400;
 constexpr qsizetype keyLength = 64; // hexadecimal digits of a SHA-256
 
-// The time of the version this program kept last, in milliseconds since 1970.
-std::atomic<qint64> lastKeptMsecs{0};
+// A version's time: microseconds since 1970 (UTC), in a fixed number of digits, so that the
+// names sort by time.
+constexpr qsizetype timeDigits = 16;
+
+// The time of the version this program kept last.
+std::atomic<qint64> lastKeptUsecs{0};
+
+qint64 microsecondsNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
 
 QString shown(const QString &path) {
     return QDir::toNativeSeparators(path);
@@ -79,7 +90,7 @@ private:
 // What a version's file name says: "MMMMMMMMMMMMM-RRRRRRRR-SIZE.ver".
 struct VersionName {
     QByteArray name;
-    qint64 msecs = 0;
+    qint64 usecs = 0;
     qint64 fileSize = 0;
 };
 
@@ -92,23 +103,26 @@ bool allDigits(const QByteArray &text, qsizetype from, qsizetype to) {
 }
 
 std::optional<VersionName> parseVersionName(const QByteArray &name) {
-    // 13 + 1 + 8 + 1 + at least one digit + 4
-    if (name.size() < 28 || name.size() > 28 + 14 || !name.endsWith(".ver"))
+    // time, '-', random digits, '-', at least one digit of the size, ".ver"
+    constexpr qsizetype randomAt = timeDigits + 1;
+    constexpr qsizetype sizeAt = randomAt + 8 + 1;
+    if (name.size() < sizeAt + 1 + 4 || name.size() > sizeAt + 15 + 4 || !name.endsWith(".ver"))
         return std::nullopt;
-    if (!allDigits(name, 0, 13) || name.at(13) != '-' || name.at(22) != '-')
+    if (!allDigits(name, 0, timeDigits) || name.at(randomAt - 1) != '-' ||
+        name.at(sizeAt - 1) != '-')
         return std::nullopt;
-    for (qsizetype i = 14; i < 22; ++i) {
+    for (qsizetype i = randomAt; i < sizeAt - 1; ++i) {
         const char c = name.at(i);
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return std::nullopt;
     }
     const qsizetype sizeEnd = name.size() - 4;
-    if (!allDigits(name, 23, sizeEnd) || (name.at(23) == '0'))
+    if (!allDigits(name, sizeAt, sizeEnd) || name.at(sizeAt) == '0')
         return std::nullopt;
     VersionName parsed;
     parsed.name = name;
-    parsed.msecs = name.left(13).toLongLong();
-    parsed.fileSize = name.mid(23, sizeEnd - 23).toLongLong();
+    parsed.usecs = name.left(timeDigits).toLongLong();
+    parsed.fileSize = name.mid(sizeAt, sizeEnd - sizeAt).toLongLong();
     return parsed;
 }
 
@@ -431,14 +445,17 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
                            .arg(m_maxTotalBytes / (1024 * 1024)));
 
     const QString folder = keyFolder(keyPath);
-    if (const Status made = makeFolder(folder); !made)
-        return notKept(made.error());
     const QByteArray folderNative = QFile::encodeName(folder);
-
-    // The path the folder stands for, written once, whole or not at all.
+    // The file's versions so far. Where there are none, the folder may still have to be made,
+    // and the path it stands for written, once, whole or not at all.
+    std::vector<VersionName> kept = versionNames(folder);
     const QByteArray pathFile = folderNative + '/' + pathFileName;
     struct stat st {};
-    if (::lstat(pathFile.constData(), &st) != 0) {
+    if (kept.empty()) {
+        if (const Status made = makeFolder(folder); !made)
+            return notKept(made.error());
+    }
+    if (kept.empty() && ::lstat(pathFile.constData(), &st) != 0) {
         QByteArray temporary;
         int rawPathFd = -1;
         for (int attempt = 0; attempt < 100 && rawPathFd < 0; ++attempt) {
@@ -462,21 +479,18 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
         }
     }
 
-    // Later than every version of the file kept so far, and than any this program kept, so
-    // that newest first is the order of keeping even for keeps within one millisecond.
-    std::vector<VersionName> kept = versionNames(folder);
-    qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (!kept.empty())
-        now = std::max(now, kept.back().msecs + 1);
-    qint64 last = lastKeptMsecs.load();
-    while (!lastKeptMsecs.compare_exchange_weak(last, std::max(now, last + 1))) {
+    // Later than any version this program kept before, so that two keeps within one step of
+    // the clock still come in the order they were made.
+    qint64 now = microsecondsNow();
+    qint64 last = lastKeptUsecs.load();
+    while (!lastKeptUsecs.compare_exchange_weak(last, std::max(now, last + 1))) {
     }
     now = std::max(now, last + 1);
     QByteArray versionPath;
     int rawFd = -1;
     for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
-        versionPath = folderNative + '/' + QByteArray::number(now).rightJustified(13, '0') + '-' +
-                      randomDigits() + '-' + QByteArray::number(fileSize) + ".ver";
+        versionPath = folderNative + '/' + QByteArray::number(now).rightJustified(timeDigits, '0') +
+                      '-' + randomDigits() + '-' + QByteArray::number(fileSize) + ".ver";
         rawFd = ::open(versionPath.constData(),
                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (rawFd < 0 && errno != EEXIST)
@@ -496,6 +510,9 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
             QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(error)));
     }
     kept.push_back(*parseVersionName(versionPath.mid(versionPath.lastIndexOf('/') + 1)));
+    // Among the others by its time: a version from a clock set ahead may be newer still.
+    std::sort(kept.begin(), kept.end(),
+              [](const VersionName &a, const VersionName &b) { return a.name < b.name; });
     prune(m_root, folder, kept, fileSize, m_maxPerFile, m_maxTotalBytes);
     return Status::success();
 }
@@ -513,7 +530,7 @@ QList<EarlierVersion> VersionStore::versions(const QString &filePath) const {
         ::close(opened->fd);
         EarlierVersion v;
         v.id = QString::fromLatin1(it->name);
-        v.when = QDateTime::fromMSecsSinceEpoch(it->msecs, Qt::UTC);
+        v.when = QDateTime::fromMSecsSinceEpoch(it->usecs / 1000, Qt::UTC);
         v.command = opened->header.command;
         v.people = opened->header.people;
         v.size = it->fileSize - opened->header.length;

@@ -107,7 +107,7 @@ private Q_SLOTS:
             QCOMPARE(v.when.timeSpec(), Qt::UTC);
             QVERIFY(v.when >= before.addMSecs(-1) && v.when <= after.addSecs(1));
             if (i > 0)
-                QVERIFY(v.when < versions[i - 1].when);
+                QVERIFY(v.when <= versions[i - 1].when);
             const Result<QByteArray> bytes = store.read(list, v.id);
             QVERIFY2(bytes, qPrintable(bytes.error()));
             QCOMPARE(*bytes, QByteArray("version ") + QByteArray::number(kept));
@@ -317,33 +317,35 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asFolder");
         const QByteArray header = "Nomenkin earlier version 1\npeople 3\ncommand Save\n\n";
         const QByteArray good = header + "abc";
-        const QString goodName = QStringLiteral("9000000000000-0123abcd-%1.ver").arg(good.size());
+        const QString goodName =
+            QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(good.size());
         QTest::newRow("half-written version")
-            << QStringLiteral("9000000000000-0123abcd-%1.ver").arg(good.size() + 10) << good
+            << QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(good.size() + 10) << good
             << false;
         QTest::newRow("no header")
-            << QStringLiteral("9000000000000-0123abcd-3.ver") << QByteArray("abc") << false;
+            << QStringLiteral("1000000000000000-0123abcd-3.ver") << QByteArray("abc") << false;
         QTest::newRow("header without its end")
-            << QStringLiteral("9000000000000-0123abcd-%1.ver").arg(header.size() - 1)
+            << QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(header.size() - 1)
             << header.chopped(1) << false;
         const QByteArray badPeople = "Nomenkin earlier version 1\npeople many\ncommand Save\n\nabc";
         QTest::newRow("people not a number")
-            << QStringLiteral("9000000000000-0123abcd-%1.ver").arg(badPeople.size()) << badPeople
+            << QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(badPeople.size()) << badPeople
             << false;
         const QByteArray otherMagic = "Nomenkin earlier version 9\npeople 3\ncommand Save\n\nabc";
         QTest::newRow("unknown header")
-            << QStringLiteral("9000000000000-0123abcd-%1.ver").arg(otherMagic.size()) << otherMagic
-            << false;
+            << QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(otherMagic.size())
+            << otherMagic << false;
         QTest::newRow("time too short")
-            << QStringLiteral("900000000000-0123abcd-%1.ver").arg(good.size()) << good << false;
+            << QStringLiteral("100000000000000-0123abcd-%1.ver").arg(good.size()) << good << false;
         QTest::newRow("capital hex")
-            << QStringLiteral("9000000000000-0123ABCD-%1.ver").arg(good.size()) << good << false;
+            << QStringLiteral("1000000000000000-0123ABCD-%1.ver").arg(good.size()) << good << false;
         QTest::newRow("size with a leading zero")
-            << QStringLiteral("9000000000000-0123abcd-0%1.ver").arg(good.size()) << good << false;
+            << QStringLiteral("1000000000000000-0123abcd-0%1.ver").arg(good.size()) << good
+            << false;
         QTest::newRow("other extension") << goodName + QStringLiteral("~") << good << false;
         QTest::newRow("folder of a version's name") << goodName << QByteArray() << true;
         QTest::newRow("empty file")
-            << QStringLiteral("9000000000000-0123abcd-1.ver") << QByteArray() << false;
+            << QStringLiteral("1000000000000000-0123abcd-1.ver") << QByteArray() << false;
         QTest::newRow("unknown file") << QStringLiteral("notes.txt") << good << false;
     }
     void junkInTheStore_isSkipped() {
@@ -379,9 +381,9 @@ private Q_SLOTS:
     void readOfAnIdOutsideTheStore_isRefused_data() {
         QTest::addColumn<QString>("id");
         QTest::newRow("empty") << QString();
-        QTest::newRow("parent folder") << QStringLiteral("../9000000000000-0123abcd-60.ver");
+        QTest::newRow("parent folder") << QStringLiteral("../1000000000000000-0123abcd-60.ver");
         QTest::newRow("absolute path") << QStringLiteral("/etc/passwd");
-        QTest::newRow("version of no file") << QStringLiteral("9000000000000-0123abcd-60.ver");
+        QTest::newRow("version of no file") << QStringLiteral("1000000000000000-0123abcd-60.ver");
     }
     void readOfAnIdOutsideTheStore_isRefused() {
         QFETCH(QString, id);
