@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -440,9 +441,8 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     const QByteArray header = makeHeader(command, people);
     const qint64 fileSize = header.size() + replacedBytes.size();
     if (fileSize > m_maxTotalBytes)
-        return notKept(QStringLiteral("%1 is larger than the room for earlier versions (%2 MB).")
-                           .arg(shown(keyPath))
-                           .arg(m_maxTotalBytes / (1024 * 1024)));
+        return notKept(QStringLiteral("%1 is larger than the room for earlier versions (%2).")
+                           .arg(shown(keyPath), QLocale::c().formattedDataSize(m_maxTotalBytes)));
 
     const QString folder = keyFolder(keyPath);
     const QByteArray folderNative = QFile::encodeName(folder);

@@ -208,8 +208,12 @@ private Q_SLOTS:
         // Bytes that could never fit are refused, and nothing kept is dropped for them.
         const Status tooLarge = store.keep(a, QByteArray(4000, 'y'), QStringLiteral("a3"), 0);
         QVERIFY(!tooLarge);
-        QVERIFY2(tooLarge.error().startsWith(QStringLiteral("No earlier version was kept: ")),
-                 qPrintable(tooLarge.error()));
+        const QString shownPath = QDir::toNativeSeparators(
+            QFileInfo(lists.path()).canonicalFilePath() + QStringLiteral("/a.lst"));
+        QCOMPARE(tooLarge.error(),
+                 QStringLiteral("No earlier version was kept: %1 is larger than the room for "
+                                "earlier versions (3.42 KiB).")
+                     .arg(shownPath));
         QCOMPARE(commandsOf(store.versions(a)), QStringList{QStringLiteral("a2")});
         QCOMPARE(store.versions(b).size(), 2);
     }
