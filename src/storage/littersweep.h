@@ -23,5 +23,6 @@ bool isReplacementTemporaryName(const QByteArray &fileName);
 // whose names have the safe replacement's form (never a link, a folder or any other name).
 // Call it only while holding the folder's FolderLock: every writer of this program holds that
 // lock from before it creates its temporary file until after the rename, so a temporary file
-// found under the lock belongs to no writer that is still running.
+// found under the lock belongs to no writer that is still running. That holds as well where
+// the lock file stands in for flock: every writer takes the folder's lock the same way.
 Result<SweptLitter> sweepLitter(const QString &folder);

@@ -8,14 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -30,8 +34,18 @@ constexpr qsizetype maxHeaderSize = 4096;
 constexpr qsizetype maxCommandChars = 400;
 constexpr qsizetype keyLength = 64; // hexadecimal digits of a SHA-256
 
-// The time of the version this program kept last, in milliseconds since 1970.
-std::atomic<qint64> lastKeptMsecs{0};
+// A version's time: microseconds since 1970 (UTC), in a fixed number of digits, so that the
+// names sort by time.
+constexpr qsizetype timeDigits = 16;
+
+// The time of the version this program kept last.
+std::atomic<qint64> lastKeptUsecs{0};
+
+qint64 microsecondsNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
 
 QString shown(const QString &path) {
     return QDir::toNativeSeparators(path);
@@ -77,7 +91,7 @@ private:
 // What a version's file name says: "MMMMMMMMMMMMM-RRRRRRRR-SIZE.ver".
 struct VersionName {
     QByteArray name;
-    qint64 msecs = 0;
+    qint64 usecs = 0;
     qint64 fileSize = 0;
 };
 
@@ -90,23 +104,26 @@ bool allDigits(const QByteArray &text, qsizetype from, qsizetype to) {
 }
 
 std::optional<VersionName> parseVersionName(const QByteArray &name) {
-    // 13 + 1 + 8 + 1 + at least one digit + 4
-    if (name.size() < 28 || name.size() > 28 + 14 || !name.endsWith(".ver"))
+    // time, '-', random digits, '-', at least one digit of the size, ".ver"
+    constexpr qsizetype randomAt = timeDigits + 1;
+    constexpr qsizetype sizeAt = randomAt + 8 + 1;
+    if (name.size() < sizeAt + 1 + 4 || name.size() > sizeAt + 15 + 4 || !name.endsWith(".ver"))
         return std::nullopt;
-    if (!allDigits(name, 0, 13) || name.at(13) != '-' || name.at(22) != '-')
+    if (!allDigits(name, 0, timeDigits) || name.at(randomAt - 1) != '-' ||
+        name.at(sizeAt - 1) != '-')
         return std::nullopt;
-    for (qsizetype i = 14; i < 22; ++i) {
+    for (qsizetype i = randomAt; i < sizeAt - 1; ++i) {
         const char c = name.at(i);
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
             return std::nullopt;
     }
     const qsizetype sizeEnd = name.size() - 4;
-    if (!allDigits(name, 23, sizeEnd) || (name.at(23) == '0'))
+    if (!allDigits(name, sizeAt, sizeEnd) || name.at(sizeAt) == '0')
         return std::nullopt;
     VersionName parsed;
     parsed.name = name;
-    parsed.msecs = name.left(13).toLongLong();
-    parsed.fileSize = name.mid(23, sizeEnd - 23).toLongLong();
+    parsed.usecs = name.left(timeDigits).toLongLong();
+    parsed.fileSize = name.mid(sizeAt, sizeEnd - sizeAt).toLongLong();
     return parsed;
 }
 
@@ -293,15 +310,41 @@ QString keyPathOf(const QString &filePath) {
     return QDir::cleanPath(QFileInfo(filePath).absoluteFilePath());
 }
 
+// What this program last found the versions under a root to take, and how much it has added
+// since. Reading every file's folder on every keep would cost a command more the more lists
+// have versions; so the folders are read again only every so many keeps, or when what was
+// added may have passed the bound. Versions that another program keeps meanwhile are counted
+// at the next reading.
+struct RootUsage {
+    qint64 total = -1; // not read yet
+    int keepsSinceReading = 0;
+};
+constexpr int keepsBetweenReadings = 32;
+std::mutex usageMutex;
+std::map<QString, RootUsage> usageByRoot;
+
 // Drops the oldest versions of a file beyond `maxPerFile`, then the oldest of all files while
-// they take more than `maxTotalBytes`. `own` is the file's versions, oldest first.
+// they take more than `maxTotalBytes`. `own` is the file's versions, oldest first, the one
+// just kept (of `addedSize` bytes) among them.
 void prune(const QString &root, const QString &keyFolder, const std::vector<VersionName> &own,
-           int maxPerFile, qint64 maxTotalBytes) {
+           qint64 addedSize, int maxPerFile, qint64 maxTotalBytes) {
     const QByteArray folderNative = QFile::encodeName(keyFolder);
     const std::size_t perFile = static_cast<std::size_t>(maxPerFile);
     const std::size_t dropped = own.size() > perFile ? own.size() - perFile : 0;
-    for (std::size_t i = 0; i < dropped; ++i)
-        ::unlink((folderNative + '/' + own[i].name).constData());
+    qint64 droppedSize = 0;
+    for (std::size_t i = 0; i < dropped; ++i) {
+        if (::unlink((folderNative + '/' + own[i].name).constData()) == 0)
+            droppedSize += own[i].fileSize;
+    }
+
+    const std::lock_guard<std::mutex> hold(usageMutex);
+    RootUsage &usage = usageByRoot[root];
+    if (usage.total >= 0 && usage.keepsSinceReading < keepsBetweenReadings) {
+        usage.total += addedSize - droppedSize;
+        ++usage.keepsSinceReading;
+        if (usage.total <= maxTotalBytes)
+            return;
+    }
 
     // All files' versions against the bound in all; only their names are read, and this
     // file's are known already.
@@ -327,15 +370,18 @@ void prune(const QString &root, const QString &keyFolder, const std::vector<Vers
             total += v.fileSize;
         }
     }
-    if (total <= maxTotalBytes)
-        return;
-    std::sort(all.begin(), all.end(), [](const Kept &a, const Kept &b) { return a.name < b.name; });
-    for (const Kept &k : all) {
-        if (total <= maxTotalBytes)
-            break;
-        if (::unlink(k.path.constData()) == 0 || errno == ENOENT)
-            total -= k.size;
+    if (total > maxTotalBytes) {
+        std::sort(all.begin(), all.end(),
+                  [](const Kept &a, const Kept &b) { return a.name < b.name; });
+        for (const Kept &k : all) {
+            if (total <= maxTotalBytes)
+                break;
+            if (::unlink(k.path.constData()) == 0 || errno == ENOENT)
+                total -= k.size;
+        }
     }
+    usage.total = total;
+    usage.keepsSinceReading = 0;
 }
 
 } // namespace
@@ -395,19 +441,21 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     const QByteArray header = makeHeader(command, people);
     const qint64 fileSize = header.size() + replacedBytes.size();
     if (fileSize > m_maxTotalBytes)
-        return notKept(QStringLiteral("%1 is larger than the room for earlier versions (%2 MB).")
-                           .arg(shown(keyPath))
-                           .arg(m_maxTotalBytes / (1024 * 1024)));
+        return notKept(QStringLiteral("%1 is larger than the room for earlier versions (%2).")
+                           .arg(shown(keyPath), QLocale::c().formattedDataSize(m_maxTotalBytes)));
 
     const QString folder = keyFolder(keyPath);
-    if (const Status made = makeFolder(folder); !made)
-        return notKept(made.error());
     const QByteArray folderNative = QFile::encodeName(folder);
-
-    // The path the folder stands for, written once, whole or not at all.
+    // The file's versions so far. Where there are none, the folder may still have to be made,
+    // and the path it stands for written, once, whole or not at all.
+    std::vector<VersionName> kept = versionNames(folder);
     const QByteArray pathFile = folderNative + '/' + pathFileName;
     struct stat st {};
-    if (::lstat(pathFile.constData(), &st) != 0) {
+    if (kept.empty()) {
+        if (const Status made = makeFolder(folder); !made)
+            return notKept(made.error());
+    }
+    if (kept.empty() && ::lstat(pathFile.constData(), &st) != 0) {
         QByteArray temporary;
         int rawPathFd = -1;
         for (int attempt = 0; attempt < 100 && rawPathFd < 0; ++attempt) {
@@ -431,21 +479,18 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
         }
     }
 
-    // Later than every version of the file kept so far, and than any this program kept, so
-    // that newest first is the order of keeping even for keeps within one millisecond.
-    std::vector<VersionName> kept = versionNames(folder);
-    qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (!kept.empty())
-        now = std::max(now, kept.back().msecs + 1);
-    qint64 last = lastKeptMsecs.load();
-    while (!lastKeptMsecs.compare_exchange_weak(last, std::max(now, last + 1))) {
+    // Later than any version this program kept before, so that two keeps within one step of
+    // the clock still come in the order they were made.
+    qint64 now = microsecondsNow();
+    qint64 last = lastKeptUsecs.load();
+    while (!lastKeptUsecs.compare_exchange_weak(last, std::max(now, last + 1))) {
     }
     now = std::max(now, last + 1);
     QByteArray versionPath;
     int rawFd = -1;
     for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
-        versionPath = folderNative + '/' + QByteArray::number(now).rightJustified(13, '0') + '-' +
-                      randomDigits() + '-' + QByteArray::number(fileSize) + ".ver";
+        versionPath = folderNative + '/' + QByteArray::number(now).rightJustified(timeDigits, '0') +
+                      '-' + randomDigits() + '-' + QByteArray::number(fileSize) + ".ver";
         rawFd = ::open(versionPath.constData(),
                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (rawFd < 0 && errno != EEXIST)
@@ -465,7 +510,10 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
             QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(error)));
     }
     kept.push_back(*parseVersionName(versionPath.mid(versionPath.lastIndexOf('/') + 1)));
-    prune(m_root, folder, kept, m_maxPerFile, m_maxTotalBytes);
+    // Among the others by its time: a version from a clock set ahead may be newer still.
+    std::sort(kept.begin(), kept.end(),
+              [](const VersionName &a, const VersionName &b) { return a.name < b.name; });
+    prune(m_root, folder, kept, fileSize, m_maxPerFile, m_maxTotalBytes);
     return Status::success();
 }
 
@@ -482,7 +530,7 @@ QList<EarlierVersion> VersionStore::versions(const QString &filePath) const {
         ::close(opened->fd);
         EarlierVersion v;
         v.id = QString::fromLatin1(it->name);
-        v.when = QDateTime::fromMSecsSinceEpoch(it->msecs, Qt::UTC);
+        v.when = QDateTime::fromMSecsSinceEpoch(it->usecs / 1000, Qt::UTC);
         v.command = opened->header.command;
         v.people = opened->header.people;
         v.size = it->fileSize - opened->header.length;

@@ -21,7 +21,7 @@ struct EarlierVersion {
 //
 // Under the root, one folder per file, named by a hash of its canonical path, holding:
 //   path                               the file's canonical path, once
-//   MMMMMMMMMMMMM-RRRRRRRR-SIZE.ver     a version: the milliseconds since 1970 (UTC), eight
+//   TTTTTTTTTTTTTTTT-RRRRRRRR-SIZE.ver  a version: the microseconds since 1970 (UTC), eight
 //                                      random hexadecimal digits, the size of this file;
 //                                      inside, a short header and then the bytes as they were
 // Each version is created under its own new name (O_EXCL), so two programs keeping at once

@@ -224,8 +224,14 @@ private Q_SLOTS:
         QFETCH(Mechanism, mechanism);
         useMechanism(mechanism);
         constexpr int processes = 6;
-        const int rounds = mechanism == Mechanism::Flock ? 500 : 100;
-        QTemporaryDir dir;
+        constexpr int rounds = 500;
+        // In memory where the machine has such a folder: the proof is of the lock, and the
+        // syncs of thousands of writes to a disk would only make it slow.
+        const QFileInfo memory(QStringLiteral("/dev/shm"));
+        QTemporaryDir dir(memory.isDir() && memory.isWritable()
+                              ? QStringLiteral("/dev/shm/nomenkin-lock-XXXXXX")
+                              : QDir::tempPath() + QStringLiteral("/nomenkin-lock-XXXXXX"));
+        QVERIFY(dir.isValid());
         const QString counters = dir.filePath(QStringLiteral("counters.lst"));
         writeBytes(counters, QByteArray("0\n").repeated(processes));
 

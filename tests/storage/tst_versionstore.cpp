@@ -107,7 +107,7 @@ private Q_SLOTS:
             QCOMPARE(v.when.timeSpec(), Qt::UTC);
             QVERIFY(v.when >= before.addMSecs(-1) && v.when <= after.addSecs(1));
             if (i > 0)
-                QVERIFY(v.when < versions[i - 1].when);
+                QVERIFY(v.when <= versions[i - 1].when);
             const Result<QByteArray> bytes = store.read(list, v.id);
             QVERIFY2(bytes, qPrintable(bytes.error()));
             QCOMPARE(*bytes, QByteArray("version ") + QByteArray::number(kept));
@@ -208,10 +208,44 @@ private Q_SLOTS:
         // Bytes that could never fit are refused, and nothing kept is dropped for them.
         const Status tooLarge = store.keep(a, QByteArray(4000, 'y'), QStringLiteral("a3"), 0);
         QVERIFY(!tooLarge);
-        QVERIFY2(tooLarge.error().startsWith(QStringLiteral("No earlier version was kept: ")),
-                 qPrintable(tooLarge.error()));
+        const QString shownPath = QDir::toNativeSeparators(
+            QFileInfo(lists.path()).canonicalFilePath() + QStringLiteral("/a.lst"));
+        QCOMPARE(tooLarge.error(),
+                 QStringLiteral("No earlier version was kept: %1 is larger than the room for "
+                                "earlier versions (3.42 KiB).")
+                     .arg(shownPath));
         QCOMPARE(commandsOf(store.versions(a)), QStringList{QStringLiteral("a2")});
         QCOMPARE(store.versions(b).size(), 2);
+    }
+
+    // Versions another program keeps count against the bound in all too, if not at once.
+    void boundInAll_countsAnotherProgramsVersions() {
+        QTemporaryDir lists;
+        QTemporaryDir state;
+        const QString mine = lists.filePath(QStringLiteral("a.lst"));
+        const QString theirs = lists.filePath(QStringLiteral("b.lst"));
+        constexpr qint64 bound = 20000;
+        VersionStore store(state.path());
+        store.setBounds(VersionStore::defaultMaxPerFile, bound);
+        QVERIFY(store.keep(mine, "small", QStringLiteral("a"), 0));
+        ForkedChild other([&](ForkedChild &) {
+            VersionStore otherStore(state.path());
+            otherStore.setBounds(VersionStore::defaultMaxPerFile, bound);
+            for (int i = 0; i < 3; ++i) {
+                if (!otherStore.keep(theirs, QByteArray(6000, 'b'), QStringLiteral("b"), 0))
+                    return 3;
+            }
+            return 0;
+        });
+        QCOMPARE(other.exitCode(), 0);
+        QCOMPARE(store.versions(theirs).size(), 3);
+        // Small versions of this program's own: only counting the other's makes room.
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(store.keep(mine, "small", QStringLiteral("a"), 0));
+        // Oldest first out: this program's first version, kept before the other's, then the
+        // other's first.
+        QCOMPARE(store.versions(mine).size(), 40);
+        QCOMPARE(store.versions(theirs).size(), 2);
     }
 
     void unwritableRoot_failsWithAReason_data() {
@@ -287,33 +321,35 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asFolder");
         const QByteArray header = "Nomenkin earlier version 1\npeople 3\ncommand Save\n\n";
         const QByteArray good = header + "abc";
-        const QString goodName = QStringLiteral("9000000000000-0123abcd-%1.ver").arg(good.size());
+        const QString goodName =
+            QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(good.size());
         QTest::newRow("half-written version")
-            << QStringLiteral("9000000000000-0123abcd-%1.ver").arg(good.size() + 10) << good
+            << QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(good.size() + 10) << good
             << false;
         QTest::newRow("no header")
-            << QStringLiteral("9000000000000-0123abcd-3.ver") << QByteArray("abc") << false;
+            << QStringLiteral("1000000000000000-0123abcd-3.ver") << QByteArray("abc") << false;
         QTest::newRow("header without its end")
-            << QStringLiteral("9000000000000-0123abcd-%1.ver").arg(header.size() - 1)
+            << QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(header.size() - 1)
             << header.chopped(1) << false;
         const QByteArray badPeople = "Nomenkin earlier version 1\npeople many\ncommand Save\n\nabc";
         QTest::newRow("people not a number")
-            << QStringLiteral("9000000000000-0123abcd-%1.ver").arg(badPeople.size()) << badPeople
+            << QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(badPeople.size()) << badPeople
             << false;
         const QByteArray otherMagic = "Nomenkin earlier version 9\npeople 3\ncommand Save\n\nabc";
         QTest::newRow("unknown header")
-            << QStringLiteral("9000000000000-0123abcd-%1.ver").arg(otherMagic.size()) << otherMagic
-            << false;
+            << QStringLiteral("1000000000000000-0123abcd-%1.ver").arg(otherMagic.size())
+            << otherMagic << false;
         QTest::newRow("time too short")
-            << QStringLiteral("900000000000-0123abcd-%1.ver").arg(good.size()) << good << false;
+            << QStringLiteral("100000000000000-0123abcd-%1.ver").arg(good.size()) << good << false;
         QTest::newRow("capital hex")
-            << QStringLiteral("9000000000000-0123ABCD-%1.ver").arg(good.size()) << good << false;
+            << QStringLiteral("1000000000000000-0123ABCD-%1.ver").arg(good.size()) << good << false;
         QTest::newRow("size with a leading zero")
-            << QStringLiteral("9000000000000-0123abcd-0%1.ver").arg(good.size()) << good << false;
+            << QStringLiteral("1000000000000000-0123abcd-0%1.ver").arg(good.size()) << good
+            << false;
         QTest::newRow("other extension") << goodName + QStringLiteral("~") << good << false;
         QTest::newRow("folder of a version's name") << goodName << QByteArray() << true;
         QTest::newRow("empty file")
-            << QStringLiteral("9000000000000-0123abcd-1.ver") << QByteArray() << false;
+            << QStringLiteral("1000000000000000-0123abcd-1.ver") << QByteArray() << false;
         QTest::newRow("unknown file") << QStringLiteral("notes.txt") << good << false;
     }
     void junkInTheStore_isSkipped() {
@@ -349,9 +385,9 @@ private Q_SLOTS:
     void readOfAnIdOutsideTheStore_isRefused_data() {
         QTest::addColumn<QString>("id");
         QTest::newRow("empty") << QString();
-        QTest::newRow("parent folder") << QStringLiteral("../9000000000000-0123abcd-60.ver");
+        QTest::newRow("parent folder") << QStringLiteral("../1000000000000000-0123abcd-60.ver");
         QTest::newRow("absolute path") << QStringLiteral("/etc/passwd");
-        QTest::newRow("version of no file") << QStringLiteral("9000000000000-0123abcd-60.ver");
+        QTest::newRow("version of no file") << QStringLiteral("1000000000000000-0123abcd-60.ver");
     }
     void readOfAnIdOutsideTheStore_isRefused() {
         QFETCH(QString, id);

@@ -226,6 +226,28 @@ private Q_SLOTS:
         QVERIFY(button(&window, "cmdRestore")->isEnabled());
     }
 
+    // A long list name neither widens the window nor is cut off unseen.
+    void longNameShortenedOnScreenWholeForScreenReader() {
+        Kept k;
+        const QString name = QString(200, QLatin1Char('n')) + QStringLiteral(".lst");
+        const QString list = k.lists.filePath(name);
+        k.keep(list, QStringLiteral("Save"), 1);
+        EarlierVersionsWindow window(k.store, list);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize before = window.size();
+        auto *heading = find<QLabel>(&window, "lblHeading");
+        const QString whole = QStringLiteral("Earlier versions of ") + name;
+        QCOMPARE(heading->accessibleName(), whole);
+        QVERIFY(heading->toolTip().startsWith(whole));
+        QVERIFY(heading->text() != whole);
+        QVERIFY2(heading->text().contains(QChar(0x2026)), qPrintable(heading->text()));
+        QVERIFY(heading->fontMetrics().horizontalAdvance(heading->text()) <=
+                heading->contentsRect().width());
+        QCOMPARE(window.size(), before);
+        QVERIFY(window.minimumSizeHint().width() < before.width());
+    }
+
     void closeHides() {
         Kept k;
         EarlierVersionsWindow window(k.store, k.list);

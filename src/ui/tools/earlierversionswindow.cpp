@@ -53,11 +53,14 @@ EarlierVersionsWindow::EarlierVersionsWindow(const VersionStore &store, const QS
     m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
     m_lblHeading->setTextFormat(Qt::PlainText);
     const QString listName = fileNameOf(listPath);
-    m_lblHeading->setText(listPath.isEmpty()
-                              ? QStringLiteral("Earlier versions")
-                              : QStringLiteral("Earlier versions of %1").arg(listName));
-    m_lblHeading->setToolTip(QDir::toNativeSeparators(listPath));
-    m_lblHeading->setAccessibleName(m_lblHeading->text());
+    m_heading = listPath.isEmpty() ? QStringLiteral("Earlier versions")
+                                   : QStringLiteral("Earlier versions of %1").arg(listName);
+    // A long name does not widen the window: the heading is shortened to its width on screen
+    // (see resizeEvent), whole in its tooltip and for a screen reader.
+    m_lblHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lblHeading->setText(m_heading);
+    m_lblHeading->setToolTip(m_heading + QLatin1Char('\n') + QDir::toNativeSeparators(listPath));
+    m_lblHeading->setAccessibleName(m_heading);
     m_lblHeading->setAccessibleDescription(QStringLiteral("Which list the versions are of"));
 
     m_lblState = new QLabel(this);
@@ -126,6 +129,12 @@ EarlierVersionsWindow::EarlierVersionsWindow(const VersionStore &store, const QS
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::hide);
 
     refresh();
+}
+
+void EarlierVersionsWindow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    const int room = m_lblHeading->contentsRect().width();
+    m_lblHeading->setText(m_lblHeading->fontMetrics().elidedText(m_heading, Qt::ElideMiddle, room));
 }
 
 void EarlierVersionsWindow::refresh() {

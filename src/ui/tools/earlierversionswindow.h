@@ -36,6 +36,9 @@ Q_SIGNALS:
     // put back in place of the file.
     void restoreRequested(const QString &filePath, const QString &versionId);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void updateRestore();
     void restoreChosen();
@@ -43,6 +46,7 @@ private:
     VersionStore m_store;
     QString m_listPath;
     QString m_registryPath;
+    QString m_heading;
     QLabel *m_lblHeading = nullptr;
     QLabel *m_lblState = nullptr;
     QTreeWidget *m_versions = nullptr;
