@@ -61,7 +61,7 @@ void sweepOnce(const QString &canonicalPath) {
 // the bytes it replaced. The caller holds the lock of the file's folder.
 Status putFile(const QString &path, const QString &canonicalPath,
                const std::optional<QByteArray> &before, const std::optional<QByteArray> &after,
-               const QString &command, QString &versionProblem) {
+               const QString &command, QString &versionProblem, int peopleBefore = -1) {
     if (after) {
         if (const Status written = replaceFile(path, *after); !written)
             return written;
@@ -71,7 +71,7 @@ Status putFile(const QString &path, const QString &canonicalPath,
     }
     sweepOnce(canonicalPath);
     if (before && before != after && g_versions) {
-        const Status kept = g_versions->keep(canonicalPath, *before, command);
+        const Status kept = g_versions->keep(canonicalPath, *before, command, peopleBefore);
         if (!kept && versionProblem.isEmpty())
             versionProblem = kept.error();
     }
@@ -106,6 +106,11 @@ Outcome runOnList(const QString &path, const QString &command,
         return outcome;
     }
     outcome.document = std::move(*read);
+    // How many people the list had, for its earlier version: names only, nothing decoded
+    // twice.
+    int peopleBefore = 0;
+    for (int slot = 1; slot <= maxPeople; ++slot)
+        peopleBefore += outcome.document.name(slot).isEmpty() ? 0 : 1;
     change(outcome);
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> after = serialiseListDocument(outcome.document, path);
@@ -115,8 +120,8 @@ Outcome runOnList(const QString &path, const QString &command,
     }
     const Result<QString> canonical = canonicalTargetPath(path);
     const QString canonicalPath = canonical ? *canonical : path;
-    if (const Status put =
-            putFile(path, canonicalPath, *bytes, *after, command, report.versionProblem);
+    if (const Status put = putFile(path, canonicalPath, *bytes, *after, command,
+                                   report.versionProblem, peopleBefore);
         !put) {
         report.failure = put.error();
         return outcome;
