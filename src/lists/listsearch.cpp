@@ -4,6 +4,7 @@
 #include "storage/itemreader.h"
 #include "storage/listfile.h"
 #include "storage/safefile.h"
+#include "storage/shownpath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,10 +18,6 @@
 #include <vector>
 
 namespace {
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
 
 // A search text in the bytes of the code page, so that items are compared without decoding
 // them: the code page maps bytes to characters one to one, so equal bytes mean equal texts.
@@ -78,9 +75,9 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
     auto ended = [&](ItemReader::Outcome outcome, const QString &where) {
         if (outcome == ItemReader::Outcome::Unterminated)
             return QStringLiteral("%1 is damaged: a text on line %2 has no closing quote.")
-                .arg(shown(path))
+                .arg(shownPath(path))
                 .arg(reader.lineAt(item.offset));
-        return QStringLiteral("%1 is not a complete list: it ends %2.").arg(shown(path), where);
+        return QStringLiteral("%1 is not a complete list: it ends %2.").arg(shownPath(path), where);
     };
 
     // The header: its first number tells the form (four numbers now, two in old files). Its
@@ -90,7 +87,7 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
     if (outcome != ItemReader::Outcome::Item || item.quoted ||
         !parseNumber(item.data, item.size, version))
         return QStringLiteral("%1 is not a list file: it does not begin with a version number.")
-            .arg(shown(path));
+            .arg(shownPath(path));
     const int headerItems = isCurrentFormVersion(version) ? 4 : 2;
     for (int i = 1; i < headerItems; ++i) {
         outcome = reader.next(item);
@@ -100,7 +97,7 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
         if (!parseNumber(item.data, item.size, ignored))
             return QStringLiteral(
                        "%1 is not a list file: item %2 of its first line is not a number.")
-                .arg(shown(path))
+                .arg(shownPath(path))
                 .arg(i + 1);
     }
 
@@ -186,7 +183,7 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
             result.registryFailure =
                 QStringLiteral("%1 does not exist, so no list is registered yet (Add List "
                                "registers each new list there).")
-                    .arg(shown(registryPath));
+                    .arg(shownPath(registryPath));
         else
             result.registryFailure = registryBytes.error();
         return result;

@@ -1,5 +1,6 @@
 #include "storage/folderlock.h"
 
+#include "storage/shownpath.h"
 #include "storage/targetpath.h"
 
 #include <QDeadlineTimer>
@@ -19,10 +20,6 @@ namespace {
 
 FlockCall currentFlock = ::flock;
 
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
 QString systemError(int error) {
     char buffer[256];
     return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
@@ -30,7 +27,7 @@ QString systemError(int error) {
 
 QString busyMessage(const QString &folder) {
     return QStringLiteral("Another Nomenkin is changing the lists in %1; try again.")
-        .arg(shown(folder));
+        .arg(shownPath(folder));
 }
 
 // Sleeps `milliseconds`, or less where the deadline comes first.
@@ -113,7 +110,7 @@ Result<FolderLock> FolderLock::lockFoldersOf(const QStringList &filePaths, int t
         const Result<QString> folder = canonicalTargetFolder(path);
         if (!folder)
             return Failure{QStringLiteral("Cannot lock the folder of %1: %2")
-                               .arg(shown(path), folder.error())};
+                               .arg(shownPath(path), folder.error())};
         folders.append(*folder);
     }
     std::sort(folders.begin(), folders.end());
@@ -132,7 +129,7 @@ Result<FolderLock> FolderLock::lockFoldersOf(const QStringList &filePaths, int t
             // lock file still serves where the folder is writable.
             if (errno != EACCES)
                 return Failure{QStringLiteral("Cannot lock the folder %1: %2.")
-                                   .arg(shown(folder), systemError(errno))};
+                                   .arg(shownPath(folder), systemError(errno))};
             useLockFile = true;
         }
         // Polled without blocking, so that the wait has an end.
@@ -151,7 +148,7 @@ Result<FolderLock> FolderLock::lockFoldersOf(const QStringList &filePaths, int t
             }
             if (error != EWOULDBLOCK)
                 return Failure{QStringLiteral("Cannot lock the folder %1: %2.")
-                                   .arg(shown(folder), systemError(error))};
+                                   .arg(shownPath(folder), systemError(error))};
             if (deadline.hasExpired())
                 return Failure{busyMessage(folder)};
             sleepBriefly(wait, deadline);
@@ -169,9 +166,10 @@ Result<FolderLock> FolderLock::lockFoldersOf(const QStringList &filePaths, int t
                     break;
                 case QLockFile::PermissionError:
                     return Failure{QStringLiteral("Cannot lock the folder %1: it is read-only.")
-                                       .arg(shown(folder))};
+                                       .arg(shownPath(folder))};
                 default:
-                    return Failure{QStringLiteral("Cannot lock the folder %1.").arg(shown(folder))};
+                    return Failure{
+                        QStringLiteral("Cannot lock the folder %1.").arg(shownPath(folder))};
                 }
                 if (deadline.hasExpired())
                     return Failure{busyMessage(folder)};

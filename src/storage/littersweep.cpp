@@ -1,5 +1,7 @@
 #include "storage/littersweep.h"
 
+#include "storage/shownpath.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -53,13 +55,13 @@ Result<SweptLitter> sweepLitter(const QString &folder) {
     const int dirFd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return Failure{QStringLiteral("Cannot look into the folder %1: %2.")
-                           .arg(QDir::toNativeSeparators(folder), systemError(errno))};
+                           .arg(shownPath(folder), systemError(errno))};
     DIR *dir = ::fdopendir(dirFd);
     if (!dir) {
         const int error = errno;
         ::close(dirFd);
         return Failure{QStringLiteral("Cannot look into the folder %1: %2.")
-                           .arg(QDir::toNativeSeparators(folder), systemError(error))};
+                           .arg(shownPath(folder), systemError(error))};
     }
 
     // The names first, removed after: removing entries while reading the folder could make
@@ -80,10 +82,10 @@ Result<SweptLitter> sweepLitter(const QString &folder) {
             continue;
         if (::unlinkat(dirFd, name.constData(), 0) != 0) {
             if (errno != ENOENT)
-                swept.problems.append(QStringLiteral("Cannot remove %1: %2.")
-                                          .arg(QDir::toNativeSeparators(folder + QLatin1Char('/') +
-                                                                        QFile::decodeName(name)),
-                                               systemError(errno)));
+                swept.problems.append(
+                    QStringLiteral("Cannot remove %1: %2.")
+                        .arg(shownPath(folder + QLatin1Char('/') + QFile::decodeName(name)),
+                             systemError(errno)));
             continue;
         }
         ++swept.files;

@@ -1,5 +1,7 @@
 #include "storage/safefile.h"
 
+#include "storage/shownpath.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,9 +26,6 @@ int openFile(const char *path, int flags, mode_t mode) {
 const FileOps defaultOps{openFile, ::write, ::fsync, ::close, ::rename, ::fchown};
 FileOps currentOps = defaultOps;
 
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
 // The system's words for an error number; safe to call from several threads at once.
 QString systemError(int error) {
     char buffer[256];
@@ -47,11 +46,11 @@ Result<QString> resolveLinks(const QString &path) {
             return current;
         QString target = info.symLinkTarget();
         if (target.isEmpty())
-            return Failure{QStringLiteral("Cannot follow the link %1.").arg(shown(path))};
+            return Failure{QStringLiteral("Cannot follow the link %1.").arg(shownPath(path))};
         current = target;
     }
-    return Failure{
-        QStringLiteral("Cannot follow the link %1: too many levels of links.").arg(shown(path))};
+    return Failure{QStringLiteral("Cannot follow the link %1: too many levels of links.")
+                       .arg(shownPath(path))};
 }
 
 // Gives the file being written the owner and group of the file it replaces. Only root may give
@@ -112,9 +111,9 @@ Result<QByteArray> readWholeFile(const QString &path) {
     // opened (without blocking) in case the name changed hands in between.
     auto notAFile = [&](const struct stat &st) -> std::optional<Failure> {
         if (S_ISDIR(st.st_mode))
-            return Failure{QStringLiteral("%1 is a folder, not a file.").arg(shown(path))};
+            return Failure{QStringLiteral("%1 is a folder, not a file.").arg(shownPath(path))};
         if (!S_ISREG(st.st_mode))
-            return Failure{QStringLiteral("%1 is not a regular file.").arg(shown(path))};
+            return Failure{QStringLiteral("%1 is not a regular file.").arg(shownPath(path))};
         return std::nullopt;
     };
     struct stat st {};
@@ -124,14 +123,16 @@ Result<QByteArray> readWholeFile(const QString &path) {
     }
     FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
-        return Failure{QStringLiteral("Cannot open %1: %2.").arg(shown(path), systemError(errno))};
+        return Failure{
+            QStringLiteral("Cannot open %1: %2.").arg(shownPath(path), systemError(errno))};
     if (::fstat(fd.get(), &st) != 0)
-        return Failure{QStringLiteral("Cannot read %1: %2.").arg(shown(path), systemError(errno))};
+        return Failure{
+            QStringLiteral("Cannot read %1: %2.").arg(shownPath(path), systemError(errno))};
     if (auto refused = notAFile(st))
         return *refused;
     if (st.st_size > maxFileSize)
         return Failure{QStringLiteral("%1 is too large to be a list (%2 bytes).")
-                           .arg(shown(path))
+                           .arg(shownPath(path))
                            .arg(st.st_size)};
 
     // One byte of room more than the file, so that the read that finds the end needs no
@@ -145,7 +146,8 @@ Result<QByteArray> readWholeFile(const QString &path) {
         if (filled == bytes.size()) {
             // The file may have grown since fstat: keep reading until the end.
             if (bytes.size() >= maxFileSize)
-                return Failure{QStringLiteral("%1 is too large to be a list.").arg(shown(path))};
+                return Failure{
+                    QStringLiteral("%1 is too large to be a list.").arg(shownPath(path))};
             bytes.resize(std::max<qsizetype>(bytes.size() * 2, 4096));
         }
         const ssize_t n =
@@ -154,7 +156,7 @@ Result<QByteArray> readWholeFile(const QString &path) {
             if (errno == EINTR)
                 continue;
             return Failure{
-                QStringLiteral("Cannot read %1: %2.").arg(shown(path), systemError(errno))};
+                QStringLiteral("Cannot read %1: %2.").arg(shownPath(path), systemError(errno))};
         }
         if (n == 0)
             break;
@@ -176,26 +178,28 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
     struct stat old {};
     const bool exists = ::stat(targetNative.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return Failure{QStringLiteral("Cannot write %1: %2.").arg(shown(path), systemError(errno))};
+        return Failure{
+            QStringLiteral("Cannot write %1: %2.").arg(shownPath(path), systemError(errno))};
     if (exists && S_ISDIR(old.st_mode))
-        return Failure{QStringLiteral("Cannot write %1: it is a folder.").arg(shown(path))};
+        return Failure{QStringLiteral("Cannot write %1: it is a folder.").arg(shownPath(path))};
     // A pipe or a device is not replaced by a regular file.
     if (exists && !S_ISREG(old.st_mode))
         return Failure{
-            QStringLiteral("Cannot write %1: it is not a regular file.").arg(shown(path))};
+            QStringLiteral("Cannot write %1: it is not a regular file.").arg(shownPath(path))};
     // Decided from the permission bits, so that root, who may write anything, is refused too.
     if (exists && (!hasWriteBits(old.st_mode) || ::access(targetNative.constData(), W_OK) != 0))
-        return Failure{QStringLiteral("Cannot write %1: the file is read-only.").arg(shown(path))};
+        return Failure{
+            QStringLiteral("Cannot write %1: the file is read-only.").arg(shownPath(path))};
 
     const QString folder = QFileInfo(target).absolutePath();
     const QByteArray folderNative = QFile::encodeName(folder);
     struct stat dir {};
     if (::stat(folderNative.constData(), &dir) != 0)
         return Failure{QStringLiteral("Cannot write %1: the folder %2 does not exist.")
-                           .arg(shown(path), shown(folder))};
+                           .arg(shownPath(path), shownPath(folder))};
     if (!hasWriteBits(dir.st_mode) || ::access(folderNative.constData(), W_OK) != 0)
         return Failure{QStringLiteral("Cannot write %1: the folder %2 is read-only.")
-                           .arg(shown(path), shown(folder))};
+                           .arg(shownPath(path), shownPath(folder))};
 
     // A new name in the same folder, so that the final rename replaces the file in one step:
     // ".NAME.XXXXXXXX.tmp", with NAME shortened where the whole would not fit a file name.
@@ -220,11 +224,11 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
                                 creationMode);
         if (rawFd < 0 && errno != EEXIST)
             return Failure{QStringLiteral("Cannot write %1: cannot create a file in %2: %3.")
-                               .arg(shown(path), shown(folder), systemError(errno))};
+                               .arg(shownPath(path), shownPath(folder), systemError(errno))};
     }
     if (rawFd < 0)
-        return Failure{
-            QStringLiteral("Cannot write %1: cannot create a temporary file.").arg(shown(path))};
+        return Failure{QStringLiteral("Cannot write %1: cannot create a temporary file.")
+                           .arg(shownPath(path))};
     FileDescriptor fd(rawFd);
 
     // Closes the temporary file if still open, removes it, and tells what failed.
@@ -234,7 +238,7 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
             currentOps.close(kept);
         ::unlink(tempNative.constData());
         return Failure{QStringLiteral("Cannot write %1: %2: %3. The file is unchanged.")
-                           .arg(shown(path), what, systemError(error))};
+                           .arg(shownPath(path), what, systemError(error))};
     };
 
     if (exists) {

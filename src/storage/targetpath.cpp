@@ -1,13 +1,11 @@
 #include "storage/targetpath.h"
 
+#include "storage/shownpath.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
 
 // Follows symbolic links to the file that is really written; gives up on loops.
 Result<QString> resolveLinks(const QString &path) {
@@ -18,11 +16,11 @@ Result<QString> resolveLinks(const QString &path) {
             return current;
         const QString target = info.symLinkTarget();
         if (target.isEmpty())
-            return Failure{QStringLiteral("Cannot follow the link %1.").arg(shown(path))};
+            return Failure{QStringLiteral("Cannot follow the link %1.").arg(shownPath(path))};
         current = target;
     }
-    return Failure{
-        QStringLiteral("Cannot follow the link %1: too many levels of links.").arg(shown(path))};
+    return Failure{QStringLiteral("Cannot follow the link %1: too many levels of links.")
+                       .arg(shownPath(path))};
 }
 
 } // namespace
@@ -37,7 +35,7 @@ Result<QString> canonicalTargetPath(const QString &path) {
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (folder.isEmpty())
         return Failure{
-            QStringLiteral("The folder %1 does not exist.").arg(shown(info.absolutePath()))};
+            QStringLiteral("The folder %1 does not exist.").arg(shownPath(info.absolutePath()))};
     if (folder == QLatin1String("/"))
         return folder + info.fileName();
     return folder + QLatin1Char('/') + info.fileName();

@@ -2,6 +2,7 @@
 
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
+#include "storage/shownpath.h"
 #include "storage/targetpath.h"
 
 #include <QCryptographicHash>
@@ -45,10 +46,6 @@ qint64 microsecondsNow() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
 }
 
 QString systemError(int error) {
@@ -172,7 +169,7 @@ Status makeFolder(const QString &folder) {
         struct stat st {};
         if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
             return Status::success();
-        return Failure{QStringLiteral("%1 is not a folder.").arg(shown(folder))};
+        return Failure{QStringLiteral("%1 is not a folder.").arg(shownPath(folder))};
     }
     if (error == ENOENT) {
         const QString parent = QFileInfo(folder).absolutePath();
@@ -183,11 +180,11 @@ Status makeFolder(const QString &folder) {
             if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST)
                 return Status::success();
             return Failure{QStringLiteral("cannot create the folder %1: %2.")
-                               .arg(shown(folder), systemError(errno))};
+                               .arg(shownPath(folder), systemError(errno))};
         }
     }
-    return Failure{
-        QStringLiteral("cannot create the folder %1: %2.").arg(shown(folder), systemError(error))};
+    return Failure{QStringLiteral("cannot create the folder %1: %2.")
+                       .arg(shownPath(folder), systemError(error))};
 }
 
 // Writes all of `parts` to `fd`; the error number on failure, 0 on success.
@@ -441,8 +438,9 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     const QByteArray header = makeHeader(command, people);
     const qint64 fileSize = header.size() + replacedBytes.size();
     if (fileSize > m_maxTotalBytes)
-        return notKept(QStringLiteral("%1 is larger than the room for earlier versions (%2).")
-                           .arg(shown(keyPath), QLocale::c().formattedDataSize(m_maxTotalBytes)));
+        return notKept(
+            QStringLiteral("%1 is larger than the room for earlier versions (%2).")
+                .arg(shownPath(keyPath), QLocale::c().formattedDataSize(m_maxTotalBytes)));
 
     const QString folder = keyFolder(keyPath);
     const QByteArray folderNative = QFile::encodeName(folder);
@@ -467,15 +465,15 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
         }
         Descriptor fd(rawPathFd);
         if (fd.get() < 0)
-            return notKept(
-                QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(errno)));
+            return notKept(QStringLiteral("cannot write in %1: %2.")
+                               .arg(shownPath(folder), systemError(errno)));
         const int error = writeAll(fd.get(), keyPath.toUtf8() + '\n', {});
         if (error != 0 || ::close(fd.release()) != 0 ||
             ::rename(temporary.constData(), pathFile.constData()) != 0) {
             const int failed = error != 0 ? error : errno;
             ::unlink(temporary.constData());
-            return notKept(
-                QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(failed)));
+            return notKept(QStringLiteral("cannot write in %1: %2.")
+                               .arg(shownPath(folder), systemError(failed)));
         }
     }
 
@@ -494,11 +492,11 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
         rawFd = ::open(versionPath.constData(),
                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (rawFd < 0 && errno != EEXIST)
-            return notKept(
-                QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(errno)));
+            return notKept(QStringLiteral("cannot write in %1: %2.")
+                               .arg(shownPath(folder), systemError(errno)));
     }
     if (rawFd < 0)
-        return notKept(QStringLiteral("cannot find a free name in %1.").arg(shown(folder)));
+        return notKept(QStringLiteral("cannot find a free name in %1.").arg(shownPath(folder)));
     Descriptor fd(rawFd);
     int error = writeAll(fd.get(), header, replacedBytes);
     if (error == 0 && ::close(fd.release()) != 0)
@@ -507,7 +505,7 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
         // Never left half-written: it would not be shown, but would take room.
         ::unlink(versionPath.constData());
         return notKept(
-            QStringLiteral("cannot write in %1: %2.").arg(shown(folder), systemError(error)));
+            QStringLiteral("cannot write in %1: %2.").arg(shownPath(folder), systemError(error)));
     }
     kept.push_back(*parseVersionName(versionPath.mid(versionPath.lastIndexOf('/') + 1)));
     // Among the others by its time: a version from a clock set ahead may be newer still.
@@ -548,7 +546,7 @@ Result<QByteArray> VersionStore::read(const QString &filePath, const QString &id
     const auto opened = openVersion(folder, *name);
     if (!opened)
         return Failure{QStringLiteral("The earlier version %1 of %2 is gone or damaged.")
-                           .arg(id, shown(keyPath))};
+                           .arg(id, shownPath(keyPath))};
     Descriptor fd(opened->fd);
     const qsizetype bodySize = static_cast<qsizetype>(name->fileSize - opened->header.length);
     QByteArray bytes(bodySize, Qt::Uninitialized);
@@ -561,7 +559,7 @@ Result<QByteArray> VersionStore::read(const QString &filePath, const QString &id
             continue;
         if (n <= 0)
             return Failure{QStringLiteral("The earlier version %1 of %2 cannot be read.")
-                               .arg(id, shown(keyPath))};
+                               .arg(id, shownPath(keyPath))};
         filled += n;
     }
     return bytes;

@@ -2,6 +2,7 @@
 // window, after a look at the list that shows whether they can succeed.
 
 #include "storage/listfile.h"
+#include "storage/shownpath.h"
 #include "ui/main/mainwindow.h"
 
 #include <QComboBox>
@@ -20,12 +21,12 @@ QString quoted(const QString &text) {
 void Main::showFromSearch(const QString &list, const QString &name) {
     clearReport();
     const QString path = list + QStringLiteral(".lst");
-    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString shown = shownPath(path);
     // Name lists only the people with a name: a nameless slot cannot be picked there.
     if (name.isEmpty()) {
         reportFailure(QStringLiteral("That alias belongs to a person without a name in %1, whom "
                                      "Name cannot show; nothing was changed.")
-                          .arg(shownPath));
+                          .arg(shown));
         return;
     }
     // The list is read before anything on screen changes, so that a line that can no longer
@@ -41,7 +42,7 @@ void Main::showFromSearch(const QString &list, const QString &name) {
         there = read->document.name(slot) == name;
     if (!there) {
         reportFailure(QStringLiteral("%1 no longer holds a person named %2; nothing was changed.")
-                          .arg(shownPath, quoted(name)));
+                          .arg(shown, quoted(name)));
         return;
     }
 
@@ -56,7 +57,7 @@ void Main::showFromSearch(const QString &list, const QString &name) {
     selectPerson();
     if (!statusBar()->currentMessage().isEmpty())
         return; // picking the name failed and said why
-    reportDone(QStringLiteral("Now showing %1 of %2, from Search.").arg(quoted(name), shownPath));
+    reportDone(QStringLiteral("Now showing %1 of %2, from Search.").arg(quoted(name), shown));
     raise();
     activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "ui/tools/earlierversionswindow.h"
 
 #include "storage/listregistry.h"
+#include "storage/shownpath.h"
 #include "ui/common/windowlook.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ EarlierVersionsWindow::EarlierVersionsWindow(const VersionStore &store, const QS
     // (see resizeEvent), whole in its tooltip and for a screen reader.
     m_lblHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_lblHeading->setText(m_heading);
-    m_lblHeading->setToolTip(m_heading + QLatin1Char('\n') + QDir::toNativeSeparators(listPath));
+    m_lblHeading->setToolTip(m_heading + QLatin1Char('\n') + shownPath(listPath));
     m_lblHeading->setAccessibleName(m_heading);
     m_lblHeading->setAccessibleDescription(QStringLiteral("Which list the versions are of"));
 
@@ -157,7 +158,7 @@ void EarlierVersionsWindow::refresh() {
         QFont bold = section->font(0);
         bold.setBold(true);
         section->setFont(0, bold);
-        section->setToolTip(0, QDir::toNativeSeparators(path));
+        section->setToolTip(0, shownPath(path));
         for (const EarlierVersion &v : versions) {
             auto *item = new QTreeWidgetItem(
                 section, {v.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
