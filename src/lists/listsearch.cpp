@@ -39,8 +39,6 @@ struct Needle {
     }
 };
 
-constexpr int fieldsPerSlot = 8;
-
 // The search shares the lists among at most this many threads, and starts another only for
 // every few lists: a thread costs about as much to start as reading a small list.
 constexpr std::size_t maxSearchThreads = 8;
@@ -73,40 +71,20 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
     ItemReader::Item item;
 
     auto ended = [&](ItemReader::Outcome outcome, const QString &where) {
-        if (outcome == ItemReader::Outcome::Unterminated)
-            return QStringLiteral("%1 is damaged: a text on line %2 has no closing quote.")
-                .arg(shownPath(path))
-                .arg(reader.lineAt(item.offset));
-        return QStringLiteral("%1 is not a complete list: it ends %2.").arg(shownPath(path), where);
+        return endedEarly(reader, item, outcome, path, where);
     };
 
-    // The header: its first number tells the form (four numbers now, two in old files). Its
-    // values are not needed.
-    double version = 0;
-    auto outcome = reader.next(item);
-    if (outcome != ItemReader::Outcome::Item || item.quoted ||
-        !parseNumber(item.data, item.size, version))
-        return QStringLiteral("%1 is not a list file: it does not begin with a version number.")
-            .arg(shownPath(path));
-    const int headerItems = isCurrentFormVersion(version) ? 4 : 2;
-    for (int i = 1; i < headerItems; ++i) {
-        outcome = reader.next(item);
-        if (outcome != ItemReader::Outcome::Item)
-            return ended(outcome, QStringLiteral("in the header"));
-        double ignored = 0;
-        if (!parseNumber(item.data, item.size, ignored))
-            return QStringLiteral(
-                       "%1 is not a list file: item %2 of its first line is not a number.")
-                .arg(shownPath(path))
-                .arg(i + 1);
-    }
+    // The header, as the list reader reads it; its values are not needed.
+    if (const Result<HeaderItems> header = readHeaderItems(reader, item, std::nullopt, path);
+        !header)
+        return header.error();
 
     const char *const base = bytes.constData();
     PersonSpans texts;
     for (int slot = 1; slot <= maxPeople; ++slot) {
         int read = 0;
         bool unquotedQuote = false;
-        outcome = reader.nextTexts(texts.data(), textsPerPerson, read, item, unquotedQuote);
+        const auto outcome = reader.nextTexts(texts.data(), textsPerPerson, read, item, unquotedQuote);
         // The slot's name as text, decoded once and only when a line needs it.
         QString slotName;
         bool decoded = false;
@@ -119,7 +97,7 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
         };
         // What a damaged slot holds before the damage is still reported: its name once all
         // its fields were read, and each alias read.
-        if (read >= fieldsPerSlot) {
+        if (read >= firstAliasText) {
             if (name.matches(base, texts[0])) {
                 matches.append(SearchMatch{entry, personName(), nameMatchMark});
             } else if (close.name) {
@@ -129,7 +107,7 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
                     close.found->push_back(CloseCandidate{closeness, texts[0], {}, false});
             }
         }
-        for (int a = fieldsPerSlot; a < read; ++a) {
+        for (int a = firstAliasText; a < read; ++a) {
             const TextSpan &text = texts[static_cast<std::size_t>(a)];
             if (alias.matches(base, text)) {
                 matches.append(SearchMatch{entry, personName(),
@@ -142,10 +120,10 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
             }
         }
         if (outcome != ItemReader::Outcome::Item) {
-            return ended(outcome, read < fieldsPerSlot ? QStringLiteral("in person %1").arg(slot)
-                                                       : QStringLiteral("at alias %1 of person %2")
-                                                             .arg(read - fieldsPerSlot + 1)
-                                                             .arg(slot));
+            return ended(outcome, read < firstAliasText ? QStringLiteral("in person %1").arg(slot)
+                                                        : QStringLiteral("at alias %1 of person %2")
+                                                              .arg(read - firstAliasText + 1)
+                                                              .arg(slot));
         }
     }
     return {};

@@ -70,34 +70,63 @@ Result<double> readListVersion(const QString &path) {
     return parseListVersion(*bytes, path);
 }
 
-Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
-                                       const QString &name) {
-    ItemReader reader(bytes.constData(), bytes.size());
-    ItemReader::Item item;
-    int index = 0;
+QString endedEarly(const ItemReader &reader, const ItemReader::Item &item,
+                   ItemReader::Outcome outcome, const QString &name, const QString &where) {
+    if (outcome == ItemReader::Outcome::Unterminated)
+        return QStringLiteral("%1 is damaged: a text on line %2 has no closing quote.")
+            .arg(shownPath(name))
+            .arg(reader.lineAt(item.offset));
+    return QStringLiteral("%1 is not a complete list: it ends %2.").arg(shownPath(name), where);
+}
 
-    auto ended = [&](ItemReader::Outcome outcome) {
-        if (outcome == ItemReader::Outcome::Unterminated)
-            return Failure{QStringLiteral("%1 is damaged: a text on line %2 has no closing quote.")
-                               .arg(shownPath(name))
-                               .arg(reader.lineAt(item.offset))};
-        return Failure{QStringLiteral("%1 is not a complete list: it ends %2.")
-                           .arg(shownPath(name), describeItem(index, form))};
-    };
-
-    ListHeader header;
-    const int headerItems = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
-    double numbers[currentHeaderItems] = {};
-    for (int i = 0; i < headerItems; ++i, ++index) {
+Result<HeaderItems> readHeaderItems(ItemReader &reader, ItemReader::Item &item,
+                                    std::optional<ListForm> form, const QString &name) {
+    HeaderItems header;
+    int items = 0;
+    if (!form) {
+        // The first item tells the form: the current version number, or an old file's colour.
+        double version = 0;
+        if (reader.next(item) != ItemReader::Outcome::Item || item.quoted ||
+            !parseNumber(item.data, item.size, version))
+            return Failure{
+                QStringLiteral("%1 is not a list file: it does not begin with a version number.")
+                    .arg(shownPath(name))};
+        header.numbers[0] = version;
+        items = 1;
+        form = isCurrentFormVersion(version) ? ListForm::Current : ListForm::Legacy;
+    }
+    header.form = *form;
+    const int headerItems =
+        header.form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
+    for (int i = items; i < headerItems; ++i) {
         const auto outcome = reader.next(item);
         if (outcome != ItemReader::Outcome::Item)
-            return ended(outcome);
-        if (!parseNumber(item.data, item.size, numbers[i]))
+            return Failure{
+                endedEarly(reader, item, outcome, name, QStringLiteral("in the header"))};
+        if (!parseNumber(item.data, item.size, header.numbers[static_cast<std::size_t>(i)]))
             return Failure{
                 QStringLiteral("%1 is not a list file: item %2 of its first line is not a number.")
                     .arg(shownPath(name))
                     .arg(i + 1)};
     }
+    return header;
+}
+
+Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
+                                       const QString &name) {
+    ItemReader reader(bytes.constData(), bytes.size());
+    ItemReader::Item item;
+    int index = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
+
+    auto ended = [&](ItemReader::Outcome outcome) {
+        return Failure{endedEarly(reader, item, outcome, name, describeItem(index, form))};
+    };
+
+    const Result<HeaderItems> headerItems = readHeaderItems(reader, item, form, name);
+    if (!headerItems)
+        return Failure{headerItems.error()};
+    const std::array<double, 4> &numbers = headerItems->numbers;
+    ListHeader header;
     if (form == ListForm::Current) {
         header.version = numbers[0];
         header.backColor = numbers[1];

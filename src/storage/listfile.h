@@ -1,10 +1,14 @@
 #pragma once
 
+#include "storage/itemreader.h"
 #include "storage/listdocument.h"
 #include "storage/result.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <array>
+#include <optional>
 
 // The document of a new, empty list: version 1.2, the default colours, every slot empty.
 ListDocument newListDocument();
@@ -42,6 +46,22 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
 // character of `text` that it cannot (a double quote, or a character outside the code page),
 // or -1.
 qsizetype firstUnstorable(QStringView text);
+
+// The first record of a list file, read with `reader` from the file's start: in the form
+// `form` or, without one, in the form its first item tells (then that item must be an unquoted
+// number). The numbers are those the form holds (four, or two in old files); the failure says
+// why the bytes of the file `name` are no list. `item` is left on the last item read.
+struct HeaderItems {
+    ListForm form = ListForm::Current;
+    std::array<double, 4> numbers{};
+};
+Result<HeaderItems> readHeaderItems(ItemReader &reader, ItemReader::Item &item,
+                                    std::optional<ListForm> form, const QString &name);
+
+// Why a list file `name` ends early: a text without its closing quote, or the file ends
+// `where` ("in the header", "at alias 3 of person 2").
+QString endedEarly(const ItemReader &reader, const ItemReader::Item &item,
+                   ItemReader::Outcome outcome, const QString &name, const QString &where);
 
 // Whether `text` can be stored in a list file or the registry; if not, a sentence saying
 // which character is the trouble, that begins with `what` ("The name", "The alias Nan").
