@@ -5,6 +5,7 @@
 #include "storage/listregistry.h"
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/accessibility.h"
+#include "ui/common/statusbarmessages.h"
 #include "ui/common/twips.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
@@ -412,13 +413,13 @@ QString Main::currentAlias() const {
 }
 
 void Main::reportFailure(const QString &reason) {
-    statusBar()->showMessage(reason);
+    showStatusMessage(statusBar(), reason);
 }
 void Main::reportDone(const QString &message) {
-    statusBar()->showMessage(message);
+    showStatusMessage(statusBar(), message);
 }
 void Main::clearReport() {
-    statusBar()->clearMessage();
+    clearStatusMessage(statusBar());
 }
 
 // --- Commands of the window itself ---
