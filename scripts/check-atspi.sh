@@ -65,4 +65,5 @@ fi
 exit $status
 INNER
 chmod +x "$work/session.sh"
-dbus-run-session -- "$work/session.sh" "$work" "$program" "$checker"
+# The session bus cannot raise its file limit in a container; that notice says nothing here.
+dbus-run-session -- "$work/session.sh" "$work" "$program" "$checker" 2> >(grep -v --line-buffered "fd limit" >&2)

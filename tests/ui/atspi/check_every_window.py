@@ -1,7 +1,8 @@
 """Checks what a screen reader gets on the accessibility bus (AT-SPI) against what a sighted
 user reads: for every window that showeverywindow put up, each visible text it listed must be
 somewhere in that window's accessible tree, as an object's name, its description, or its text
-(a line of it). Finds the program and its windows on the bus by polling.
+(a line of it). Finds the program and its windows on the bus by polling. Where the program
+lists texts as missing (it hid them on purpose), exactly those must be missing.
 Usage: check_every_window.py EXPECTED.json PROGRAM_PID"""
 
 import json
@@ -116,9 +117,12 @@ def main():
         found = set()
         reachable(on_bus[window["window"]], found)
         missing = [t for t in window["texts"] if not is_reachable(t, found)]
-        if missing:
+        hidden = window.get("missing", [])
+        if sorted(missing) != sorted(hidden):
             faults.append(f"{window['window']}: not on the bus: "
-                          + ", ".join(repr(t) for t in missing))
+                          + ", ".join(repr(t) for t in missing)
+                          + (f" (expected missing: {', '.join(repr(t) for t in hidden)})"
+                             if hidden else ""))
         print(f"{window['window']}: {len(window['texts']) - len(missing)} of "
               f"{len(window['texts'])} texts reachable")
     if faults:

@@ -3,6 +3,9 @@
 // description, and each visible text (captions, box contents, list entries, text views, the
 // status bar's message, whole texts behind a shortened one). check_every_window.py then looks
 // for each of them on the accessibility bus. Runs until it is ended.
+// With NOMENKIN_ATSPI_FAULT=1 it first names List Info's value labels after their headings,
+// which hides the figures from a screen reader, and lists those figures as the texts the check
+// must find missing: a run that shows the check sees such a fault.
 // Usage: showeverywindow OUTPUT.json
 #include "everywindow.h"
 #include "storage/listfile.h"
@@ -151,12 +154,28 @@ int main(int argc, char *argv[]) {
     QJsonArray windows;
     // Listed once the event loop runs, every window up.
     QTimer::singleShot(0, [&] {
+        const bool fault = qEnvironmentVariable("NOMENKIN_ATSPI_FAULT") == QLatin1String("1");
         for (QWidget *window : std::as_const(shown)) {
+            QJsonArray missing;
+            if (fault && window->objectName() == QLatin1String("frmListInfo")) {
+                const char *const rows[][2] = {{"Label4", "lblVersion"},
+                                               {"Label1", "lblList"},
+                                               {"Label2", "lblPeople"},
+                                               {"Label3", "lblAlias"}};
+                for (const auto &[heading, value] : rows) {
+                    auto *label = window->findChild<QLabel *>(QLatin1String(value));
+                    label->setAccessibleName(
+                        window->findChild<QLabel *>(QLatin1String(heading))->text());
+                    if (!missing.contains(label->text()))
+                        missing.append(label->text());
+                }
+            }
             windows.append(
                 QJsonObject{{QStringLiteral("window"), window->objectName()},
                             {QStringLiteral("title"), window->windowTitle()},
                             {QStringLiteral("description"), window->accessibleDescription()},
-                            {QStringLiteral("texts"), visibleTexts(window)}});
+                            {QStringLiteral("texts"), visibleTexts(window)},
+                            {QStringLiteral("missing"), missing}});
         }
         QSaveFile file(output);
         if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(windows).toJson()) < 0 ||
