@@ -45,14 +45,15 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "check-atspi: Xvfb gave no display" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
+# The accessibility bus puts its socket here: private to this run as well.
+export XDG_RUNTIME_DIR="$work/runtime"
 
 cat >"$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
 # Inside the private session bus: the program, then the check; the program ends with it.
 set -uo pipefail
 work=$1 program=$2 checker=$3
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-    "$program" "$work/windows.json" >"$work/program.log" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" "$work/windows.json" >"$work/program.log" 2>&1 &
 pid=$!
 /usr/bin/python3 "$checker" "$work/windows.json" "$pid"
 status=$?
