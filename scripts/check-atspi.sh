@@ -1,96 +1,70 @@
 #!/usr/bin/env bash
-# Shows what a screen reader gets from the main window over the real AT-SPI bus: the tree of
-# accessible objects (role, name, description, label), then what gains the focus as Tab is
-# pressed through the window, and the status bar's message after Load List. Runs on a virtual
-# display with a private session bus; by hand, not part of the test suite.
-# Usage: scripts/check-atspi.sh [BUILD_DIR]   (default: build/)
+# Checks what a screen reader gets from every window over the real accessibility bus (AT-SPI):
+# on a virtual display of its own and a private session bus, tests/ui/atspi/showeverywindow
+# puts up every window with a list loaded and lists the texts a sighted user reads;
+# check_every_window.py finds each of them on the bus as a name, a description or text.
+# Part of the test suite (ctest's atspi_every_window); by hand:
+#   scripts/check-atspi.sh [BUILD_DIR]            (default: build/; builds what it needs)
+#   scripts/check-atspi.sh SHOW_PROGRAM CHECKER   (as ctest runs it)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-"$top/build"}
 
-"$top/scripts/setup.sh" at-spi2-core dbus python3-pyatspi xdotool
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ $# -eq 2 ]; then
+    program=$1
+    checker=$2
+else
+    build=${1:-"$top/build"}
+    "$top/scripts/setup.sh" at-spi2-core dbus python3-pyatspi
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOMENKIN_TESTS=ON >/dev/null
+    fi
+    cmake --build "$build" --target showeverywindow -j"$(nproc)" >/dev/null
+    program="$build/tests/ui/showeverywindow"
+    checker="$top/tests/ui/atspi/check_every_window.py"
 fi
-cmake --build "$build" --target nomenkin -j"$(nproc)" >/dev/null
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/lists" "$work/runtime"
-chmod 700 "$work/runtime"
+xvfb=
+cleanup() {
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/runtime"
 
-cat >"$work/walk.py" <<'EOF'
-import subprocess, sys
-import pyatspi
-from gi.repository import GLib
+# A display of its own: Xvfb picks a free number and tells it, so parallel runs never race
+# for one.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "check-atspi: Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "check-atspi: Xvfb gave no display" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+# The accessibility bus puts its socket here: private to this run as well.
+export XDG_RUNTIME_DIR="$work/runtime"
 
-def spoken(acc):
-    labels = [r.getTarget(0).name for r in acc.getRelationSet()
-              if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-    text = f"{acc.getRoleName()} {acc.name!r}"
-    if acc.description:
-        text += f", {acc.description!r}"
-    if labels:
-        text += f" (labelled by {labels[0]!r})"
-    return text
-
-def tree(acc, depth=0):
-    print("  " * depth + spoken(acc))
-    for i in range(acc.childCount):
-        tree(acc.getChildAtIndex(i), depth + 1)
-
-apps = [a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "Nomenkin"]
-if not apps:
-    sys.exit("Nomenkin is not on the accessibility bus")
-print("== The accessible tree")
-tree(apps[0])
-
-print("== Pressing Tab through the main window, then Space on Load List")
-keys = ["Tab"] * 19 + ["Tab"] * 16 + ["space"]  # round the window once, then to Load List
-last_status = [None]
-
-def on_event(ev):
-    src = ev.source
-    if ev.type.startswith("object:state-changed:focused") and ev.detail1 == 1:
-        print("  focus:", spoken(src))
-    elif (ev.type.startswith("object:property-change:accessible-name")
-          and src.getRoleName() == "status bar" and src.name
-          and src.name != last_status[0]):
-        last_status[0] = src.name
-        print("  status bar:", src.name)
-
-def press():
-    if not keys:
-        pyatspi.Registry.stop()
-        return False
-    key = keys.pop(0)
-    print("key", key)
-    subprocess.run(["xdotool", "key", key], check=True)
-    return True
-
-pyatspi.Registry.registerEventListener(
-    on_event, "object:state-changed:focused", "object:property-change:accessible-name")
-GLib.timeout_add(300, press)
-pyatspi.Registry.start()
-EOF
-
-cat >"$work/session.sh" <<EOF
+cat >"$work/session.sh" <<'INNER'
 #!/usr/bin/env bash
-set -euo pipefail
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus=\$!
-sleep 1
-cd "$work/lists"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-    "$build/src/nomenkin" >"$work/program.log" 2>&1 &
-program=\$!
-# No window manager runs here: give the window the keyboard focus directly.
-xdotool search --sync --name '^Nomenkin\$' windowfocus --sync >/dev/null 2>&1 || true
-sleep 1
-status=0
-/usr/bin/python3 "$work/walk.py" || status=\$?
-kill \$program \$bus 2>/dev/null || true
-exit \$status
-EOF
+# Inside the private session bus: the program, then the check; the program ends with it.
+set -uo pipefail
+work=$1 program=$2 checker=$3
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" "$work/windows.json" >"$work/program.log" 2>&1 &
+pid=$!
+/usr/bin/python3 "$checker" "$work/windows.json" "$pid"
+status=$?
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+if [ $status -ne 0 ]; then
+    echo "--- the program's output" >&2
+    cat "$work/program.log" >&2
+fi
+exit $status
+INNER
 chmod +x "$work/session.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$work/session.sh" 2> >(grep -v 'fd limit' >&2)
+# The session bus cannot raise its file limit in a container; that notice says nothing here.
+dbus-run-session -- "$work/session.sh" "$work" "$program" "$checker" 2> >(grep -v --line-buffered "fd limit" >&2)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless; then runs it again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and runs each fuzz target for a short time.
+# Sets up, builds and runs the whole test suite headless, checks the desktop install and the
+# Debian package; then runs the suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each fuzz target for a short time.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/setup.sh" clang-14 libclang-rt-14-dev libbenchmark-dev
+"$top/scripts/setup.sh" clang-14 libclang-rt-14-dev libbenchmark-dev at-spi2-core dbus python3-pyatspi \
+    dpkg-dev lintian
 export QT_QPA_PLATFORM=offscreen
 
 build="$top/build"
@@ -16,6 +18,7 @@ summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" | tee -a "$summary"
 "$top/scripts/check-desktop.sh" "$build"
+"$top/scripts/check-package.sh" "$build"
 
 echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 asan="$top/build-asan"

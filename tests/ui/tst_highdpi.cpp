@@ -4,10 +4,15 @@
 // text must still be drawn whole, with no control over another.
 #include "everywindow.h"
 #include "layoutcheck.h"
+#include "storage/listfile.h"
 #include "support/testfiles.h"
+#include "ui/common/fittedlabel.h"
+#include "ui/common/wholetextdelegate.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +35,41 @@ bool mayOverlap(const QWidget *a, const QWidget *b) {
            a->objectName() == QLatin1String("lblAlias") &&
            QStringList{"cmdAddAlias", "cmdDeleteAlias", "cmdRenameAlias"}.contains(b->objectName());
 }
+
+// The tallest texts a list holds: accented capitals above, descenders below, and a name too
+// long for any screen. Two list files whose names have them too.
+void writeAccentedLists() {
+    ListDocument d = testfiles::listWithNames(
+        {QStringLiteral("\u00C9lodie \u00DCnal"), QStringLiteral("\u00C5sa \u00D1\u00FA\u00F1ez"),
+         QStringLiteral("Gjyqi \u00C7elik"),
+         QStringLiteral("\u00C5\u00C9\u00D1gjy ") + QString(300, QLatin1Char('n'))});
+    PersonRecord &p = d.edit(1);
+    p.nickname = QStringLiteral("\u00C9lo");
+    p.location = QStringLiteral("\u00C5lesund");
+    p.description = QStringLiteral("Tall, quiet, joyful");
+    p.alias(1) = QStringLiteral("\u00D1and\u00FA");
+    p.alias(2) = QStringLiteral("Jygg");
+    p.alias(3) = QStringLiteral("\u00DC\u00C7gjy");
+    QVERIFY(writeListFile(QStringLiteral("\u00C5ngby.lst"), d));
+    QVERIFY(writeListFile(QStringLiteral("\u00D6lgjy.lst"), newListDocument()));
+}
+
+// Main with that list loaded, its first person and alias picked.
+void loadAccentedList(Main &main) {
+    find<QLineEdit>(&main, "txtList")->setText(QStringLiteral("\u00C5ngby.lst"));
+    click(&main, "cmdLoadList");
+    pick(&main, "cmbName", 0);
+    pick(&main, "cmbAlias", 0);
+}
+
+// List rows a little lower than a line: the descenders of every entry are cut off.
+class LowRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.ascent()};
+    }
+};
 
 void everyWindowRow() {
     QTest::addColumn<QString>("window");
@@ -69,11 +109,17 @@ private Q_SLOTS:
         }
     }
 
+    // With a list of accented names loaded: every caption, box, prompt and figure, and every
+    // entry of the file list and of the drop-downs' lists (opened for it).
     void everyTextDrawnWhole_data() { everyWindowRow(); }
     void everyTextDrawnWhole() {
         QFETCH(QString, window);
         testfiles::WorkingFolder folder;
+        writeAccentedLists();
         Main main;
+        main.show();
+        loadAccentedList(main);
+        QCOMPARE(find<QComboBox>(&main, "cmbName")->count(), 4);
         QWidget *shown = openFromMain(main, window);
         QVERIFY2(shown, "the window did not open");
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -128,6 +174,8 @@ private Q_SLOTS:
         QTest::newRow("text box too low") << "box low";
         QTest::newRow("button over a label") << "covered";
         QTest::newRow("button half out of the window") << "outside";
+        QTest::newRow("drop-down entries too low") << "entries low";
+        QTest::newRow("label shortened without its whole text") << "shortened bare";
     }
     void checksSeeAFault() {
         QFETCH(QString, fault);
@@ -170,6 +218,32 @@ private Q_SLOTS:
             QCOMPARE(covered.size(), 1);
             QVERIFY2(covered.first().startsWith(QLatin1String("lblTest: ")),
                      qPrintable(covered.first()));
+        } else if (fault == QLatin1String("entries low")) {
+            // A drop-down whose list rows are lower than its entry.
+            auto *combo = new QComboBox(&window);
+            combo->setObjectName(QStringLiteral("cmbTest"));
+            combo->setGeometry(10, 70, 150, 21);
+            combo->addItem(QStringLiteral("\u00C9lodie gjy"));
+            combo->setItemDelegate(new WholeTextDelegate(combo));
+            combo->show();
+            QCOMPARE(cutTexts(&window), QStringList());
+            combo->setItemDelegate(new LowRows(combo));
+            const QStringList cut = cutTexts(&window);
+            QCOMPARE(cut.size(), 1);
+            QVERIFY2(cut.first().startsWith(QLatin1String("cmbTest entry")),
+                     qPrintable(cut.first()));
+        } else if (fault == QLatin1String("shortened bare")) {
+            auto *fitted = new FittedLabel(&window);
+            fitted->setObjectName(QStringLiteral("lblFitted"));
+            fitted->setGeometry(10, 70, 100, 17);
+            fitted->setText(QStringLiteral("Change the name, "), QString(60, QLatin1Char('n')),
+                            QStringLiteral(", to what?"));
+            fitted->show();
+            QCOMPARE(cutTexts(&window), QStringList());
+            fitted->setToolTip(QString());
+            const QStringList cut = cutTexts(&window);
+            QCOMPARE(cut.size(), 1);
+            QVERIFY2(cut.first().startsWith(QLatin1String("lblFitted")), qPrintable(cut.first()));
         } else {
             button->move(250, 40);
             QCOMPARE(overlappingControls(&window, never),

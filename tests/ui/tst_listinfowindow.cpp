@@ -3,6 +3,7 @@
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -174,6 +175,45 @@ private Q_SLOTS:
         QCOMPARE(figures(window), (QStringList{"", "", "", ""}));
     }
 
+    // A screen reader says each figure as the value label's name, and its heading through the
+    // label relation (as it is spoken); a figure that could not be computed is said to be missing.
+    void figuresReachAScreenReader_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("name");
+        auto row = [](const char *tag, const char *path, const char *value, const char *heading,
+                      const char *name) {
+            QTest::newRow(tag) << QString::fromLatin1(path) << QString::fromLatin1(value)
+                               << QString::fromLatin1(heading) << QString::fromLatin1(name);
+        };
+        row("version", "l.lst", "lblVersion", "Version", "1.2");
+        row("list", "l.lst", "lblList", "List", "l.lst");
+        row("people", "l.lst", "lblPeople", "Number of people", "3");
+        row("aliases", "l.lst", "lblAlias", "Number of aliases", "4");
+        row("version of a missing list", "gone.lst", "lblVersion", "Version", "No figure");
+        row("people of a missing list", "gone.lst", "lblPeople", "Number of people", "No figure");
+    }
+    void figuresReachAScreenReader() {
+        QFETCH(QString, path);
+        QFETCH(QString, value);
+        QFETCH(QString, heading);
+        QFETCH(QString, name);
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("l.lst"), threePeople()));
+        Main w;
+        typeInto(&w, "txtList", path);
+        QWidget *window = openListInfo(w);
+        auto *label = find<QLabel>(window, qPrintable(value));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QStringList headings;
+        for (const auto &[other, relation] : iface->relations(QAccessible::Label))
+            headings << other->text(QAccessible::Name);
+        QCOMPARE(headings, QStringList{heading});
+    }
+
     void okKeepsTheFiguresTheCloseBoxDropsThem() {
         WorkingFolder folder;
         QVERIFY(writeListFile(QStringLiteral("l.lst"), threePeople()));
@@ -226,6 +266,7 @@ private Q_SLOTS:
                 label->contentsRect().width());
         QVERIFY(label->text().endsWith(QStringLiteral("n.lst")));
         QCOMPARE(label->toolTip(), longName);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), longName);
         QCOMPARE(find<QLabel>(window, "lblPeople")->text(), QStringLiteral("3"));
     }
 

@@ -1,9 +1,12 @@
+#include "layoutcheck.h"
 #include "mainscreen.h"
 #include "storage/listfile.h"
 #include "support/testfiles.h"
+#include "ui/common/fittedlabel.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -170,6 +173,60 @@ private Q_SLOTS:
         QWidget *window = openRename(w, kind);
         QCOMPARE(prompt(window), expected);
         QCOMPARE(find<QLabel>(window, "lblRename")->textFormat(), Qt::PlainText);
+    }
+
+    // The prompt's label keeps its size. A text too long for it is shortened inside the
+    // question, which stays whole, and the whole prompt is the label's tooltip and what a
+    // screen reader says; a text that fits is shown as it is, with no tooltip.
+    void longTextShortenedInThePrompt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("shortened");
+        const QString accented = QStringLiteral("\u00C9lodie \u00DCnal \u00C5gjy");
+        QTest::newRow("name that fits") << "name" << accented << false;
+        QTest::newRow("alias that fits") << "alias" << accented << false;
+        QTest::newRow("long name")
+            << "name" << accented + QStringLiteral(" van der ") + QString(120, QLatin1Char('n'))
+            << true;
+        QTest::newRow("long alias without blanks")
+            << "alias" << QString(150, QChar(0x00C7)) << true;
+        QTest::newRow("name as long as a box holds")
+            << "name" << QString(32767, QLatin1Char('W')) << true;
+    }
+    void longTextShortenedInThePrompt() {
+        QFETCH(QString, kind);
+        QFETCH(QString, current);
+        QFETCH(bool, shortened);
+        WorkingFolder folder;
+        Main w;
+        w.show();
+        find<QComboBox>(&w, box(kind))->setEditText(current);
+        QWidget *window = openRename(w, kind);
+        const QString before = isName(kind) ? QStringLiteral("Change the name, ")
+                                            : QStringLiteral("Change the alias, ");
+        const QString whole = before + current + QStringLiteral(", to what?");
+        auto *label = find<FittedLabel>(window, "lblRename");
+        QVERIFY(label);
+        QCOMPARE(label->text(), whole);
+        QCOMPARE(label->geometry(), pixels(120, 120, 3255, 255));
+        QCOMPARE(window->geometry(), pixels(3885, 4125, 3495, 1200));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(iface->text(QAccessible::Name), whole);
+        QCOMPARE(find<QLineEdit>(window, "txtRename")->accessibleName(), whole);
+
+        const QString shown = label->shownText();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+                 qPrintable(shown));
+        if (shortened) {
+            QVERIFY2(shown.startsWith(before + current.left(1)), qPrintable(shown));
+            QVERIFY2(shown.endsWith(QStringLiteral("\u2026, to what?")), qPrintable(shown));
+            QCOMPARE(label->toolTip(), whole);
+        } else {
+            QCOMPARE(shown, whole);
+            QCOMPARE(label->toolTip(), QString());
+        }
+        const QStringList cut = cutTexts(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 
     void changeRenamesTheFirstMatchingName_data() {

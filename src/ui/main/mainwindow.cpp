@@ -6,7 +6,9 @@
 #include "storage/shownpath.h"
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/accessibility.h"
+#include "ui/common/statusbarmessages.h"
 #include "ui/common/twips.h"
+#include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/notenewversionwindow.h"
 
@@ -66,6 +68,8 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
     // `activated`, as if it had been picked: typing is never picking.
     QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setMaxVisibleItems(20);
+    // The list's rows are high enough for accented capitals and descenders.
+    box->setItemDelegate(new WholeTextDelegate(box));
     twips::place(box, left, top, width, height);
     return box;
 }
@@ -163,6 +167,7 @@ void Main::buildControls() {
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setAccessibleName(QStringLiteral("List files"));
     m_file1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_file1->setItemDelegate(new WholeTextDelegate(m_file1));
     twips::place(m_file1, 3720, 3000, 2295, 1650);
     m_cmdAddList = makeButton(c, "cmdAddList", QStringLiteral("Add List"), 120, 3360, 1695, 255);
     m_cmdLoadList =
@@ -453,10 +458,10 @@ QString Main::currentAlias() const {
 }
 
 void Main::reportFailure(const QString &reason) {
-    statusBar()->showMessage(reason);
+    showStatusMessage(statusBar(), reason);
 }
 void Main::reportDone(const QString &message) {
-    statusBar()->showMessage(message);
+    showStatusMessage(statusBar(), message);
 }
 void Main::reportDone(const QString &message, const listcommands::Report &report) {
     reportDone(report.versionProblem.isEmpty()
@@ -465,7 +470,7 @@ void Main::reportDone(const QString &message, const listcommands::Report &report
 }
 
 void Main::clearReport() {
-    statusBar()->clearMessage();
+    clearStatusMessage(statusBar());
 }
 
 // --- Commands of the window itself ---

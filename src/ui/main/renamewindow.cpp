@@ -1,5 +1,6 @@
 #include "ui/main/renamewindow.h"
 
+#include "ui/common/fittedlabel.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
@@ -21,8 +22,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 } // namespace
 
 RenameWindow::RenameWindow(Kind kind, const QString &current, QWidget *parent)
-    : QWidget(parent)
-    , m_kind(kind) {
+    : QWidget(parent) {
     const bool name = kind == Kind::Name;
     setupSecondaryWindow(this, {name ? "frmRenameName" : "frmRenameAlias",
                                 QStringLiteral("Rename..."), 3885, 4125, 3495, 1200});
@@ -30,11 +30,16 @@ RenameWindow::RenameWindow(Kind kind, const QString &current, QWidget *parent)
     const QString prompt = name ? QStringLiteral("Change the name, %1, to what?")
                                 : QStringLiteral("Change the alias, %1, to what?");
     // QString::arg would also replace a %1 inside the name itself; join the parts instead.
+    // A name too long for the label is shortened there, the question around it kept whole;
+    // the whole prompt is then the label's tooltip, and always what a screen reader says.
     const int at = prompt.indexOf(QStringLiteral("%1"));
-    m_prompt = makeLabel(this, "lblRename", prompt.left(at) + current + prompt.mid(at + 2), 120,
-                         120, 3255, 255);
-    // A name is shown as typed, never read as markup.
-    m_prompt->setTextFormat(Qt::PlainText);
+    m_prompt = new FittedLabel(this);
+    m_prompt->setObjectName(QStringLiteral("lblRename"));
+    m_prompt->setText(prompt.left(at), current, prompt.mid(at + 2));
+    // Centred down: an accented capital rises above the line's ascent, and at the top of a
+    // label of the line's height its accent would be cut off.
+    m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    twips::place(m_prompt, 120, 120, 3255, 255);
     setLabelColours(m_prompt, promptGrey, palette().color(QPalette::WindowText));
 
     m_text = new QLineEdit(this);
@@ -62,8 +67,4 @@ RenameWindow::RenameWindow(Kind kind, const QString &current, QWidget *parent)
         hide();
         Q_EMIT cancelled();
     });
-}
-
-QString RenameWindow::newText() const {
-    return m_text->text();
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class FittedLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -19,9 +19,6 @@ public:
 
     RenameWindow(Kind kind, const QString &current, QWidget *parent = nullptr);
 
-    Kind kind() const { return m_kind; }
-    QString newText() const;
-
 Q_SIGNALS:
     // "Change" was pressed with `newText` in the text box.
     void changeRequested(const QString &newText);
@@ -29,8 +26,7 @@ Q_SIGNALS:
     void cancelled();
 
 private:
-    Kind m_kind;
-    QLabel *m_prompt = nullptr;
+    FittedLabel *m_prompt = nullptr;
     QLineEdit *m_text = nullptr;
     QPushButton *m_change = nullptr;
     QPushButton *m_cancel = nullptr;

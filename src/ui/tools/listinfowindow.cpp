@@ -15,7 +15,9 @@ namespace {
 QLabel *makeCentredLabel(QWidget *parent, const char *name, const QString &caption, int left,
                          int top, int width, const QColor &background) {
     QLabel *label = makeLabel(parent, name, caption, left, top, width, 255);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Centred down as well: an accented capital rises above the line's ascent, and a label
+    // of the line's height with the text at its top would cut the accent off.
+    label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     setLabelColours(label, background, parent->palette().color(QPalette::WindowText));
     return label;
@@ -43,8 +45,9 @@ ListInfoWindow::ListInfoWindow(const QString &path, QWidget *parent)
             makeCentredLabel(this, row.name, QLatin1String(row.caption), 120, top, 975, promptGrey);
         QLabel *value =
             makeCentredLabel(this, row.valueName, QString(), 1200, top, 1215, Qt::white);
+        // A screen reader says the figure itself, and the heading through the buddy relation.
         caption->setBuddy(value);
-        value->setAccessibleName(QLatin1String(row.caption));
+        value->setAccessibleName(noFigure());
         *row.value = value;
         top += 360;
     }
@@ -67,13 +70,22 @@ void ListInfoWindow::showFigures(const QString &path) {
         return;
     }
     const ListFigures figures = countListFigures(*read);
-    m_lblVersion->setText(QString::number(read->header.version));
+    showFigure(m_lblVersion, QString::number(read->header.version));
     // The label keeps its size: a path too long for it is shortened in the middle on screen,
-    // and shown whole in its tooltip.
+    // and given whole as its tooltip and to a screen reader.
+    showFigure(m_lblList, path);
     const int room = m_lblList->contentsRect().width();
     m_lblList->setText(m_lblList->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
     m_lblList->setToolTip(QDir::toNativeSeparators(path));
-    m_lblList->setAccessibleDescription(path);
-    m_lblPeople->setText(QString::number(figures.people));
-    m_lblAlias->setText(QString::number(figures.aliases));
+    showFigure(m_lblPeople, QString::number(figures.people));
+    showFigure(m_lblAlias, QString::number(figures.aliases));
+}
+
+void ListInfoWindow::showFigure(QLabel *label, const QString &figure) {
+    label->setText(figure);
+    label->setAccessibleName(figure);
+}
+
+QString ListInfoWindow::noFigure() {
+    return QStringLiteral("No figure");
 }

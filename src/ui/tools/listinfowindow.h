@@ -18,8 +18,13 @@ public:
 
     const QString &readFailure() const { return m_readFailure; }
 
+    // What a screen reader hears for a figure that could not be computed (the label is empty).
+    static QString noFigure();
+
 private:
     void showFigures(const QString &path);
+    // Shows a figure and makes it the label's accessible name.
+    static void showFigure(QLabel *label, const QString &figure);
 
     QLabel *m_lblVersion = nullptr;
     QLabel *m_lblList = nullptr;
