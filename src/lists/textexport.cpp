@@ -3,6 +3,8 @@
 #include "storage/codepage.h"
 #include "storage/shownpath.h"
 
+#include <type_traits>
+
 namespace {
 
 class ExportWriter {
@@ -19,10 +21,7 @@ public:
         return true;
     }
     // Appends a text as the list file holds it, already in the code page.
-    bool append(QByteArrayView bytes) {
-        m_out.append(bytes);
-        return true;
-    }
+    void append(QByteArrayView bytes) { m_out.append(bytes); }
     void appendAscii(const char *text, qsizetype size) { m_out.append(text, size); }
     QByteArray take() { return std::move(m_out); }
 
@@ -43,10 +42,6 @@ public:
         const TextSpan &span = m_spans[static_cast<std::size_t>(index)];
         return QByteArrayView(m_bytes.constData() + span.offset, span.size);
     }
-    // Never needed: texts from a file always encode. Decoded only to tell what went wrong.
-    static QString shown(QByteArrayView bytes) {
-        return codepage::decode(bytes.data(), bytes.size());
-    }
 
 private:
     const QByteArray &m_bytes;
@@ -63,7 +58,6 @@ public:
         return index < firstAliasText ? m_person.field(static_cast<PersonField>(index))
                                       : m_person.alias(index - firstAliasText + 1);
     }
-    static const QString &shown(const QString &text) { return text; }
 
 private:
     const PersonRecord &m_person;
@@ -81,11 +75,22 @@ constexpr PersonField exportedFields[] = {
 // message naming the text that the code page cannot hold.
 template <typename Texts>
 QString exportSlot(ExportWriter &out, const Texts &texts, int slot, const QString &listName) {
-    auto refused = [&](const QString &what, const QString &text) {
-        return QStringLiteral("Cannot save %1 as text: %2 holds the character %3, which the text "
-                              "file cannot store.")
-            .arg(shownPath(listName), what,
-                 codepage::describeCharacter(text, codepage::firstUnencodable(text)));
+    // Appends one text; false, with the message in `refused`, for a decoded text that holds a
+    // character the code page cannot hold. A text as the file holds it always fits.
+    QString refused;
+    auto put = [&](const auto &text, auto what) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(text)>, QByteArrayView>) {
+            out.append(text);
+            return true;
+        } else {
+            if (out.append(text))
+                return true;
+            refused = QStringLiteral("Cannot save %1 as text: %2 holds the character %3, which "
+                                     "the text file cannot store.")
+                          .arg(shownPath(listName), what(),
+                               codepage::describeCharacter(text, codepage::firstUnencodable(text)));
+            return false;
+        }
     };
 
     const bool named = !texts.text(nameText).isEmpty();
@@ -98,11 +103,12 @@ QString exportSlot(ExportWriter &out, const Texts &texts, int slot, const QStrin
                 out.appendAscii(" / ", 3);
             if (!first && text.isEmpty())
                 out.appendAscii("--", 2);
-            else if (!out.append(text))
-                return refused(QStringLiteral("the %1 of person %2")
-                                   .arg(QLatin1String(::fieldName(field)))
-                                   .arg(slot),
-                               Texts::shown(text));
+            else if (!put(text, [&] {
+                         return QStringLiteral("the %1 of person %2")
+                             .arg(QLatin1String(::fieldName(field)))
+                             .arg(slot);
+                     }))
+                return refused;
             first = false;
         }
         out.endLine();
@@ -119,9 +125,9 @@ QString exportSlot(ExportWriter &out, const Texts &texts, int slot, const QStrin
             const auto alias = texts.text(firstAliasText + a - 1);
             if (a > firstSlot)
                 out.appendAscii(" , ", 3);
-            if (!out.append(alias))
-                return refused(QStringLiteral("alias %1 of person %2").arg(a).arg(slot),
-                               Texts::shown(alias));
+            if (!put(alias,
+                     [&] { return QStringLiteral("alias %1 of person %2").arg(a).arg(slot); }))
+                return refused;
         }
         out.endLine();
     }

@@ -107,7 +107,7 @@ private Q_SLOTS:
         QStatusBar *bar = main.statusBar();
         const QSize barSize = bar->size();
 
-        main.reportFailure(message);
+        main.tell(message);
         // What the bar shows as Main left it.
         const QImage grab = bar->grab().toImage();
         const QString toolTip = bar->toolTip();
@@ -150,9 +150,9 @@ private Q_SLOTS:
         Main main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        main.reportFailure(QStringLiteral("A message far too long for the bar: ").repeated(5));
+        main.tell(QStringLiteral("A message far too long for the bar: ").repeated(5));
         QVERIFY(!main.statusBar()->toolTip().isEmpty());
-        main.reportDone(QStringLiteral("Saved family.lst."));
+        main.tell(QStringLiteral("Saved family.lst."));
         QCOMPARE(main.statusBar()->toolTip(), QString());
         const QString cut = notDrawnWhole(main.statusBar(), main.statusBar()->grab().toImage(),
                                           StatusBarMessages::of(main.statusBar())->messageRect(),

@@ -25,5 +25,5 @@ void Main::pickColour(ColourGroup group, ColourValue value) {
         break;
     }
     if (!shown)
-        reportFailure(shown.error());
+        tell(shown.error());
 }

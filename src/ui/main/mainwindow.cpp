@@ -457,16 +457,13 @@ QString Main::currentAlias() const {
     return m_cmbAlias->currentText();
 }
 
-void Main::reportFailure(const QString &reason) {
-    showStatusMessage(statusBar(), reason);
-}
-void Main::reportDone(const QString &message) {
+void Main::tell(const QString &message) {
     showStatusMessage(statusBar(), message);
 }
-void Main::reportDone(const QString &message, const listcommands::Report &report) {
-    reportDone(report.versionProblem.isEmpty()
-                   ? message
-                   : message + QLatin1Char(' ') + report.versionProblem);
+
+void Main::tell(const QString &message, const listcommands::Report &report) {
+    tell(report.versionProblem.isEmpty() ? message
+                                         : message + QLatin1Char(' ') + report.versionProblem);
 }
 
 void Main::clearReport() {
@@ -512,8 +509,8 @@ void Main::loadList() {
     clearReport();
     const QString path = listPath();
     if (path.isEmpty()) {
-        reportFailure(QStringLiteral("Type a list file's name into List, or pick one from the file "
-                                     "list, then press Load List."));
+        tell(QStringLiteral("Type a list file's name into List, or pick one from the file "
+                            "list, then press Load List."));
         return;
     }
     const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(path);
@@ -522,15 +519,15 @@ void Main::loadList() {
         // Right after Add List, List holds the new list's name without ".lst".
         const QString withSuffix = path + QStringLiteral(".lst");
         if (!QFileInfo::exists(path) && QFileInfo::exists(withSuffix))
-            reportFailure(QStringLiteral("No file %1; the list is %2.")
-                              .arg(shownPath(path), shownPath(withSuffix)));
+            tell(QStringLiteral("No file %1; the list is %2.")
+                     .arg(shownPath(path), shownPath(withSuffix)));
         else
-            reportFailure(loaded.report.failure);
+            tell(loaded.report.failure);
         return;
     }
     if (!loaded.report.written()) {
-        reportFailure(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
-                          .arg(shownPath(path), loaded.report.failure));
+        tell(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
+                 .arg(shownPath(path), loaded.report.failure));
         return;
     }
     if (loaded.upgraded())
@@ -542,17 +539,17 @@ void Main::loadList() {
     const QString peopleText =
         people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
     if (loaded.upgraded())
-        reportDone(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
-                       .arg(shownPath(path), peopleText),
-                   loaded.report);
+        tell(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
+                 .arg(shownPath(path), peopleText),
+             loaded.report);
     else
-        reportDone(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
+        tell(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
 }
 
 int Main::showList(const ListDocument &document, const QString &keepName) {
     if (const Status applied = applyColourScheme(document.header); !applied) {
-        reportFailure(QStringLiteral("Cannot show the colours of %1: %2")
-                          .arg(shownPath(listPath()), applied.error()));
+        tell(QStringLiteral("Cannot show the colours of %1: %2")
+                 .arg(shownPath(listPath()), applied.error()));
         return -1;
     }
 
@@ -596,19 +593,19 @@ void Main::addList() {
     clearReport();
     const QString name = listPath();
     if (name.isEmpty()) {
-        reportFailure(QStringLiteral(
+        tell(QStringLiteral(
             "Type the new list's name into List (without .lst), then press Add List."));
         return;
     }
     if (const Status storable = checkStorableText(name, QStringLiteral("The list name"));
         !storable) {
-        reportFailure(storable.error());
+        tell(storable.error());
         return;
     }
     const listcommands::AddListOutcome added = listcommands::addList(name);
     recordStep(added.report);
     if (!added.listCreated) {
-        reportFailure(added.report.failure);
+        tell(added.report.failure);
         return;
     }
     resetMainWindow();
@@ -616,18 +613,17 @@ void Main::addList() {
 
     const QString path = shownPath(added.listPath);
     if (!added.registered) {
-        reportFailure(
-            QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
-                .arg(path, added.registered.error()));
+        tell(QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
+                 .arg(path, added.registered.error()));
     } else if (added.registered->slot == 0) {
-        reportFailure(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
-                                     "registered, so Search will not find it.")
-                          .arg(path, registryFileName)
-                          .arg(maxLists));
+        tell(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
+                            "registered, so Search will not find it.")
+                 .arg(path, registryFileName)
+                 .arg(maxLists));
     } else {
-        reportDone(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
-                                  "file list, then press Load List.")
-                       .arg(path),
-                   added.report);
+        tell(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
+                            "file list, then press Load List.")
+                 .arg(path),
+             added.report);
     }
 }

@@ -62,12 +62,11 @@ public:
     QString currentName() const;
     QString currentAlias() const;
 
-    // Status-bar messages: a failure, or a short confirmation. clearReport() at a command's start.
-    void reportFailure(const QString &reason);
-    void reportDone(const QString &message);
-    // A confirmation of a list command, with what it could not do besides (keep an earlier
-    // version).
-    void reportDone(const QString &message, const listcommands::Report &report);
+    // Tells in the status bar what a command did or why it did not: one sentence, the same
+    // way for both. clearReport() at a command's start.
+    void tell(const QString &message);
+    // What a list command did, with what it could not do besides (keep an earlier version).
+    void tell(const QString &message, const listcommands::Report &report);
     void clearReport();
 
     // The session's history of list changes, which Edit > Undo and Redo walk.

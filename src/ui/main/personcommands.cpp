@@ -50,7 +50,7 @@ bool Main::commandStopped(const listcommands::Report &report, const QString &not
     recordStep(report);
     if (report.written())
         return false;
-    reportFailure(notDone + QLatin1Char(' ') + report.failure);
+    tell(notDone + QLatin1Char(' ') + report.failure);
     return true;
 }
 
@@ -61,12 +61,12 @@ void Main::selectPerson() {
     const QString name = currentName();
     const Result<ListDocument> document = readCurrentFormList(listPath());
     if (!document) {
-        reportFailure(QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error()));
+        tell(QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error()));
         return;
     }
     if (const Status applied = applyColourScheme(document->header); !applied) {
-        reportFailure(QStringLiteral("Cannot show the colours of %1: %2")
-                          .arg(shownPath(listPath()), applied.error()));
+        tell(QStringLiteral("Cannot show the colours of %1: %2")
+                 .arg(shownPath(listPath()), applied.error()));
         return;
     }
     m_cmbAlias->clear();
@@ -77,8 +77,8 @@ void Main::selectPerson() {
     for (int slot : slots)
         showPerson(document->person(slot), false);
     if (slots.isEmpty())
-        reportFailure(QStringLiteral("No person is named %1 in %2.")
-                          .arg(quoted(name), shownPath(listPath())));
+        tell(QStringLiteral("No person is named %1 in %2.")
+                 .arg(quoted(name), shownPath(listPath())));
 }
 
 void Main::save() {
@@ -93,7 +93,7 @@ void Main::save() {
         fields[i] = boxes[i]->text();
         const QString what = QStringLiteral("The %1 box").arg(QLatin1String(labels[i]));
         if (const QString reason = unstorableReason(fields[i], what, notDone); !reason.isEmpty()) {
-            reportFailure(reason);
+            tell(reason);
             return;
         }
     }
@@ -105,25 +105,25 @@ void Main::save() {
 
     const QString path = shownPath(listPath());
     if (saved.stored > 0 && name.isEmpty())
-        reportDone(QStringLiteral("Saved the boxes into %1 without a name in %2 (Name is empty).")
-                       .arg(unnamedSlots(saved.stored), path),
-                   saved.report);
+        tell(QStringLiteral("Saved the boxes into %1 without a name in %2 (Name is empty).")
+                 .arg(unnamedSlots(saved.stored), path),
+             saved.report);
     else if (saved.stored > 1)
-        reportDone(QStringLiteral("Saved the %1 people named %2 in %3.")
-                       .arg(QString::number(saved.stored), quoted(name), path),
-                   saved.report);
+        tell(QStringLiteral("Saved the %1 people named %2 in %3.")
+                 .arg(QString::number(saved.stored), quoted(name), path),
+             saved.report);
     else if (saved.stored == 1)
-        reportDone(QStringLiteral("Saved %1.").arg(path), saved.report);
+        tell(QStringLiteral("Saved %1.").arg(path), saved.report);
     else if (name.isEmpty())
-        reportDone(QStringLiteral("Saved the colours in %1; Name is empty and every person has a "
-                                  "name, so the fields were not stored.")
-                       .arg(path),
-                   saved.report);
+        tell(QStringLiteral("Saved the colours in %1; Name is empty and every person has a "
+                            "name, so the fields were not stored.")
+                 .arg(path),
+             saved.report);
     else
-        reportDone(QStringLiteral("Saved the colours in %1; no person is named %2, so the fields "
-                                  "were not stored.")
-                       .arg(path, quoted(name)),
-                   saved.report);
+        tell(QStringLiteral("Saved the colours in %1; no person is named %2, so the fields "
+                            "were not stored.")
+                 .arg(path, quoted(name)),
+             saved.report);
 }
 
 // --- Add and Delete Name ---
@@ -134,7 +134,7 @@ void Main::addName() {
     const QString name = currentName();
     if (const QString reason = unstorableReason(name, QStringLiteral("The name"), notDone);
         !reason.isEmpty()) {
-        reportFailure(reason);
+        tell(reason);
         return;
     }
     const listcommands::SlotOutcome added = listcommands::addName(listPath(), name);
@@ -147,17 +147,17 @@ void Main::addName() {
 
     const QString path = shownPath(listPath());
     if (added.slot == 0)
-        reportFailure(QStringLiteral("Not added: %1 is full (%2 people).")
-                          .arg(path, QString::number(maxPeople)));
+        tell(QStringLiteral("Not added: %1 is full (%2 people).")
+                 .arg(path, QString::number(maxPeople)));
     else if (name.isEmpty())
-        reportFailure(QStringLiteral("No one was added: Name is empty (the details of a slot "
-                                     "without a name in %1 were cleared). Type a name, then press "
-                                     "Add.")
-                          .arg(path));
+        tell(QStringLiteral("No one was added: Name is empty (the details of a slot "
+                            "without a name in %1 were cleared). Type a name, then press "
+                            "Add.")
+                 .arg(path));
     else
-        reportDone(QStringLiteral("Added %1 to %2%3.")
-                       .arg(quoted(name), path, nowSeveral(added.document, name)),
-                   added.report);
+        tell(QStringLiteral("Added %1 to %2%3.")
+                 .arg(quoted(name), path, nowSeveral(added.document, name)),
+             added.report);
 }
 
 void Main::deleteName() {
@@ -171,19 +171,19 @@ void Main::deleteName() {
 
     const QString path = shownPath(listPath());
     if (deleted.count == 0)
-        reportFailure(QStringLiteral("No person is named %1 in %2; nothing was deleted.")
-                          .arg(quoted(name), path));
+        tell(QStringLiteral("No person is named %1 in %2; nothing was deleted.")
+                 .arg(quoted(name), path));
     else if (name.isEmpty())
-        reportDone(QStringLiteral("Cleared %1 without a name in %2 (Name is empty).")
-                       .arg(unnamedSlots(deleted.count), path),
-                   deleted.report);
+        tell(QStringLiteral("Cleared %1 without a name in %2 (Name is empty).")
+                 .arg(unnamedSlots(deleted.count), path),
+             deleted.report);
     else if (deleted.count == 1)
-        reportDone(QStringLiteral("Deleted %1 from %2.").arg(quoted(name), path), deleted.report);
+        tell(QStringLiteral("Deleted %1 from %2.").arg(quoted(name), path), deleted.report);
     else
-        reportDone(QStringLiteral("Deleted the %1 people named %2 from %3.")
-                       .arg(deleted.count)
-                       .arg(quoted(name), path),
-                   deleted.report);
+        tell(QStringLiteral("Deleted the %1 people named %2 from %3.")
+                 .arg(deleted.count)
+                 .arg(quoted(name), path),
+             deleted.report);
 }
 
 // --- Add and Delete Alias ---
@@ -195,7 +195,7 @@ void Main::addAlias() {
     const QString alias = currentAlias();
     if (const QString reason = unstorableReason(alias, QStringLiteral("The alias"), notDone);
         !reason.isEmpty()) {
-        reportFailure(reason);
+        tell(reason);
         return;
     }
     const listcommands::AliasOutcome added = listcommands::addAlias(listPath(), name, alias);
@@ -205,25 +205,25 @@ void Main::addAlias() {
     m_cmbAlias->setEditText(QString());
     const QString path = shownPath(listPath());
     if (const Status applied = applyColourScheme(added.document.header); !applied) {
-        reportFailure(QStringLiteral("%1 was written, but its colours cannot be shown: %2")
-                          .arg(path, applied.error()));
+        tell(QStringLiteral("%1 was written, but its colours cannot be shown: %2")
+                 .arg(path, applied.error()));
         return;
     }
     refillAliasList(added.document);
 
     if (!added.slot.found() && personops::matchingSlots(added.document, name).isEmpty())
-        reportFailure(QStringLiteral("No person is named %1 in %2; the alias %3 was not added.")
-                          .arg(quoted(name), path, quoted(alias)));
+        tell(QStringLiteral("No person is named %1 in %2; the alias %3 was not added.")
+                 .arg(quoted(name), path, quoted(alias)));
     else if (!added.slot.found())
-        reportFailure(QStringLiteral("%1 has %2 aliases already; the alias %3 was not added.")
-                          .arg(quoted(name), QString::number(maxAliases), quoted(alias)));
+        tell(QStringLiteral("%1 has %2 aliases already; the alias %3 was not added.")
+                 .arg(quoted(name), QString::number(maxAliases), quoted(alias)));
     else if (alias.isEmpty())
-        reportFailure(QStringLiteral("The alias box is empty: nothing was added. Type an alias, "
-                                     "then press Add."));
+        tell(QStringLiteral("The alias box is empty: nothing was added. Type an alias, "
+                            "then press Add."));
     else
-        reportDone(QStringLiteral("Added the alias %1 to %2 in %3.")
-                       .arg(quoted(alias), quoted(name), path),
-                   added.report);
+        tell(QStringLiteral("Added the alias %1 to %2 in %3.")
+                 .arg(quoted(alias), quoted(name), path),
+             added.report);
 }
 
 void Main::deleteAlias() {
@@ -244,23 +244,23 @@ void Main::deleteAlias() {
     const QString path = shownPath(listPath());
     const int people = static_cast<int>(personops::matchingSlots(deleted.document, name).size());
     if (deleted.count > 0 && name.isEmpty())
-        reportDone(QStringLiteral("Deleted the alias %1 from the slots without a name in %2 (Name "
-                                  "is empty).")
-                       .arg(quoted(alias), path),
-                   deleted.report);
+        tell(QStringLiteral("Deleted the alias %1 from the slots without a name in %2 (Name "
+                            "is empty).")
+                 .arg(quoted(alias), path),
+             deleted.report);
     else if (deleted.count > 0 && people > 1)
-        reportDone(QStringLiteral("Deleted the alias %1 of the %2 people named %3 in %4.")
-                       .arg(quoted(alias), QString::number(people), quoted(name), path),
-                   deleted.report);
+        tell(QStringLiteral("Deleted the alias %1 of the %2 people named %3 in %4.")
+                 .arg(quoted(alias), QString::number(people), quoted(name), path),
+             deleted.report);
     else if (deleted.count > 0)
-        reportDone(QStringLiteral("Deleted the alias %1 of %2 in %3.")
-                       .arg(quoted(alias), quoted(name), path),
-                   deleted.report);
+        tell(QStringLiteral("Deleted the alias %1 of %2 in %3.")
+                 .arg(quoted(alias), quoted(name), path),
+             deleted.report);
     else if (alias.isEmpty())
-        reportFailure(QStringLiteral("The alias box is empty: nothing was deleted."));
+        tell(QStringLiteral("The alias box is empty: nothing was deleted."));
     else
-        reportFailure(QStringLiteral("%1 has no alias %2 in %3; nothing was deleted.")
-                          .arg(quoted(name), quoted(alias), path));
+        tell(QStringLiteral("%1 has no alias %2 in %3; nothing was deleted.")
+                 .arg(quoted(name), quoted(alias), path));
 }
 
 // --- The Rename windows ---
@@ -301,7 +301,7 @@ Main::AfterChange Main::renameName(const QString &newName) {
     const QString notDone = QStringLiteral("Not renamed.");
     if (const QString reason = unstorableReason(newName, QStringLiteral("The new name"), notDone);
         !reason.isEmpty()) {
-        reportFailure(reason);
+        tell(reason);
         return AfterChange::KeepWindowOpen;
     }
     const QString name = currentName();
@@ -316,17 +316,15 @@ Main::AfterChange Main::renameName(const QString &newName) {
 
     const QString path = shownPath(listPath());
     if (renamed.slot == 0 && name.isEmpty())
-        reportFailure(
-            QStringLiteral("Name is empty and every person in %1 has a name; no one was renamed.")
-                .arg(path));
+        tell(QStringLiteral("Name is empty and every person in %1 has a name; no one was renamed.")
+                 .arg(path));
     else if (renamed.slot == 0)
-        reportFailure(QStringLiteral("No person is named %1 in %2; no one was renamed.")
-                          .arg(quoted(name), path));
+        tell(QStringLiteral("No person is named %1 in %2; no one was renamed.")
+                 .arg(quoted(name), path));
     else
-        reportDone(
-            QStringLiteral("Renamed %1 to %2 in %3%4.")
-                .arg(quoted(name), quoted(newName), path, nowSeveral(renamed.document, newName)),
-            renamed.report);
+        tell(QStringLiteral("Renamed %1 to %2 in %3%4.")
+                 .arg(quoted(name), quoted(newName), path, nowSeveral(renamed.document, newName)),
+             renamed.report);
     return AfterChange::CloseWindow;
 }
 
@@ -335,7 +333,7 @@ Main::AfterChange Main::renameAlias(const QString &newAlias) {
     const QString notDone = QStringLiteral("Not renamed.");
     if (const QString reason = unstorableReason(newAlias, QStringLiteral("The new alias"), notDone);
         !reason.isEmpty()) {
-        reportFailure(reason);
+        tell(reason);
         return AfterChange::KeepWindowOpen;
     }
     const QString name = currentName();
@@ -352,21 +350,21 @@ Main::AfterChange Main::renameAlias(const QString &newAlias) {
 
     const QString path = shownPath(listPath());
     if (renamed.slot.found() && alias.isEmpty())
-        reportDone(QStringLiteral("Added the alias %1 to %2 in %3.")
-                       .arg(quoted(newAlias), quoted(name), path),
-                   renamed.report);
+        tell(QStringLiteral("Added the alias %1 to %2 in %3.")
+                 .arg(quoted(newAlias), quoted(name), path),
+             renamed.report);
     else if (renamed.slot.found())
-        reportDone(QStringLiteral("Renamed the alias %1 of %2 to %3 in %4.")
-                       .arg(quoted(alias), quoted(name), quoted(newAlias), path),
-                   renamed.report);
+        tell(QStringLiteral("Renamed the alias %1 of %2 to %3 in %4.")
+                 .arg(quoted(alias), quoted(name), quoted(newAlias), path),
+             renamed.report);
     else if (personops::matchingSlots(renamed.document, name).isEmpty())
-        reportFailure(QStringLiteral("No person is named %1 in %2; no alias was renamed.")
-                          .arg(quoted(name), path));
+        tell(QStringLiteral("No person is named %1 in %2; no alias was renamed.")
+                 .arg(quoted(name), path));
     else if (alias.isEmpty())
-        reportFailure(QStringLiteral("%1 has %2 aliases already; no alias was added.")
-                          .arg(quoted(name), QString::number(maxAliases)));
+        tell(QStringLiteral("%1 has %2 aliases already; no alias was added.")
+                 .arg(quoted(name), QString::number(maxAliases)));
     else
-        reportFailure(QStringLiteral("%1 has no alias %2 in %3; no alias was renamed.")
-                          .arg(quoted(name), quoted(alias), path));
+        tell(QStringLiteral("%1 has no alias %2 in %3; no alias was renamed.")
+                 .arg(quoted(name), quoted(alias), path));
     return AfterChange::CloseWindow;
 }

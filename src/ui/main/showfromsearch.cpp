@@ -24,25 +24,25 @@ void Main::showFromSearch(const QString &list, const QString &name) {
     const QString shown = shownPath(path);
     // Name lists only the people with a name: a nameless slot cannot be picked there.
     if (name.isEmpty()) {
-        reportFailure(QStringLiteral("That alias belongs to a person without a name in %1, whom "
-                                     "Name cannot show; nothing was changed.")
-                          .arg(shown));
+        tell(QStringLiteral("That alias belongs to a person without a name in %1, whom "
+                            "Name cannot show; nothing was changed.")
+                 .arg(shown));
         return;
     }
     // The list is read before anything on screen changes, so that a line that can no longer
     // be shown leaves the window as it was.
     const Result<DetectedList> read = readListFileDetectingForm(path);
     if (!read) {
-        reportFailure(QStringLiteral("Cannot show %1: %2 Nothing was changed.")
-                          .arg(quoted(name), read.error()));
+        tell(QStringLiteral("Cannot show %1: %2 Nothing was changed.")
+                 .arg(quoted(name), read.error()));
         return;
     }
     bool there = false;
     for (int slot = 1; slot <= maxPeople && !there; ++slot)
         there = read->document.name(slot) == name;
     if (!there) {
-        reportFailure(QStringLiteral("%1 no longer holds a person named %2; nothing was changed.")
-                          .arg(shown, quoted(name)));
+        tell(QStringLiteral("%1 no longer holds a person named %2; nothing was changed.")
+                 .arg(shown, quoted(name)));
         return;
     }
 
@@ -57,7 +57,7 @@ void Main::showFromSearch(const QString &list, const QString &name) {
     selectPerson();
     if (!statusBar()->currentMessage().isEmpty())
         return; // picking the name failed and said why
-    reportDone(QStringLiteral("Now showing %1 of %2, from Search.").arg(quoted(name), shown));
+    tell(QStringLiteral("Now showing %1 of %2, from Search.").arg(quoted(name), shown));
     raise();
     activateWindow();
 }

@@ -41,35 +41,35 @@ void Main::updateUndoItems() {
 void Main::undo() {
     clearReport();
     if (!m_history.canUndo()) {
-        reportFailure(QStringLiteral("There is nothing to undo."));
+        tell(QStringLiteral("There is nothing to undo."));
         return;
     }
     const CommandHistory::Step step = m_history.nextUndo();
     const listcommands::Report report = m_history.undo();
     updateUndoItems();
     if (!report.written()) {
-        reportFailure(QStringLiteral("Could not undo %1: %2").arg(step.text, report.failure));
+        tell(QStringLiteral("Could not undo %1: %2").arg(step.text, report.failure));
         return;
     }
     showAfterStep(step);
-    reportDone(QStringLiteral("Undid %1 in %2.").arg(step.text, filesOf(step)), report);
+    tell(QStringLiteral("Undid %1 in %2.").arg(step.text, filesOf(step)), report);
 }
 
 void Main::redo() {
     clearReport();
     if (!m_history.canRedo()) {
-        reportFailure(QStringLiteral("There is nothing to redo."));
+        tell(QStringLiteral("There is nothing to redo."));
         return;
     }
     const CommandHistory::Step step = m_history.nextRedo();
     const listcommands::Report report = m_history.redo();
     updateUndoItems();
     if (!report.written()) {
-        reportFailure(QStringLiteral("Could not redo %1: %2").arg(step.text, report.failure));
+        tell(QStringLiteral("Could not redo %1: %2").arg(step.text, report.failure));
         return;
     }
     showAfterStep(step);
-    reportDone(QStringLiteral("Redid %1 in %2.").arg(step.text, filesOf(step)), report);
+    tell(QStringLiteral("Redid %1 in %2.").arg(step.text, filesOf(step)), report);
 }
 
 void Main::showAfterStep(const CommandHistory::Step &step) {

@@ -16,7 +16,7 @@ void Main::openEarlierVersions() {
     clearReport();
     const VersionStore *store = listcommands::versionStore();
     if (!store) {
-        reportFailure(QStringLiteral("No earlier versions are kept in this session."));
+        tell(QStringLiteral("No earlier versions are kept in this session."));
         return;
     }
     // The window shows one list: opened for another list, it is made anew.
@@ -47,7 +47,7 @@ void Main::restoreVersion(const QString &filePath, const QString &versionId) {
     }
     const Result<QByteArray> bytes = store->read(filePath, versionId);
     if (!bytes) {
-        reportFailure(notDone + QLatin1Char(' ') + bytes.error());
+        tell(notDone + QLatin1Char(' ') + bytes.error());
         return;
     }
     const listcommands::Report report = listcommands::replaceWith(
@@ -63,6 +63,5 @@ void Main::restoreVersion(const QString &filePath, const QString &versionId) {
         if (const Result<ListDocument> read = readCurrentFormList(listPath()); read)
             showList(*read, currentName());
     }
-    reportDone(QStringLiteral("Restored %1 as it was on %2.").arg(shownPath(filePath), when),
-               report);
+    tell(QStringLiteral("Restored %1 as it was on %2.").arg(shownPath(filePath), when), report);
 }

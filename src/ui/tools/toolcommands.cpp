@@ -24,7 +24,7 @@ void Main::openListInfo() {
         return window;
     });
     if (!failure.isEmpty())
-        reportFailure(QStringLiteral("List Info shows no figures: %1").arg(failure));
+        tell(QStringLiteral("List Info shows no figures: %1").arg(failure));
 }
 
 void Main::saveAsText() {
@@ -32,17 +32,16 @@ void Main::saveAsText() {
     const QString path = listPath();
     const listcommands::ExportOutcome saved = listcommands::saveAsText(path);
     if (saved.report.stage == listcommands::Report::Stage::NotRead) {
-        reportFailure(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
+        tell(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
         return;
     }
     if (!saved.exported) {
-        reportFailure(saved.report.failure);
+        tell(saved.report.failure);
         return;
     }
     if (!saved.report.written()) {
-        reportFailure(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
+        tell(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
         return;
     }
-    reportDone(
-        QStringLiteral("Saved %1 as text in %2.").arg(shownPath(path), shownPath(saved.target)));
+    tell(QStringLiteral("Saved %1 as text in %2.").arg(shownPath(path), shownPath(saved.target)));
 }
