@@ -1,6 +1,8 @@
 #include "everywindow.h"
 
+#include "lists/listcommands.h"
 #include "storage/listfile.h"
+#include "storage/versionstore.h"
 #include "support/testfiles.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
@@ -24,6 +26,7 @@ const Opener openers[] = {
     {"frmRenameAlias", nullptr, "cmdRenameAlias"},
     {"frmSearch", "D2", nullptr},
     {"frmListInfo", "D3", nullptr},
+    {"frmEarlierVersions", "mnuEarlierVersions", nullptr},
     {"frmEditColors", "B2", nullptr},
     {"frmHelp", "C2", nullptr},
     {"frmNotes", "C4", nullptr},
@@ -59,6 +62,11 @@ QWidget *openFromMain(Main &main, const QString &windowName) {
     for (const Opener &o : openers) {
         if (windowName != QLatin1String(o.window))
             continue;
+        // Earlier versions are kept under the test's own state folder, as the program keeps
+        // them under the user's.
+        static VersionStore versions;
+        if (!listcommands::versionStore())
+            listcommands::setVersionStore(&versions);
         if (o.menuItem)
             triggerMenu(&main, o.menuItem);
         else if (o.button)

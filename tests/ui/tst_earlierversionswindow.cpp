@@ -137,13 +137,16 @@ private Q_SLOTS:
         QSignalSpy spy(&window, &EarlierVersionsWindow::restoreRequested);
         QTreeWidget *view = versionsView(&window);
         QPushButton *restore = button(&window, "cmdRestore");
-        QVERIFY(!restore->isEnabled());
-
-        // A section's heading is no version.
+        auto *state = find<QLabel>(&window, "lblState");
+        // Restore is reachable as every button is; with a section's heading chosen, which is no
+        // version, it asks for nothing and says what to do.
+        QVERIFY(restore->isEnabled());
         QTreeWidgetItem *heading = view->topLevelItem(section);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualItemRect(heading).center());
-        QVERIFY(!restore->isEnabled());
+        QTest::mouseClick(restore, Qt::LeftButton);
+        QCOMPARE(spy.size(), 0);
+        QCOMPARE(state->text(), QStringLiteral("Choose a version first, then press Restore."));
 
         QTreeWidgetItem *item = heading->child(row);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
@@ -205,7 +208,11 @@ private Q_SLOTS:
         QTreeWidget *view = versionsView(&window);
         QCOMPARE(view->isVisible(), registryKept);
         QCOMPARE(view->topLevelItemCount(), registryKept ? 1 : 0);
-        QVERIFY(!button(&window, "cmdRestore")->isEnabled());
+        QSignalSpy spy(&window, &EarlierVersionsWindow::restoreRequested);
+        QTest::mouseClick(button(&window, "cmdRestore"), Qt::LeftButton);
+        QCOMPARE(spy.size(), 0);
+        if (!registryKept)
+            QCOMPARE(state->text(), QStringLiteral("There is no earlier version to restore."));
     }
 
     // A refresh shows what was kept since, and keeps the chosen version chosen.

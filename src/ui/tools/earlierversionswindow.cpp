@@ -2,6 +2,7 @@
 
 #include "storage/listregistry.h"
 #include "storage/shownpath.h"
+#include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 
 #include <QDir>
@@ -60,17 +61,24 @@ EarlierVersionsWindow::EarlierVersionsWindow(const VersionStore &store, const QS
     // (see resizeEvent), whole in its tooltip and for a screen reader.
     m_lblHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_lblHeading->setText(m_heading);
+    // The whole heading and the list's path, also when the heading is shortened on screen.
     m_lblHeading->setToolTip(m_heading + QLatin1Char('\n') + shownPath(listPath));
     m_lblHeading->setAccessibleName(m_heading);
-    m_lblHeading->setAccessibleDescription(QStringLiteral("Which list the versions are of"));
+    m_lblHeading->setAccessibleDescription(m_lblHeading->toolTip());
 
     m_lblState = new QLabel(this);
     m_lblState->setObjectName(QStringLiteral("lblState"));
     m_lblState->setTextFormat(Qt::PlainText);
     m_lblState->setWordWrap(true);
     m_lblState->setAccessibleDescription(QStringLiteral("What this window shows"));
+    // Room for accented capitals and descenders of the list names the sentences hold.
+    for (QLabel *label : {m_lblHeading, m_lblState}) {
+        label->setMinimumHeight(WholeTextDelegate::rowHeight(label->font()));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 
     m_versions = new QTreeWidget(this);
+    m_versions->setItemDelegate(new WholeTextDelegate(m_versions));
     m_versions->setObjectName(QStringLiteral("tvVersions"));
     m_versions->setAccessibleName(QStringLiteral("Earlier versions"));
     m_versions->setAccessibleDescription(
@@ -190,18 +198,21 @@ void EarlierVersionsWindow::refresh() {
     updateRestore();
 }
 
+// Restore stays enabled, so that the keyboard reaches it like every button; pressed with no
+// version chosen, it says what to do instead.
 void EarlierVersionsWindow::updateRestore() {
-    const QList<QTreeWidgetItem *> chosen = m_versions->selectedItems();
-    m_cmdRestore->setEnabled(!chosen.isEmpty() &&
-                             !chosen.first()->data(0, idRole).toString().isEmpty());
+    m_cmdRestore->setEnabled(true);
 }
 
 void EarlierVersionsWindow::restoreChosen() {
     const QList<QTreeWidgetItem *> chosen = m_versions->selectedItems();
-    if (chosen.isEmpty())
+    const QString id = chosen.isEmpty() ? QString() : chosen.first()->data(0, idRole).toString();
+    if (id.isEmpty()) {
+        m_lblState->setText(m_versions->isVisibleTo(this)
+                                ? QStringLiteral("Choose a version first, then press Restore.")
+                                : QStringLiteral("There is no earlier version to restore."));
+        m_lblState->setAccessibleName(m_lblState->text());
         return;
-    const QString id = chosen.first()->data(0, idRole).toString();
-    if (id.isEmpty())
-        return;
+    }
     Q_EMIT restoreRequested(chosen.first()->data(0, pathRole).toString(), id);
 }
