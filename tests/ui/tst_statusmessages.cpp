@@ -91,6 +91,22 @@ private Q_SLOTS:
             << QStringLiteral("Nothing was saved: ") +
                    QStringLiteral("the list could not be written, ").repeated(20)
             << false;
+        QTest::newRow("Save with Name empty")
+            << "Saved the boxes into the 47 slots without a name in family.lst (Name is empty)."
+            << true;
+        QTest::newRow("Add Name with Name empty")
+            << "No one was added: Name is empty (the details of a slot without a name in "
+               "family.lst were cleared). Type a name, then press Add."
+            << false;
+        QTest::newRow("a second person of a name")
+            << QStringLiteral("Renamed \u201CBob\u201D to \u201C\u00C9lodie \u00DCnal\u201D in "
+                              "family.lst; there are now 2 people named \u201C\u00C9lodie "
+                              "\u00DCnal\u201D.")
+            << false;
+        QTest::newRow("no earlier version kept")
+            << "Deleted \u201CAnn\u201D from family.lst. No earlier version was kept: the folder "
+               "/home/ann/.local/state/nomenkin cannot be made (Permission denied)."
+            << false;
         QTest::newRow("one word longer than the bar") << QString(300, QLatin1Char('W')) << false;
         QTest::newRow("with a line break")
             << "Could not read family.lst:\nthe file ends after line 1200 of 2551, so it is not a "
