@@ -53,6 +53,14 @@ namespace {
 constexpr unsigned char spreadBit = 1;
 constexpr unsigned char wordBit = 2;
 
+// The number of set bits, without a call into the compiler's library.
+int bitCount(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
 // A bit for a folded letter: one each for a to z and 0 to 9, the rest share the others. Two
 // texts that differ in a bit differ in a letter.
 std::uint64_t letterBit(char16_t c) {
@@ -590,7 +598,7 @@ Closeness Pattern::editsFromBytes(const unsigned char *text, qsizetype size) con
     std::uint64_t letters = 0;
     for (qsizetype i = 0; i < size; ++i)
         letters |= tables.letterBits[text[i]];
-    if (std::popcount(m_letters & ~letters) > limit)
+    if (bitCount(m_letters & ~letters) > limit)
         return Closeness::None;
     auto editsTo = [&](const unsigned char *from, qsizetype length) {
         if (std::abs(static_cast<qsizetype>(n) - length) > limit)
