@@ -458,9 +458,10 @@ Closeness Pattern::rankFromBytes(const unsigned char *text, qsizetype size,
     // Only the whole text, or a word, whose length is near the typed text's can be near it.
     const int limit = m_allowedEdits;
     const bool wholeNear = std::abs(static_cast<qsizetype>(n) - size) <= limit;
-    if (!wholeNear && longest < n - limit)
+    const bool wordsNear = longest >= n - limit;
+    if (!wholeNear && !wordsNear)
         return Closeness::None;
-    return editsFromBytes(text, size);
+    return editsFromBytes(text, size, wordsNear);
 }
 
 namespace {
@@ -493,11 +494,18 @@ ByteMasks maskBytes(const unsigned char *text, qsizetype size, const char *reada
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16 * c));
         __m128i found[2] = {zero, zero};
         for (std::size_t a = 0; a < 2; ++a) {
+            const auto splat = [&](std::size_t w) {
+                return _mm_load_si128(
+                    reinterpret_cast<const __m128i *>(anchors[a].splats[w].data()));
+            };
+            // Most letters have two bytes, a small and a capital one: those two without a loop.
+            if (anchors[a].count == 2) {
+                found[a] = _mm_or_si128(_mm_cmpeq_epi8(v, splat(0)), _mm_cmpeq_epi8(v, splat(1)));
+                continue;
+            }
             for (int w = 0; w < anchors[a].count; ++w)
-                found[a] = _mm_or_si128(
-                    found[a],
-                    _mm_cmpeq_epi8(v, _mm_load_si128(reinterpret_cast<const __m128i *>(
-                                          anchors[a].splats[static_cast<std::size_t>(w)].data()))));
+                found[a] =
+                    _mm_or_si128(found[a], _mm_cmpeq_epi8(v, splat(static_cast<std::size_t>(w))));
         }
         const __m128i separator = _mm_cmpeq_epi8(_mm_subs_epu8(v, separatorTop), zero);
         const int shift = 16 * c;
@@ -583,14 +591,18 @@ Closeness Pattern::rankShortFromBytes(const unsigned char *text, qsizetype size,
     if (best != Closeness::None || m_allowedEdits == 0)
         return best;
     const int limit = m_allowedEdits;
-    if (std::abs(static_cast<qsizetype>(n) - size) > limit && !hasRun(~masks.separator, n - limit))
+    const bool wholeNear = std::abs(static_cast<qsizetype>(n) - size) <= limit;
+    // A word lies within a run of bytes between signs and blanks; none can be near when every
+    // such run is too short.
+    const bool wordsNear = hasRun(~masks.separator, n - limit);
+    if (!wholeNear && !wordsNear)
         return Closeness::None;
-    return editsFromBytes(text, size);
+    return editsFromBytes(text, size, wordsNear);
 }
 
-// The edit distance from the folded typed text to the whole text and to each of its words,
-// for a text that folds letter for letter.
-Closeness Pattern::editsFromBytes(const unsigned char *text, qsizetype size) const {
+// The edit distance from the folded typed text to the whole text and, unless `wordsNear` says
+// none is long enough, to each of its words, for a text that folds letter for letter.
+Closeness Pattern::editsFromBytes(const unsigned char *text, qsizetype size, bool wordsNear) const {
     const ByteTables &tables = *m_tables;
     const int n = static_cast<int>(m_folded.size());
     const int limit = m_allowedEdits;
@@ -607,7 +619,7 @@ Closeness Pattern::editsFromBytes(const unsigned char *text, qsizetype size) con
                                 [&](int j) { return m_byteMasks[from[j]]; });
     };
     int nearest = editsTo(text, size);
-    for (qsizetype i = 0; i < size && nearest > 1;) {
+    for (qsizetype i = 0; wordsNear && i < size && nearest > 1;) {
         if (!tables.word[text[i]]) {
             ++i;
             continue;

@@ -115,7 +115,7 @@ private:
                             const char *readableEnd) const;
     Closeness rankShortFromBytes(const unsigned char *text, qsizetype size,
                                  const char *readableEnd) const;
-    Closeness editsFromBytes(const unsigned char *text, qsizetype size) const;
+    Closeness editsFromBytes(const unsigned char *text, qsizetype size, bool wordsNear) const;
 };
 
 } // namespace closematch
