@@ -4,9 +4,14 @@
 #include "storage/codepage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace closematch {
 namespace {
@@ -16,6 +21,8 @@ bool isWordCharacter(char16_t c) {
         return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
     return QChar(c).isLetterOrNumber();
 }
+
+} // namespace
 
 // What the matching needs of each byte of the code page, made once from the folded forms:
 // the folded form (laid end to end in one pool), the character case-folded alone, and whether
@@ -33,9 +40,36 @@ struct ByteTables {
     std::array<bool, 256> word{};
     // The two together, for the pass over a text's bytes: spreadBit | wordBit.
     std::array<unsigned char, 256> kind{};
+    // The folded letter of each byte as a bit (letterBit), for telling quickly that a text
+    // lacks too many of the typed letters to be near.
+    std::array<std::uint64_t, 256> letterBits{};
+    // Whether every byte below 0x80 folds to one letter, as the quick pass over a text's bytes
+    // takes for granted: then only bytes from 0x80 up need a look of their own.
+    bool asciiSingle = false;
 };
+
+namespace {
+
 constexpr unsigned char spreadBit = 1;
 constexpr unsigned char wordBit = 2;
+
+// The number of set bits, without a call into the compiler's library.
+int bitCount(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+// A bit for a folded letter: one each for a to z and 0 to 9, the rest share the others. Two
+// texts that differ in a bit differ in a letter.
+std::uint64_t letterBit(char16_t c) {
+    if (c >= u'a' && c <= u'z')
+        return std::uint64_t(1) << (c - u'a');
+    if (c >= u'0' && c <= u'9')
+        return std::uint64_t(1) << (26 + c - u'0');
+    return std::uint64_t(1) << (36 + c % 28);
+}
 
 const ByteTables &byteTables() {
     static ByteTables tables;
@@ -58,7 +92,10 @@ const ByteTables &byteTables() {
             tables.word[b] = tables.spread[b] == 0 && isWordCharacter(tables.single[b]);
             tables.kind[b] = static_cast<unsigned char>((tables.spread[b] ? spreadBit : 0) |
                                                         (tables.word[b] ? wordBit : 0));
+            tables.letterBits[b] = tables.spread[b] ? 0 : letterBit(tables.single[b]);
         }
+        tables.asciiSingle = std::none_of(tables.spread.begin(), tables.spread.begin() + 0x80,
+                                          [](unsigned char spread) { return spread != 0; });
     });
     return tables;
 }
@@ -175,11 +212,58 @@ Pattern::Pattern(const QString &typed) {
     }
     // The matching tables are made here, on the typed text's thread, not in the middle of a
     // search.
-    const ByteTables &tables = byteTables();
+    m_tables = &byteTables();
+    const ByteTables &tables = *m_tables;
     if (n >= 1 && n <= 64) {
         m_fromBytes = true;
         for (std::size_t b = 0; b < 256; ++b)
             m_byteMasks[b] = tables.spread[b] ? 0 : maskOf(tables.single[b]);
+        for (const char16_t c : m_folded)
+            m_letters |= letterBit(c);
+        // The anchors: the two typed letters that the fewest bytes fold to, among equals the
+        // ones least common in names. A start of the typed text inside a text has both.
+        static constexpr std::u16string_view common = u"eaintsrholdcumgfpwybvkjxqz";
+        struct Choice {
+            std::size_t count;
+            std::size_t rarity;
+            std::size_t place;
+        };
+        std::vector<Choice> choices;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t count = 0;
+            for (std::size_t b = 0; b < 256; ++b)
+                count += (m_byteMasks[b] >> i) & 1;
+            const std::size_t at = common.find(m_folded[i]);
+            // Blanks come between most words; other signs and digits are rarer than letters.
+            const std::size_t rarity = isBlank(m_folded[i])              ? common.size() + 1
+                                       : at == std::u16string_view::npos ? 0
+                                                                         : common.size() - at;
+            choices.push_back({count, rarity, i});
+        }
+        std::stable_sort(choices.begin(), choices.end(), [](const Choice &a, const Choice &b) {
+            return a.count != b.count ? a.count < b.count : a.rarity < b.rarity;
+        });
+        const auto bytesOf = [&](std::size_t place, Anchor &anchor) {
+            anchor.place = static_cast<int>(place);
+            anchor.count = 0;
+            for (std::size_t b = 0; b < 256; ++b) {
+                if ((m_byteMasks[b] >> place) & 1) {
+                    const auto at = static_cast<std::size_t>(anchor.count++);
+                    anchor.bytes[at] = static_cast<unsigned char>(b);
+                    anchor.splats[at].fill(static_cast<unsigned char>(b));
+                }
+            }
+        };
+        const std::size_t room = m_anchors[0].bytes.size();
+        if (tables.asciiSingle && choices[0].count <= room) {
+            bytesOf(choices[0].place, m_anchors[0]);
+            // With one letter typed, the second anchor is the first again.
+            const Choice &second = n > 1 ? choices[1] : choices[0];
+            if (second.count <= room)
+                bytesOf(second.place, m_anchors[1]);
+            else
+                m_anchors[1] = m_anchors[0];
+        }
     }
 }
 
@@ -260,7 +344,7 @@ Closeness Pattern::rank(QStringView text) const {
 Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch) const {
     if (!m_closeActive)
         return Closeness::None;
-    const ByteTables &tables = byteTables();
+    const ByteTables &tables = *m_tables;
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
     qsizetype begin = 0;
     qsizetype end = size;
@@ -282,7 +366,7 @@ Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch)
     if (m_folded.empty())
         return Closeness::None;
     if (m_fromBytes) {
-        const Closeness c = rankFromBytes(bytes + begin, end - begin);
+        const Closeness c = rankFromBytes(bytes + begin, end - begin, scratch.readableEnd);
         if (c != Closeness::Exact) // Exact here: a byte that folds to several letters
             return c;
     }
@@ -337,8 +421,11 @@ Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch)
 // a shift and a mask), then the edit distance runs only on the whole and the words whose
 // length is near enough. Gives Exact when a byte folds to more or fewer than one letter: such
 // a text is folded in full instead.
-Closeness Pattern::rankFromBytes(const unsigned char *text, qsizetype size) const {
-    const ByteTables &tables = byteTables();
+Closeness Pattern::rankFromBytes(const unsigned char *text, qsizetype size,
+                                 const char *readableEnd) const {
+    if (size <= 64 && m_anchors[0].place >= 0)
+        return rankShortFromBytes(text, size, readableEnd);
+    const ByteTables &tables = *m_tables;
     const int n = static_cast<int>(m_folded.size());
     const std::uint64_t last = std::uint64_t(1) << (n - 1);
     std::uint64_t state = 0;
@@ -371,7 +458,159 @@ Closeness Pattern::rankFromBytes(const unsigned char *text, qsizetype size) cons
     // Only the whole text, or a word, whose length is near the typed text's can be near it.
     const int limit = m_allowedEdits;
     const bool wholeNear = std::abs(static_cast<qsizetype>(n) - size) <= limit;
-    if (!wholeNear && longest < n - limit)
+    const bool wordsNear = longest >= n - limit;
+    if (!wholeNear && !wordsNear)
+        return Closeness::None;
+    return editsFromBytes(text, size, wordsNear);
+}
+
+namespace {
+
+// Bits of a text of up to 64 bytes, one for each byte: which bytes are from 0x80 up, which are
+// one of the `wanted` bytes, and which are blanks or signs below '0' (no letter of a word).
+struct ByteMasks {
+    std::uint64_t high = 0;
+    std::array<std::uint64_t, 2> wanted{};
+    std::uint64_t separator = 0;
+};
+
+ByteMasks maskBytes(const unsigned char *text, qsizetype size, const char *readableEnd,
+                    const std::array<Pattern::Anchor, 2> &anchors) {
+    // Sixteen bytes at a time: where the text lies within 64 bytes of its buffer's end, a
+    // copy of it is read instead of what follows it.
+    alignas(16) unsigned char copy[64];
+    const unsigned char *from = text;
+    if (!readableEnd || reinterpret_cast<const char *>(text) + 64 > readableEnd) {
+        std::memset(copy, ' ', sizeof copy);
+        std::memcpy(copy, text, static_cast<std::size_t>(size));
+        from = copy;
+    }
+    ByteMasks masks;
+    const int chunks = static_cast<int>((size + 15) / 16);
+#if defined(__SSE2__)
+    const __m128i separatorTop = _mm_set1_epi8(0x2F);
+    const __m128i zero = _mm_setzero_si128();
+    for (int c = 0; c < chunks; ++c) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 16 * c));
+        __m128i found[2] = {zero, zero};
+        for (std::size_t a = 0; a < 2; ++a) {
+            const auto splat = [&](std::size_t w) {
+                return _mm_load_si128(
+                    reinterpret_cast<const __m128i *>(anchors[a].splats[w].data()));
+            };
+            // Most letters have two bytes, a small and a capital one: those two without a loop.
+            if (anchors[a].count == 2) {
+                found[a] = _mm_or_si128(_mm_cmpeq_epi8(v, splat(0)), _mm_cmpeq_epi8(v, splat(1)));
+                continue;
+            }
+            for (int w = 0; w < anchors[a].count; ++w)
+                found[a] =
+                    _mm_or_si128(found[a], _mm_cmpeq_epi8(v, splat(static_cast<std::size_t>(w))));
+        }
+        const __m128i separator = _mm_cmpeq_epi8(_mm_subs_epu8(v, separatorTop), zero);
+        const int shift = 16 * c;
+        masks.high |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(v))) << shift;
+        for (std::size_t a = 0; a < 2; ++a)
+            masks.wanted[a] |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(found[a])))
+                               << shift;
+        masks.separator |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(separator)))
+                           << shift;
+    }
+#else
+    for (int i = 0; i < 16 * chunks; ++i) {
+        const unsigned char b = from[i];
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if (b >= 0x80)
+            masks.high |= bit;
+        if (b <= 0x2F)
+            masks.separator |= bit;
+        for (std::size_t a = 0; a < 2; ++a) {
+            for (int w = 0; w < anchors[a].count; ++w) {
+                if (b == anchors[a].bytes[static_cast<std::size_t>(w)])
+                    masks.wanted[a] |= bit;
+            }
+        }
+    }
+#endif
+    const std::uint64_t valid = size >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << size) - 1;
+    masks.high &= valid;
+    masks.wanted[0] &= valid;
+    masks.wanted[1] &= valid;
+    masks.separator |= ~valid;
+    return masks;
+}
+
+// Whether `bits` holds a run of at least `length` set bits, in a few steps of doubling.
+bool hasRun(std::uint64_t bits, int length) {
+    int covered = 1;
+    while (covered * 2 <= length && bits) {
+        bits &= bits >> covered;
+        covered *= 2;
+    }
+    if (covered < length)
+        bits &= bits >> (length - covered);
+    return bits != 0;
+}
+
+} // namespace
+
+// A text of up to 64 bytes, from bit masks of its bytes: the typed text can start only where
+// its anchor letter stands, and a word can be near it only if the bytes between blanks and
+// signs run long enough.
+Closeness Pattern::rankShortFromBytes(const unsigned char *text, qsizetype size,
+                                      const char *readableEnd) const {
+    const ByteTables &tables = *m_tables;
+    const ByteMasks masks = maskBytes(text, size, readableEnd, m_anchors);
+    for (std::uint64_t high = masks.high; high; high &= high - 1) {
+        if (tables.spread[text[std::countr_zero(high)]])
+            return Closeness::Exact; // folded in full instead
+    }
+    const int n = static_cast<int>(m_folded.size());
+    Closeness best = Closeness::None;
+    if (size >= n) {
+        const qsizetype lastStart = size - n;
+        std::uint64_t starts =
+            (masks.wanted[0] >> m_anchors[0].place) & (masks.wanted[1] >> m_anchors[1].place);
+        if (lastStart < 63)
+            starts &= (std::uint64_t(2) << lastStart) - 1;
+        for (; starts; starts &= starts - 1) {
+            const int start = std::countr_zero(starts);
+            int i = 0;
+            while (i < n && ((m_byteMasks[text[start + i]] >> i) & 1))
+                ++i;
+            if (i < n)
+                continue;
+            if (start == 0 && size == n)
+                return Closeness::Accents;
+            if (n >= 2 && (start == 0 || !tables.word[text[start - 1]]))
+                return Closeness::WordStart;
+            if (n >= 3)
+                best = Closeness::Part;
+        }
+    }
+    if (best != Closeness::None || m_allowedEdits == 0)
+        return best;
+    const int limit = m_allowedEdits;
+    const bool wholeNear = std::abs(static_cast<qsizetype>(n) - size) <= limit;
+    // A word lies within a run of bytes between signs and blanks; none can be near when every
+    // such run is too short.
+    const bool wordsNear = hasRun(~masks.separator, n - limit);
+    if (!wholeNear && !wordsNear)
+        return Closeness::None;
+    return editsFromBytes(text, size, wordsNear);
+}
+
+// The edit distance from the folded typed text to the whole text and, unless `wordsNear` says
+// none is long enough, to each of its words, for a text that folds letter for letter.
+Closeness Pattern::editsFromBytes(const unsigned char *text, qsizetype size, bool wordsNear) const {
+    const ByteTables &tables = *m_tables;
+    const int n = static_cast<int>(m_folded.size());
+    const int limit = m_allowedEdits;
+    // Each typed letter the text lacks takes an edit of its own.
+    std::uint64_t letters = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        letters |= tables.letterBits[text[i]];
+    if (bitCount(m_letters & ~letters) > limit)
         return Closeness::None;
     auto editsTo = [&](const unsigned char *from, qsizetype length) {
         if (std::abs(static_cast<qsizetype>(n) - length) > limit)
@@ -380,7 +619,7 @@ Closeness Pattern::rankFromBytes(const unsigned char *text, qsizetype size) cons
                                 [&](int j) { return m_byteMasks[from[j]]; });
     };
     int nearest = editsTo(text, size);
-    for (qsizetype i = 0; i < size && nearest > 1 && longest >= n - limit;) {
+    for (qsizetype i = 0; wordsNear && i < size && nearest > 1;) {
         if (!tables.word[text[i]]) {
             ++i;
             continue;

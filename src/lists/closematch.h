@@ -15,6 +15,8 @@
 // folded forms, so that matching many texts transliterates nothing.
 namespace closematch {
 
+struct ByteTables;
+
 // Nearest first. Exact is the search's own equality; None is no match at all.
 enum class Closeness : std::uint8_t {
     Exact,     // the very same text
@@ -40,6 +42,9 @@ int editDistance(std::u16string_view a, std::u16string_view b, int limit);
 // Work space of one thread, reused from text to text.
 struct Scratch {
     std::u16string folded;
+    // Where the buffer that holds the texts ends, when they lie in one: the matching may then
+    // read a little past a text's end, within the buffer. Null: it reads no byte past a text.
+    const char *readableEnd = nullptr;
 };
 
 // A typed text made ready to be matched against many list texts. Made on the thread that
@@ -68,6 +73,8 @@ public:
     int editsTo(std::u16string_view text, int limit) const;
 
 private:
+    // What the matching knows of each byte of the code page.
+    const ByteTables *m_tables = nullptr;
     // The typed text in the bytes of the code page, for the exact equality.
     std::string m_exact;
     bool m_exactActive = false;
@@ -87,7 +94,28 @@ private:
     bool m_fromBytes = false;
 
     std::uint64_t maskOf(char16_t c) const;
-    Closeness rankFromBytes(const unsigned char *text, qsizetype size) const;
+
+public:
+    // A typed letter that the search for the typed text inside a text looks for first: its
+    // place in the folded typed text and the bytes that fold to it.
+    struct Anchor {
+        int place = -1;
+        int count = 0;
+        std::array<unsigned char, 16> bytes{};
+        // Each of them sixteen times, as the byte-wise comparisons take it.
+        alignas(16) std::array<std::array<unsigned char, 16>, 16> splats{};
+    };
+
+private:
+    std::array<Anchor, 2> m_anchors{};
+    // The letters of the folded typed text, as bits (see ByteTables::letterBits).
+    std::uint64_t m_letters = 0;
+
+    Closeness rankFromBytes(const unsigned char *text, qsizetype size,
+                            const char *readableEnd) const;
+    Closeness rankShortFromBytes(const unsigned char *text, qsizetype size,
+                                 const char *readableEnd) const;
+    Closeness editsFromBytes(const unsigned char *text, qsizetype size, bool wordsNear) const;
 };
 
 } // namespace closematch

@@ -216,6 +216,7 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
                 continue;
             }
             found.clear();
+            scratch.readableEnd = bytes->constData() + bytes->size();
             entry.reason =
                 searchList(*bytes, entry.list, path, nameNeedle, aliasNeedle, close, entry.matches);
             entry.closeFound = found.size();

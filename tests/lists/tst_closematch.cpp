@@ -165,6 +165,19 @@ private Q_SLOTS:
         row("blank typed text matches no blank", " ", "  ", Closeness::None);
         row("blank typed text still equals itself", " ", " ", Closeness::Exact);
         row("typed text with no Latin form", u"\u2603"_qs, "snowman", Closeness::None);
+        const QString a35(35, QLatin1Char('a'));
+        const QString b35(35, QLatin1Char('b'));
+        row("seventy letters typed, one changed", a35 + b35, a35 + QLatin1Char('c') + b35.mid(1),
+            Closeness::OneOff);
+        row("seventy letters typed, two swaps", a35 + b35,
+            QStringLiteral("ba") + a35.mid(2) + b35.left(33) + QStringLiteral("ab"),
+            Closeness::TwoOff);
+        row("seventy letters typed, three off", a35 + b35,
+            QStringLiteral("ba") + a35.mid(2) + b35.left(33) + QStringLiteral("cc"),
+            Closeness::None);
+        row("sixty-four letters typed, part of a longer text", a35.left(32) + b35.left(32),
+            QStringLiteral("x ") + a35.left(32) + b35.left(32) + QStringLiteral("x"),
+            Closeness::WordStart);
     }
     void ranksEachKindOfCloseness() {
         QFETCH(QString, typed);
@@ -243,7 +256,8 @@ private Q_SLOTS:
         int near = 0;
         for (int round = 0; round < 3000; ++round) {
             QString text;
-            const int count = random.bounded(1, 5);
+            // Up to a hundred bytes or so: texts past 64 bytes are matched another way.
+            const int count = random.bounded(1, round % 3 == 0 ? 12 : 5);
             for (int i = 0; i < count; ++i)
                 text += QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]);
             QString typed = text;

@@ -326,7 +326,7 @@ private Q_SLOTS:
         QRandomGenerator random(4242);
         qsizetype exactSeen = 0;
         qsizetype closeSeen = 0;
-        for (int round = 0; round < 12; ++round) {
+        for (int round = 0; round < 24; ++round) {
             WorkingFolder folder;
             QStringList names;
             std::vector<RankedText> texts;

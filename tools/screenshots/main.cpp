@@ -166,6 +166,22 @@ const Shot shots[] = {
          }
          return search;
      }},
+    {"frmSearch-close",
+     [](Main &main) {
+         // A name typed without one of its letters and an alias in small letters: what the
+         // exact search misses comes below as close matches. Wide enough to show them whole.
+         main.openSearch();
+         QWidget *search = topLevel(QStringLiteral("frmSearch"));
+         if (search) {
+             search->resize(560, 330);
+             search->findChild<QLineEdit *>(QStringLiteral("txtSName"))
+                 ->setText(QStringLiteral("quakenbush"));
+             search->findChild<QLineEdit *>(QStringLiteral("txtSAlias"))
+                 ->setText(searchedAlias.toLower());
+             clickButton(search, "cmdSearch");
+         }
+         return search;
+     }},
     {"frmListInfo",
      [](Main &main) {
          main.openListInfo();
