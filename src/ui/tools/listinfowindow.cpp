@@ -2,6 +2,7 @@
 
 #include "lists/currentformlist.h"
 #include "lists/listfigures.h"
+#include "storage/shownpath.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
@@ -76,7 +77,7 @@ void ListInfoWindow::showFigures(const QString &path) {
     showFigure(m_lblList, path);
     const int room = m_lblList->contentsRect().width();
     m_lblList->setText(m_lblList->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
-    m_lblList->setToolTip(QDir::toNativeSeparators(path));
+    m_lblList->setToolTip(shownPath(path));
     showFigure(m_lblPeople, QString::number(figures.people));
     showFigure(m_lblAlias, QString::number(figures.aliases));
 }
