@@ -78,6 +78,29 @@ Status putFile(const QString &path, const QString &canonicalPath,
     return Status::success();
 }
 
+// Writes `document` over the list at `path`, whose bytes were `before`, and says in `report`
+// how far it got and what changed. The caller holds the folder's lock.
+void writeList(const QString &path, const QByteArray &before, const ListDocument &document,
+               Report &report, int peopleBefore = -1) {
+    report.stage = Report::Stage::NotWritten;
+    const Result<QByteArray> after = serialiseListDocument(document, path);
+    if (!after) {
+        report.failure = after.error();
+        return;
+    }
+    const Result<QString> canonical = canonicalTargetPath(path);
+    const QString canonicalPath = canonical ? *canonical : path;
+    if (const Status put = putFile(path, canonicalPath, before, *after, report.command,
+                                   report.versionProblem, peopleBefore);
+        !put) {
+        report.failure = put.error();
+        return;
+    }
+    report.stage = Report::Stage::Written;
+    if (*after != before)
+        report.changes.append(FileChange{path, canonicalPath, before, *after});
+}
+
 // Reads, changes and writes one list under its folder's lock.
 template <typename Outcome>
 Outcome runOnList(const QString &path, const QString &command,
@@ -112,23 +135,7 @@ Outcome runOnList(const QString &path, const QString &command,
     for (int slot = 1; slot <= maxPeople; ++slot)
         peopleBefore += outcome.document.name(slot).isEmpty() ? 0 : 1;
     change(outcome);
-    report.stage = Report::Stage::NotWritten;
-    const Result<QByteArray> after = serialiseListDocument(outcome.document, path);
-    if (!after) {
-        report.failure = after.error();
-        return outcome;
-    }
-    const Result<QString> canonical = canonicalTargetPath(path);
-    const QString canonicalPath = canonical ? *canonical : path;
-    if (const Status put = putFile(path, canonicalPath, *bytes, *after, command,
-                                   report.versionProblem, peopleBefore);
-        !put) {
-        report.failure = put.error();
-        return outcome;
-    }
-    report.stage = Report::Stage::Written;
-    if (*after != *bytes)
-        report.changes.append(FileChange{path, canonicalPath, *bytes, *after});
+    writeList(path, *bytes, outcome.document, report, peopleBefore);
     return outcome;
 }
 
@@ -323,23 +330,7 @@ LoadOutcome readAndUpgrade(const QString &path) {
         report.stage = Report::Stage::Written;
         return outcome;
     }
-    const Result<QByteArray> after = serialiseListDocument(outcome.document, path);
-    if (!after) {
-        report.failure = after.error();
-        return outcome;
-    }
-    const Result<QString> canonical = canonicalTargetPath(path);
-    const QString canonicalPath = canonical ? *canonical : path;
-    if (const Status put =
-            putFile(path, canonicalPath, *bytes, *after,
-                    QStringLiteral("Load List (upgrade to version 1.2)"), report.versionProblem);
-        !put) {
-        report.failure = put.error();
-        return outcome;
-    }
-    report.stage = Report::Stage::Written;
-    if (*after != *bytes)
-        report.changes.append(FileChange{path, canonicalPath, *bytes, *after});
+    writeList(path, *bytes, outcome.document, report);
     return outcome;
 }
 

@@ -1,5 +1,7 @@
 #include "storage/safefile.h"
 
+#include "storage/filedescriptor.h"
+
 #include "storage/shownpath.h"
 
 #include <QDir>
@@ -72,27 +74,6 @@ int keepOwnerAndGroup(int fd, const struct stat &old) {
     return groupBits == otherBits ? 0 : error;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            currentOps.close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return m_fd; }
-    int release() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 FileOps &fileOps() {
@@ -121,7 +102,8 @@ Result<QByteArray> readWholeFile(const QString &path) {
         if (auto refused = notAFile(st))
             return *refused;
     }
-    FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK),
+                      currentOps.close);
     if (fd.get() < 0)
         return Failure{
             QStringLiteral("Cannot open %1: %2.").arg(shownPath(path), systemError(errno))};
@@ -229,7 +211,7 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
     if (rawFd < 0)
         return Failure{QStringLiteral("Cannot write %1: cannot create a temporary file.")
                            .arg(shownPath(path))};
-    FileDescriptor fd(rawFd);
+    FileDescriptor fd(rawFd, currentOps.close);
 
     // Closes the temporary file if still open, removes it, and tells what failed.
     auto fail = [&](const QString &what, int error) -> Status {

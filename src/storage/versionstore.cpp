@@ -1,5 +1,7 @@
 #include "storage/versionstore.h"
 
+#include "storage/filedescriptor.h"
+
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/shownpath.h"
@@ -64,27 +66,6 @@ QByteArray randomDigits() {
 }
 
 // Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    int release() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
 // What a version's file name says: "MMMMMMMMMMMMM-RRRRRRRR-SIZE.ver".
 struct VersionName {
     QByteArray name;
@@ -274,7 +255,7 @@ struct OpenedVersion {
 };
 std::optional<OpenedVersion> openVersion(const QString &keyFolder, const VersionName &name) {
     const QByteArray path = QFile::encodeName(keyFolder) + '/' + name.name;
-    Descriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (fd.get() < 0)
         return std::nullopt;
     struct stat st {};
@@ -463,7 +444,7 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
             if (rawPathFd < 0 && errno != EEXIST)
                 break;
         }
-        Descriptor fd(rawPathFd);
+        FileDescriptor fd(rawPathFd);
         if (fd.get() < 0)
             return notKept(QStringLiteral("cannot write in %1: %2.")
                                .arg(shownPath(folder), systemError(errno)));
@@ -497,7 +478,7 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     }
     if (rawFd < 0)
         return notKept(QStringLiteral("cannot find a free name in %1.").arg(shownPath(folder)));
-    Descriptor fd(rawFd);
+    FileDescriptor fd(rawFd);
     int error = writeAll(fd.get(), header, replacedBytes);
     if (error == 0 && ::close(fd.release()) != 0)
         error = errno;
@@ -547,7 +528,7 @@ Result<QByteArray> VersionStore::read(const QString &filePath, const QString &id
     if (!opened)
         return Failure{QStringLiteral("The earlier version %1 of %2 is gone or damaged.")
                            .arg(id, shownPath(keyPath))};
-    Descriptor fd(opened->fd);
+    FileDescriptor fd(opened->fd);
     const qsizetype bodySize = static_cast<qsizetype>(name->fileSize - opened->header.length);
     QByteArray bytes(bodySize, Qt::Uninitialized);
     qsizetype filled = 0;
