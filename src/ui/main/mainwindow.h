@@ -90,6 +90,10 @@ public Q_SLOTS:
     void openSearch();
     void openListInfo();
     void saveAsText();
+    // Contacts out of and into the current list (vCard and CSV files).
+    void exportAsVCard();
+    void exportAsCsv();
+    void importContactFile();
 
     // Appearance and information.
     void openEditColors();

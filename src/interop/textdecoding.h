@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace textdecoding {
+
+// Whether the bytes are well-formed UTF-8.
+bool isUtf8(const QByteArray &bytes);
+
+// Text of bytes in the named character set; with no name, or one not known, UTF-8 where the
+// bytes are UTF-8 and Windows-1252 otherwise.
+QString decode(const QByteArray &bytes, const QByteArray &charset = {});
+
+} // namespace textdecoding

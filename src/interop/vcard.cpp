@@ -1,0 +1,642 @@
+#include "interop/vcard.h"
+
+#include "interop/textdecoding.h"
+#include "storage/codepage.h"
+#include "storage/safefile.h"
+
+#include <QDir>
+#include <QMap>
+#include <QUuid>
+
+#include <optional>
+
+namespace vcard {
+
+namespace {
+
+constexpr int foldWidth = 75; // octets per line, the line end not counted
+
+QString shown(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString quoted(const QString &text) {
+    return QStringLiteral("\u201C%1\u201D").arg(text);
+}
+
+// --- Writing ---
+
+// A text value with its backslashes, commas, semicolons and line breaks escaped.
+QByteArray escaped(const QString &text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
+        case u',':
+            out += QLatin1String("\\,");
+            break;
+        case u';':
+            out += QLatin1String("\\;");
+            break;
+        case u'\r':
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            out += QLatin1String("\\n");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
+// Appends one content line, folded: no line longer than 75 octets, a continuation line begins
+// with one blank, and no UTF-8 sequence is split.
+void appendFolded(QByteArray &out, const QByteArray &line) {
+    qsizetype at = 0;
+    int room = foldWidth;
+    while (line.size() - at > room) {
+        qsizetype cut = at + room;
+        // Back up to the start of a character: continuation bytes are 10xxxxxx.
+        while (cut > at && (static_cast<unsigned char>(line.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        out.append(line.constData() + at, cut - at);
+        out.append("\r\n ");
+        at = cut;
+        room = foldWidth - 1;
+    }
+    out.append(line.constData() + at, line.size() - at);
+    out.append("\r\n");
+}
+
+// A stable identifier of a person: the same slot and name always give the same one.
+QByteArray uidOf(int slot, const QString &name) {
+    static const QUuid space = QUuid::fromString(u"{6f1c1e3e-6d1a-4a43-9d4e-3b1a5e0c2f77}");
+    const QByteArray key = QByteArray::number(slot) + '\n' + name.toUtf8();
+    return "urn:uuid:" + QUuid::createUuidV5(space, key).toByteArray(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+QByteArray write(const ListDocument &document) {
+    QByteArray out;
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (document.name(slot).isEmpty())
+            continue;
+        const PersonRecord &p = document.person(slot);
+        auto line = [&out](const QByteArray &property, const QString &value) {
+            if (!value.isEmpty())
+                appendFolded(out, property + ':' + escaped(value));
+        };
+        out.append("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+        appendFolded(out, "UID:" + uidOf(slot, p.name));
+        line("FN", p.name);
+        // The whole name as the given name: a list does not say which part is the family name.
+        appendFolded(out, "N:;" + escaped(p.name) + ";;;");
+        line("NICKNAME", p.nickname);
+        for (const QString &alias : p.aliases)
+            line(QByteArray("NICKNAME;TYPE=") + aliasType, alias);
+        line("TEL", p.phone);
+        line("EMAIL;TYPE=INTERNET", p.email);
+        line("NOTE", p.description);
+        if (!p.location.isEmpty())
+            appendFolded(out, "ADR:;;;" + escaped(p.location) + ";;;");
+        line("X-NOMENKIN-HEIGHT", p.height);
+        line("X-NOMENKIN-AGE", p.age);
+        out.append("END:VCARD\r\n");
+    }
+    return out;
+}
+
+// --- Reading ---
+
+namespace {
+
+struct Param {
+    QByteArray name; // upper case
+    QList<QByteArray> values;
+};
+
+struct Property {
+    QByteArray name; // upper case, without its group
+    QList<Param> params;
+    QByteArray value; // raw, unfolded
+    int line = 0;
+
+    bool hasParam(const QByteArray &key) const {
+        for (const Param &p : params)
+            if (p.name == key)
+                return true;
+        return false;
+    }
+    QByteArray param(const QByteArray &key) const {
+        for (const Param &p : params)
+            if (p.name == key && !p.values.isEmpty())
+                return p.values.first();
+        return {};
+    }
+    // Whether the TYPE parameter (or a bare 2.1 parameter) holds `type`.
+    bool hasType(const QByteArray &type) const {
+        for (const Param &p : params) {
+            if (p.name != "TYPE")
+                continue;
+            for (const QByteArray &v : p.values)
+                if (v.toUpper() == type)
+                    return true;
+        }
+        return false;
+    }
+};
+
+QList<QByteArray> splitOutsideQuotes(const QByteArray &text, char separator) {
+    QList<QByteArray> parts;
+    QByteArray current;
+    bool inQuotes = false;
+    for (char c : text) {
+        if (c == '"')
+            inQuotes = !inQuotes;
+        if (c == separator && !inQuotes) {
+            parts << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    parts << current;
+    return parts;
+}
+
+QByteArray unquoted(QByteArray value) {
+    value = value.trimmed();
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+// The part of a content line before its value: where the first colon outside quotes stands.
+qsizetype valueColon(const QByteArray &line) {
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == '"')
+            inQuotes = !inQuotes;
+        else if (line.at(i) == ':' && !inQuotes)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<Property> parseLine(const QByteArray &line, int number) {
+    const qsizetype colon = valueColon(line);
+    if (colon <= 0)
+        return std::nullopt;
+    Property property;
+    property.line = number;
+    property.value = line.mid(colon + 1);
+    const QList<QByteArray> head = splitOutsideQuotes(line.left(colon), ';');
+    QByteArray name = head.first().trimmed().toUpper();
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
+        name = name.mid(dot + 1); // a group prefix ("item1.") says nothing for us
+    if (name.isEmpty())
+        return std::nullopt;
+    property.name = name;
+    for (qsizetype i = 1; i < head.size(); ++i) {
+        const QByteArray &raw = head.at(i);
+        Param param;
+        const qsizetype eq = raw.indexOf('=');
+        if (eq < 0) {
+            // vCard 2.1 names a type or an encoding bare: TEL;CELL;PREF, NOTE;QUOTED-PRINTABLE.
+            const QByteArray bare = raw.trimmed().toUpper();
+            if (bare == "QUOTED-PRINTABLE" || bare == "BASE64" || bare == "8BIT" || bare == "7BIT")
+                param.name = "ENCODING";
+            else
+                param.name = "TYPE";
+            param.values << bare;
+        } else {
+            param.name = raw.left(eq).trimmed().toUpper();
+            // TYPE=work,pref and TYPE="work,pref" alike.
+            for (const QByteArray &v : splitOutsideQuotes(raw.mid(eq + 1), ','))
+                for (const QByteArray &one : unquoted(v).split(','))
+                    param.values << one.trimmed();
+        }
+        property.params << param;
+    }
+    return property;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QByteArray quotedPrintableDecoded(const QByteArray &in) {
+    QByteArray out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const char c = in.at(i);
+        if (c == '=' && i + 2 < in.size() && hexDigit(in.at(i + 1)) >= 0 &&
+            hexDigit(in.at(i + 2)) >= 0) {
+            out += static_cast<char>(hexDigit(in.at(i + 1)) * 16 + hexDigit(in.at(i + 2)));
+            i += 2;
+        } else if (c == '=' && i + 1 == in.size()) {
+            // a soft line break left at the very end
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Splits an unescaped-to-be value at `separator` where it is not escaped, then unescapes each
+// part: \\ \, \; \: and \n (or \N) for a line break.
+QStringList unescapedParts(const QString &value, QChar separator) {
+    QStringList parts;
+    QString current;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == u'\\' && i + 1 < value.size()) {
+            const QChar next = value.at(i + 1);
+            if (next == u'n' || next == u'N') {
+                current += u'\n';
+                ++i;
+                continue;
+            }
+            if (next == u'\\' || next == u',' || next == u';' || next == u':') {
+                current += next;
+                ++i;
+                continue;
+            }
+            current += c;
+            continue;
+        }
+        if (!separator.isNull() && c == separator) {
+            parts << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    parts << current;
+    return parts;
+}
+
+QString unescaped(const QString &value) {
+    return unescapedParts(value, QChar()).first();
+}
+
+// One card being read.
+struct Card {
+    int number = 0;
+    int firstLine = 0;
+    QByteArray version = "3.0";
+    QString fn;
+    QStringList fnExtra;
+    QStringList n;
+    QString org;
+    QList<std::pair<QString, bool>> nicknameValues; // value, marked as alias
+    struct Ranked {
+        QString value;
+        int rank; // lower is preferred
+    };
+    QList<Ranked> phones;
+    QList<Ranked> emails;
+    QStringList notes;
+    QList<QStringList> addresses;
+    QStringList heights;
+    QStringList ages;
+    QStringList remarks;
+};
+
+int preferenceRank(const Property &property) {
+    bool ok = false;
+    const int pref = property.param("PREF").toInt(&ok);
+    if (ok && pref >= 1 && pref <= 100)
+        return pref;
+    if (property.hasType("PREF"))
+        return 1;
+    return 1000;
+}
+
+// The name composed from N: prefix, given, additional, family, suffix.
+QString composedName(const QStringList &n) {
+    const int order[] = {3, 1, 2, 0, 4};
+    QStringList words;
+    for (int i : order) {
+        if (i < n.size()) {
+            const QString part = n.at(i).trimmed();
+            if (!part.isEmpty())
+                words << part;
+        }
+    }
+    return words.join(u' ');
+}
+
+QString location(const QStringList &adr, QStringList &remarks, const QString &where) {
+    // Post office box, extended address, street, locality, region, postal code, country.
+    QStringList parts;
+    for (const QString &part : adr)
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    const QString locality = adr.size() > 3 ? adr.at(3) : QString();
+    if (parts.size() == 1 && !locality.trimmed().isEmpty())
+        return locality;
+    if (parts.isEmpty())
+        return {};
+    const QString joined = parts.join(QLatin1String(", "));
+    remarks << QStringLiteral("%1: the address was joined into one location, %2.")
+                   .arg(where, quoted(joined));
+    return joined;
+}
+
+Contact finish(Card &card, QStringList &fileRemarks) {
+    Contact contact;
+    contact.where = QStringLiteral("card %1").arg(card.number);
+    QStringList &remarks = contact.remarks;
+    remarks << card.remarks;
+
+    QString name = card.fn;
+    if (name.trimmed().isEmpty())
+        name = composedName(card.n);
+    if (name.trimmed().isEmpty() && !card.org.trimmed().isEmpty()) {
+        name = card.org;
+        remarks << QStringLiteral("%1 has no name; its organisation %2 was taken as the name.")
+                       .arg(contact.where, quoted(name));
+    }
+    if (name.trimmed().isEmpty() && !card.emails.isEmpty()) {
+        name = card.emails.first().value;
+        remarks << QStringLiteral("%1 has no name; its e-mail address %2 was taken as the name.")
+                       .arg(contact.where, quoted(name));
+    }
+    if (name.trimmed().isEmpty()) {
+        fileRemarks << QStringLiteral("Card %1 (from line %2) has no name, organisation or "
+                                      "e-mail address and was skipped.")
+                           .arg(card.number)
+                           .arg(card.firstLine);
+        contact.where.clear();
+        return contact;
+    }
+    contact.where = QStringLiteral("card %1 (%2)").arg(card.number).arg(name);
+    for (const QString &extra : card.fnExtra)
+        remarks << QStringLiteral("%1: the further name %2 was not taken.")
+                       .arg(contact.where, quoted(extra));
+    contact.field(PersonField::Name) = name;
+
+    bool haveNickname = false;
+    for (const auto &[value, alias] : card.nicknameValues) {
+        if (value.isEmpty())
+            continue;
+        if (!alias && !haveNickname) {
+            contact.field(PersonField::Nickname) = value;
+            haveNickname = true;
+        } else {
+            contact.aliases << value;
+        }
+    }
+
+    auto preferred = [&](QList<Card::Ranked> &values, PersonField field, const QString &what) {
+        if (values.isEmpty())
+            return;
+        qsizetype best = 0;
+        for (qsizetype i = 1; i < values.size(); ++i)
+            if (values.at(i).rank < values.at(best).rank)
+                best = i;
+        contact.field(field) = values.at(best).value;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (i != best)
+                remarks << QStringLiteral("%1: the %2 %3 was not taken; a list holds one, and %4 "
+                                          "was kept.")
+                               .arg(contact.where, what, quoted(values.at(i).value),
+                                    quoted(values.at(best).value));
+        }
+    };
+    preferred(card.phones, PersonField::Phone, QStringLiteral("phone number"));
+    preferred(card.emails, PersonField::Email, QStringLiteral("e-mail address"));
+
+    auto single = [&](const QStringList &values, PersonField field, const QString &what) {
+        if (values.isEmpty())
+            return;
+        contact.field(field) = values.first();
+        for (qsizetype i = 1; i < values.size(); ++i)
+            remarks << QStringLiteral("%1: the further %2 %3 was not taken.")
+                           .arg(contact.where, what, quoted(values.at(i)));
+    };
+    single(card.notes, PersonField::Description, QStringLiteral("note"));
+    single(card.heights, PersonField::Height, QStringLiteral("height"));
+    single(card.ages, PersonField::Age, QStringLiteral("age"));
+    if (!card.addresses.isEmpty()) {
+        contact.field(PersonField::Location) =
+            location(card.addresses.first(), remarks, contact.where);
+        for (qsizetype i = 1; i < card.addresses.size(); ++i)
+            remarks << QStringLiteral("%1: the further address %2 was not taken.")
+                           .arg(contact.where, quoted(card.addresses.at(i).join(u';')));
+    }
+    return contact;
+}
+
+// Physical lines of the bytes, without their line ends (CRLF, or LF alone).
+QList<QByteArray> physicalLines(const QByteArray &bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray &line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool isQuotedPrintableHead(const QByteArray &line) {
+    const qsizetype colon = valueColon(line);
+    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+}
+
+} // namespace
+
+bool looksLikeVCard(const QByteArray &bytes) {
+    QByteArray head = bytes.left(4096);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    return head.trimmed().left(11).toUpper() == "BEGIN:VCARD";
+}
+
+Result<ContactFile> parse(const QByteArray &input, const QString &name) {
+    QByteArray bytes = input;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    if (!looksLikeVCard(bytes))
+        return Failure{QStringLiteral("%1 is not a vCard file: it does not begin with "
+                                      "BEGIN:VCARD.")
+                           .arg(shown(name))};
+
+    ContactFile file;
+    file.format = QStringLiteral("vCard");
+    const QList<QByteArray> lines = physicalLines(bytes);
+    // Kinds of property with no place in a list: how many cards had each, in order met.
+    QList<QByteArray> otherKinds;
+    QMap<QByteArray, int> otherCount;
+    std::optional<Card> card;
+    int cards = 0;
+    int nested = 0; // depth of cards inside a card (2.1 AGENT), which are not read
+    int outside = 0;
+    QList<QByteArray> kindsInCard;
+
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i + 1);
+        QByteArray line = lines.at(i);
+        const bool v21 = card && card->version == "2.1";
+        // Unfold: a line that begins with a blank continues the one before. vCard 2.1 keeps
+        // the blank; 3.0 and 4.0 drop it.
+        while (i + 1 < lines.size() && !lines.at(i + 1).isEmpty() &&
+               (lines.at(i + 1).at(0) == ' ' || lines.at(i + 1).at(0) == '\t')) {
+            line += v21 ? lines.at(i + 1) : lines.at(i + 1).mid(1);
+            ++i;
+        }
+        // A quoted-printable value ending in "=" goes on on the next line (a soft line break).
+        if (isQuotedPrintableHead(line)) {
+            while (line.endsWith('=') && i + 1 < lines.size()) {
+                line.chop(1);
+                line += lines.at(i + 1);
+                ++i;
+            }
+        }
+        if (line.trimmed().isEmpty())
+            continue;
+
+        const std::optional<Property> parsed = parseLine(line, number);
+        if (!card) {
+            if (parsed && parsed->name == "BEGIN" && parsed->value.trimmed().toUpper() == "VCARD") {
+                card.emplace();
+                card->number = ++cards;
+                card->firstLine = number;
+                kindsInCard.clear();
+            } else {
+                ++outside;
+            }
+            continue;
+        }
+        if (!parsed) {
+            card->remarks << QStringLiteral("Card %1: line %2 is not a vCard property and was "
+                                            "not read.")
+                                 .arg(card->number)
+                                 .arg(number);
+            continue;
+        }
+        const Property &p = *parsed;
+        if (p.name == "BEGIN" && p.value.trimmed().toUpper() == "VCARD") {
+            ++nested;
+            continue;
+        }
+        if (p.name == "END" && p.value.trimmed().toUpper() == "VCARD") {
+            if (nested > 0) {
+                --nested;
+                continue;
+            }
+            Contact contact = finish(*card, file.remarks);
+            if (!contact.where.isEmpty())
+                file.contacts.push_back(std::move(contact));
+            card.reset();
+            continue;
+        }
+        if (nested > 0)
+            continue;
+
+        // The value as text: quoted-printable undone, then the charset the property names,
+        // else UTF-8 where the bytes are UTF-8, else Windows-1252.
+        QByteArray raw = p.value;
+        const QByteArray encoding = p.param("ENCODING").toUpper();
+        if (encoding == "QUOTED-PRINTABLE")
+            raw = quotedPrintableDecoded(raw);
+        const bool binary = encoding == "BASE64" || encoding == "B";
+        const QString value = textdecoding::decode(raw, p.param("CHARSET"));
+
+        if (p.name == "VERSION") {
+            card->version = p.value.trimmed();
+        } else if (p.name == "PRODID" || p.name == "UID" || p.name == "REV") {
+            // About the card, not the person.
+        } else if (binary) {
+            if (!kindsInCard.contains(p.name)) {
+                kindsInCard << p.name;
+                if (!otherCount.contains(p.name))
+                    otherKinds << p.name;
+                ++otherCount[p.name];
+            }
+        } else if (p.name == "FN") {
+            if (card->fn.isEmpty())
+                card->fn = unescaped(value);
+            else
+                card->fnExtra << unescaped(value);
+        } else if (p.name == "N") {
+            if (card->n.isEmpty())
+                card->n = unescapedParts(value, u';');
+        } else if (p.name == "ORG") {
+            if (card->org.isEmpty())
+                card->org = unescapedParts(value, u';').first();
+        } else if (p.name == "NICKNAME") {
+            const bool alias = p.hasType(aliasType);
+            // 3.0 and 4.0 list several nicknames with commas; a 2.1 value is one text.
+            const QStringList values = card->version == "2.1" ? QStringList{unescaped(value)}
+                                                              : unescapedParts(value, u',');
+            for (const QString &v : values)
+                card->nicknameValues.append({v, alias});
+        } else if (p.name == "TEL") {
+            QString tel = unescaped(value).trimmed();
+            if (tel.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+                tel = tel.mid(4);
+            if (!tel.isEmpty())
+                card->phones.append({tel, preferenceRank(p)});
+        } else if (p.name == "EMAIL") {
+            QString email = unescaped(value).trimmed();
+            if (email.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+                email = email.mid(7);
+            if (!email.isEmpty())
+                card->emails.append({email, preferenceRank(p)});
+        } else if (p.name == "NOTE") {
+            card->notes << unescaped(value);
+        } else if (p.name == "ADR") {
+            card->addresses << unescapedParts(value, u';');
+        } else if (p.name == "X-NOMENKIN-HEIGHT") {
+            card->heights << unescaped(value);
+        } else if (p.name == "X-NOMENKIN-AGE") {
+            card->ages << unescaped(value);
+        } else if (!kindsInCard.contains(p.name)) {
+            kindsInCard << p.name;
+            if (!otherCount.contains(p.name))
+                otherKinds << p.name;
+            ++otherCount[p.name];
+        }
+    }
+    if (card)
+        return Failure{QStringLiteral("%1 is cut short: card %2, begun on line %3, has no "
+                                      "END:VCARD.")
+                           .arg(shown(name))
+                           .arg(card->number)
+                           .arg(card->firstLine)};
+    if (cards == 0)
+        return Failure{QStringLiteral("%1 holds no card.").arg(shown(name))};
+    for (const QByteArray &kind : otherKinds) {
+        const int count = otherCount.value(kind);
+        file.remarks << QStringLiteral("%1 was not taken: a list has no place for it (%2).")
+                            .arg(QString::fromLatin1(kind),
+                                 count == 1 ? QStringLiteral("1 card")
+                                            : QStringLiteral("%1 cards").arg(count));
+    }
+    if (outside > 0)
+        file.remarks << QStringLiteral("%1 line(s) outside any card were not read.").arg(outside);
+    return file;
+}
+
+} // namespace vcard
+
+Status exportVCard(const ListDocument &document, const QString &path) {
+    return replaceFile(path, vcard::write(document));
+}
