@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs each fuzz target for a short time.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/setup.sh" clang-14 libclang-rt-14-dev libbenchmark-dev
+"$top/scripts/setup.sh" clang-14 libclang-rt-14-dev libbenchmark-dev python3-vobject
 export QT_QPA_PLATFORM=offscreen
 
 build="$top/build"
