@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     if (current) {
         ListDocument decoded = *current;
         for (int slot = 1; slot <= maxPeople; ++slot)
-            decoded.person(slot); // handed out for changing: written from its decoded texts
+            decoded.edit(slot); // handed out for changing: written from its decoded texts
         const Result<QByteArray> written = serialiseListDocument(*current, name);
         const Result<QByteArray> writtenDecoded = serialiseListDocument(decoded, name);
         FUZZ_REQUIRE(written.ok() == writtenDecoded.ok() &&

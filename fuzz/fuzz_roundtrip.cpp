@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     // A command: reads the current form, fills an alias slot, writes the list back.
     Result<ListDocument> read = parseListDocument(bytes, ListForm::Current, name);
     if (read) {
-        PersonRecord &person = read->person(static_cast<int>(size % maxPeople) + 1);
+        PersonRecord &person = read->edit(static_cast<int>(size % maxPeople) + 1);
         for (QString &alias : person.aliases) {
             if (alias.isEmpty()) {
                 alias = QStringLiteral("Nan");

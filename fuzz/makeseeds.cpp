@@ -33,7 +33,7 @@ QByteArray listBytes(const ListDocument &document) {
 
 ListDocument someList() {
     ListDocument d = newListDocument();
-    PersonRecord &ann = d.person(1);
+    PersonRecord &ann = d.edit(1);
     ann.name = QStringLiteral("Ann");
     ann.nickname = QStringLiteral("Annie");
     ann.height = QStringLiteral("170 cm");
@@ -42,7 +42,7 @@ ListDocument someList() {
     ann.location = QStringLiteral("Leeds");
     ann.alias(1) = QStringLiteral("Nan");
     ann.alias(50) = QStringLiteral("  spaced, with comma  ");
-    d.person(50).name = QString::fromUtf8("O'Brien \xc3\xa9\xe2\x82\xac");
+    d.edit(50).name = QString::fromUtf8("O'Brien \xc3\xa9\xe2\x82\xac");
     return d;
 }
 
@@ -52,7 +52,7 @@ ListDocument fullList() {
     d.header.labelColor = 0x00FF0000;
     d.header.fontColor = 0x00FFFFFF;
     for (int slot = 1; slot <= maxPeople; ++slot) {
-        PersonRecord &p = d.person(slot);
+        PersonRecord &p = d.edit(slot);
         p.name = QStringLiteral("P%1").arg(slot);
         p.age = QString::number(20 + slot);
         for (int a = 1; a <= maxAliases; ++a)
@@ -90,7 +90,7 @@ int main(int argc, char **argv) {
     const QByteArray firstLine = "1.2,16777215,-2147483633,-2147483630\r\n";
     const QByteArray legacy = "16777215,-2147483633\r\n" + some.mid(some.indexOf('\n') + 1);
     ListDocument odd = someList();
-    odd.person(2).name = allBytes();
+    odd.edit(2).name = allBytes();
     ok &= save(lists, "new.lst", fresh);
     ok &= save(lists, "some.lst", some);
     ok &= save(lists, "full.lst", full);
@@ -131,9 +131,9 @@ int main(int argc, char **argv) {
     ok &= save(registry, "zero-bytes.dat", QByteArray());
 
     ListDocument unstorable = someList();
-    unstorable.person(4).alias(2) = QString::fromUtf8("snow \xe2\x98\x83 man");
+    unstorable.edit(4).alias(2) = QString::fromUtf8("snow \xe2\x98\x83 man");
     ListDocument quoted = someList();
-    quoted.person(7).email = QStringLiteral("say \"hi\"");
+    quoted.edit(7).email = QStringLiteral("say \"hi\"");
     ok &= save(documents, "new.doc", documentinput::encode(newListDocument(), true));
     ok &= save(documents, "some.doc", documentinput::encode(someList(), true));
     ok &= save(documents, "texts-only.doc", documentinput::encode(someList(), false));
