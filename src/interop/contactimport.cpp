@@ -20,7 +20,10 @@ bool isLineBreak(QChar c) {
 // where it has none). A change is told in `remarks`, with `what` and `where` it was.
 QString fitted(const QString &original, const QString &what, const QString &where,
                QStringList &remarks) {
-    if (original.isEmpty())
+    // Texts of the code page alone are stored as they stand: no character of it composes
+    // with another, so such a text is already in NFC.
+    if (codepage::firstUnencodable(original) < 0 && !original.contains(u'"') &&
+        !original.contains(u'\r') && !original.contains(u'\n') && !original.contains(u'\v'))
         return original;
     const QString text = original.normalized(QString::NormalizationForm_C);
     QStringList reasons;

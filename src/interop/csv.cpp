@@ -319,7 +319,7 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         // The name: a whole-name column, else the parts, else the organisation, else the
         // e-mail address.
         QString nameText = fullName;
-        if (nameText.trimmed().isEmpty()) {
+        if (nameText.isEmpty()) {
             QStringList words;
             for (const QString *part : {&prefix, &given, &middle, &family, &suffix})
                 if (!part->trimmed().isEmpty())
@@ -329,18 +329,18 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         QString where = QStringLiteral("row %1").arg(rowNumber);
         QStringList &remarks = contact.remarks;
         const QStringList &emails = values[static_cast<std::size_t>(PersonField::Email)];
-        if (nameText.trimmed().isEmpty() && !organisation.trimmed().isEmpty()) {
+        if (nameText.isEmpty() && !organisation.trimmed().isEmpty()) {
             nameText = organisation;
             remarks << QStringLiteral("%1 has no name; its organisation %2 was taken as the name.")
                            .arg(where, quoted(nameText));
         }
-        if (nameText.trimmed().isEmpty() && !emails.isEmpty()) {
+        if (nameText.isEmpty() && !emails.isEmpty()) {
             nameText = emails.first();
             remarks << QStringLiteral(
                            "%1 has no name; its e-mail address %2 was taken as the name.")
                            .arg(where, quoted(nameText));
         }
-        if (nameText.trimmed().isEmpty()) {
+        if (nameText.isEmpty()) {
             file.remarks << QStringLiteral("Row %1 has no name, organisation or e-mail address "
                                            "and was skipped.")
                                 .arg(rowNumber);

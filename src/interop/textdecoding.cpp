@@ -12,10 +12,23 @@ bool isUtf8(const QByteArray &bytes) {
     return !decoder.hasError();
 }
 
-QString decode(const QByteArray &bytes, const QByteArray &charset) {
-    const QByteArray name = charset.trimmed().toLower();
+namespace {
+
+bool isAscii(QByteArrayView bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes, QByteArrayView charset) {
+    if (charset.isEmpty() && isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    const QByteArray name = charset.trimmed().toByteArray().toLower();
     if (name == "windows-1252" || name == "cp1252" || name == "x-cp1252")
-        return codepage::decode(bytes);
+        return codepage::decode(bytes.data(), bytes.size());
     if (!name.isEmpty() && name != "utf-8" && name != "utf8") {
         QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
         if (decoder.isValid()) {
@@ -24,9 +37,11 @@ QString decode(const QByteArray &bytes, const QByteArray &charset) {
                 return text;
         }
     }
-    if (isUtf8(bytes))
-        return QString::fromUtf8(bytes);
-    return codepage::decode(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return codepage::decode(bytes.data(), bytes.size());
 }
 
 } // namespace textdecoding

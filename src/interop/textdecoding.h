@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace textdecoding {
@@ -10,6 +11,6 @@ bool isUtf8(const QByteArray &bytes);
 
 // Text of bytes in the named character set; with no name, or one not known, UTF-8 where the
 // bytes are UTF-8 and Windows-1252 otherwise.
-QString decode(const QByteArray &bytes, const QByteArray &charset = {});
+QString decode(QByteArrayView bytes, QByteArrayView charset = {});
 
 } // namespace textdecoding

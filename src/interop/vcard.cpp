@@ -5,6 +5,7 @@
 #include "storage/safefile.h"
 
 #include <QDir>
+#include <QHash>
 #include <QMap>
 #include <QUuid>
 
@@ -28,6 +29,11 @@ QString quoted(const QString &text) {
 
 // A text value with its backslashes, commas, semicolons and line breaks escaped.
 QByteArray escaped(const QString &text) {
+    bool plain = true;
+    for (QChar c : text)
+        plain = plain && c != u'\\' && c != u',' && c != u';' && c != u'\r' && c != u'\n';
+    if (plain)
+        return text.toUtf8();
     QString out;
     out.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -119,113 +125,120 @@ QByteArray write(const ListDocument &document) {
 
 namespace {
 
+bool sameText(QByteArrayView a, QByteArrayView b) {
+    return a.size() == b.size() && qstrnicmp(a.data(), a.size(), b.data(), b.size()) == 0;
+}
+
+// One parameter value: TYPE=work,pref gives two. Views into the content line.
 struct Param {
-    QByteArray name; // upper case
-    QList<QByteArray> values;
+    QByteArrayView name;
+    QByteArrayView value;
 };
 
+// One content line, as views into it: [group.]name;params:value.
 struct Property {
-    QByteArray name; // upper case, without its group
-    QList<Param> params;
-    QByteArray value; // raw, unfolded
+    QByteArrayView name; // without its group
+    QVarLengthArray<Param, 8> params;
+    QByteArrayView value; // raw, unfolded
     int line = 0;
 
-    bool hasParam(const QByteArray &key) const {
+    QByteArrayView param(QByteArrayView key) const {
         for (const Param &p : params)
-            if (p.name == key)
-                return true;
-        return false;
-    }
-    QByteArray param(const QByteArray &key) const {
-        for (const Param &p : params)
-            if (p.name == key && !p.values.isEmpty())
-                return p.values.first();
+            if (sameText(p.name, key))
+                return p.value;
         return {};
     }
     // Whether the TYPE parameter (or a bare 2.1 parameter) holds `type`.
-    bool hasType(const QByteArray &type) const {
-        for (const Param &p : params) {
-            if (p.name != "TYPE")
-                continue;
-            for (const QByteArray &v : p.values)
-                if (v.toUpper() == type)
-                    return true;
-        }
+    bool hasType(QByteArrayView type) const {
+        for (const Param &p : params)
+            if (sameText(p.name, "TYPE") && sameText(p.value, type))
+                return true;
         return false;
     }
+    QByteArray upperName() const { return name.toByteArray().toUpper(); }
 };
 
-QList<QByteArray> splitOutsideQuotes(const QByteArray &text, char separator) {
-    QList<QByteArray> parts;
-    QByteArray current;
+// Where `separator` stands in `text` outside double quotes, from `from`; -1 if nowhere.
+qsizetype findOutsideQuotes(QByteArrayView text, char separator, qsizetype from) {
     bool inQuotes = false;
-    for (char c : text) {
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '"')
             inQuotes = !inQuotes;
-        if (c == separator && !inQuotes) {
-            parts << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    parts << current;
-    return parts;
-}
-
-QByteArray unquoted(QByteArray value) {
-    value = value.trimmed();
-    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-        return value.mid(1, value.size() - 2);
-    return value;
-}
-
-// The part of a content line before its value: where the first colon outside quotes stands.
-qsizetype valueColon(const QByteArray &line) {
-    bool inQuotes = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) == '"')
-            inQuotes = !inQuotes;
-        else if (line.at(i) == ':' && !inQuotes)
+        else if (c == separator && !inQuotes)
             return i;
     }
     return -1;
 }
 
-std::optional<Property> parseLine(const QByteArray &line, int number) {
+// The part of a content line before its value ends at the first colon outside quotes.
+qsizetype valueColon(QByteArrayView line) {
+    const qsizetype colon = line.indexOf(':');
+    const qsizetype quote = line.indexOf('"');
+    if (quote < 0 || (colon >= 0 && colon < quote))
+        return colon; // no quoted parameter value before it
+    return findOutsideQuotes(line, ':', 0);
+}
+
+void addParam(Property &property, QByteArrayView raw) {
+    raw = raw.trimmed();
+    if (raw.isEmpty())
+        return;
+    const qsizetype eq = raw.indexOf('=');
+    if (eq < 0) {
+        // vCard 2.1 names a type or an encoding bare: TEL;CELL;PREF, NOTE;QUOTED-PRINTABLE.
+        const bool encoding = sameText(raw, "QUOTED-PRINTABLE") || sameText(raw, "BASE64") ||
+                              sameText(raw, "8BIT") || sameText(raw, "7BIT");
+        property.params.append(
+            {encoding ? QByteArrayView("ENCODING") : QByteArrayView("TYPE"), raw});
+        return;
+    }
+    const QByteArrayView name = raw.first(eq).trimmed();
+    const QByteArrayView values = raw.sliced(eq + 1);
+    // TYPE=work,pref and TYPE="work,pref" alike.
+    qsizetype start = 0;
+    while (start <= values.size()) {
+        qsizetype end = findOutsideQuotes(values, ',', start);
+        if (end < 0)
+            end = values.size();
+        QByteArrayView one = values.sliced(start, end - start).trimmed();
+        if (one.size() >= 2 && one.front() == '"' && one.back() == '"') {
+            const QByteArrayView inner = one.sliced(1, one.size() - 2);
+            qsizetype at = 0;
+            while (at <= inner.size()) {
+                qsizetype comma = inner.indexOf(',', at);
+                if (comma < 0)
+                    comma = inner.size();
+                property.params.append({name, inner.sliced(at, comma - at).trimmed()});
+                at = comma + 1;
+            }
+        } else {
+            property.params.append({name, one});
+        }
+        start = end + 1;
+    }
+}
+
+std::optional<Property> parseLine(QByteArrayView line, int number) {
     const qsizetype colon = valueColon(line);
     if (colon <= 0)
         return std::nullopt;
     Property property;
     property.line = number;
-    property.value = line.mid(colon + 1);
-    const QList<QByteArray> head = splitOutsideQuotes(line.left(colon), ';');
-    QByteArray name = head.first().trimmed().toUpper();
+    property.value = line.sliced(colon + 1);
+    const QByteArrayView head = line.first(colon);
+    qsizetype semicolon = findOutsideQuotes(head, ';', 0);
+    QByteArrayView name = (semicolon < 0 ? head : head.first(semicolon)).trimmed();
     if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
-        name = name.mid(dot + 1); // a group prefix ("item1.") says nothing for us
+        name = name.sliced(dot + 1); // a group prefix ("item1.") says nothing for us
     if (name.isEmpty())
         return std::nullopt;
     property.name = name;
-    for (qsizetype i = 1; i < head.size(); ++i) {
-        const QByteArray &raw = head.at(i);
-        Param param;
-        const qsizetype eq = raw.indexOf('=');
-        if (eq < 0) {
-            // vCard 2.1 names a type or an encoding bare: TEL;CELL;PREF, NOTE;QUOTED-PRINTABLE.
-            const QByteArray bare = raw.trimmed().toUpper();
-            if (bare == "QUOTED-PRINTABLE" || bare == "BASE64" || bare == "8BIT" || bare == "7BIT")
-                param.name = "ENCODING";
-            else
-                param.name = "TYPE";
-            param.values << bare;
-        } else {
-            param.name = raw.left(eq).trimmed().toUpper();
-            // TYPE=work,pref and TYPE="work,pref" alike.
-            for (const QByteArray &v : splitOutsideQuotes(raw.mid(eq + 1), ','))
-                for (const QByteArray &one : unquoted(v).split(','))
-                    param.values << one.trimmed();
-        }
-        property.params << param;
+    while (semicolon >= 0) {
+        const qsizetype next = findOutsideQuotes(head, ';', semicolon + 1);
+        const qsizetype end = next < 0 ? head.size() : next;
+        addParam(property, head.sliced(semicolon + 1, end - semicolon - 1));
+        semicolon = next;
     }
     return property;
 }
@@ -240,7 +253,7 @@ int hexDigit(char c) {
     return -1;
 }
 
-QByteArray quotedPrintableDecoded(const QByteArray &in) {
+QByteArray quotedPrintableDecoded(QByteArrayView in) {
     QByteArray out;
     out.reserve(in.size());
     for (qsizetype i = 0; i < in.size(); ++i) {
@@ -261,6 +274,8 @@ QByteArray quotedPrintableDecoded(const QByteArray &in) {
 // Splits an unescaped-to-be value at `separator` where it is not escaped, then unescapes each
 // part: \\ \, \; \: and \n (or \N) for a line break.
 QStringList unescapedParts(const QString &value, QChar separator) {
+    if (!value.contains(u'\\') && (separator.isNull() || !value.contains(separator)))
+        return {value};
     QStringList parts;
     QString current;
     for (qsizetype i = 0; i < value.size(); ++i) {
@@ -292,6 +307,8 @@ QStringList unescapedParts(const QString &value, QChar separator) {
 }
 
 QString unescaped(const QString &value) {
+    if (!value.contains(u'\\'))
+        return value;
     return unescapedParts(value, QChar()).first();
 }
 
@@ -343,14 +360,18 @@ QString composedName(const QStringList &n) {
 }
 
 QString location(const QStringList &adr, QStringList &remarks, const QString &where) {
-    // Post office box, extended address, street, locality, region, postal code, country.
+    // Post office box, extended address, street, locality, region, postal code, country: a
+    // locality alone is the location as it stands; other parts are joined to it.
     QStringList parts;
-    for (const QString &part : adr)
+    qsizetype filled = 0;
+    for (const QString &part : adr) {
+        if (!part.isEmpty())
+            ++filled;
         if (!part.trimmed().isEmpty())
             parts << part.trimmed();
-    const QString locality = adr.size() > 3 ? adr.at(3) : QString();
-    if (parts.size() == 1 && !locality.trimmed().isEmpty())
-        return locality;
+    }
+    if (adr.size() > 3 && filled == 1 && !adr.at(3).isEmpty())
+        return adr.at(3);
     if (parts.isEmpty())
         return {};
     const QString joined = parts.join(QLatin1String(", "));
@@ -365,20 +386,21 @@ Contact finish(Card &card, QStringList &fileRemarks) {
     QStringList &remarks = contact.remarks;
     remarks << card.remarks;
 
+    // The formatted name as it stands, else one made of the name's parts.
     QString name = card.fn;
-    if (name.trimmed().isEmpty())
+    if (name.isEmpty())
         name = composedName(card.n);
-    if (name.trimmed().isEmpty() && !card.org.trimmed().isEmpty()) {
+    if (name.isEmpty() && !card.org.trimmed().isEmpty()) {
         name = card.org;
         remarks << QStringLiteral("%1 has no name; its organisation %2 was taken as the name.")
                        .arg(contact.where, quoted(name));
     }
-    if (name.trimmed().isEmpty() && !card.emails.isEmpty()) {
+    if (name.isEmpty() && !card.emails.isEmpty()) {
         name = card.emails.first().value;
         remarks << QStringLiteral("%1 has no name; its e-mail address %2 was taken as the name.")
                        .arg(contact.where, quoted(name));
     }
-    if (name.trimmed().isEmpty()) {
+    if (name.isEmpty()) {
         fileRemarks << QStringLiteral("Card %1 (from line %2) has no name, organisation or "
                                       "e-mail address and was skipped.")
                            .arg(card.number)
@@ -444,20 +466,69 @@ Contact finish(Card &card, QStringList &fileRemarks) {
     return contact;
 }
 
+// The properties read, by name.
+enum class Kind {
+    Other,
+    Begin,
+    End,
+    Version,
+    About,
+    FN,
+    N,
+    Org,
+    Nickname,
+    Tel,
+    Email,
+    Note,
+    Adr,
+    Height,
+    Age
+};
+Kind kindOf(QByteArrayView name) {
+    static const std::pair<const char *, Kind> kinds[] = {{"BEGIN", Kind::Begin},
+                                                          {"END", Kind::End},
+                                                          {"VERSION", Kind::Version},
+                                                          {"PRODID", Kind::About},
+                                                          {"UID", Kind::About},
+                                                          {"REV", Kind::About},
+                                                          {"FN", Kind::FN},
+                                                          {"N", Kind::N},
+                                                          {"ORG", Kind::Org},
+                                                          {"NICKNAME", Kind::Nickname},
+                                                          {"TEL", Kind::Tel},
+                                                          {"EMAIL", Kind::Email},
+                                                          {"NOTE", Kind::Note},
+                                                          {"ADR", Kind::Adr},
+                                                          {"X-NOMENKIN-HEIGHT", Kind::Height},
+                                                          {"X-NOMENKIN-AGE", Kind::Age}};
+    for (const auto &[text, kind] : kinds)
+        if (sameText(name, text))
+            return kind;
+    return Kind::Other;
+}
+
 // Physical lines of the bytes, without their line ends (CRLF, or LF alone).
-QList<QByteArray> physicalLines(const QByteArray &bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray &line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+QList<QByteArrayView> physicalLines(const QByteArray &bytes) {
+    QList<QByteArrayView> lines;
+    lines.reserve(bytes.count('\n') + 1);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        const qsizetype length = end - start - (end > start && bytes.at(end - 1) == '\r');
+        lines << QByteArrayView(bytes).sliced(start, length);
+        start = next;
+    }
     return lines;
 }
 
-bool isQuotedPrintableHead(const QByteArray &line) {
+bool isQuotedPrintableHead(QByteArrayView line) {
     const qsizetype colon = valueColon(line);
-    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+    if (colon <= 0)
+        return false;
+    return line.first(colon).toByteArray().toUpper().contains("QUOTED-PRINTABLE");
 }
 
 } // namespace
@@ -480,7 +551,7 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
 
     ContactFile file;
     file.format = QStringLiteral("vCard");
-    const QList<QByteArray> lines = physicalLines(bytes);
+    const QList<QByteArrayView> lines = physicalLines(bytes);
     // Kinds of property with no place in a list: how many cards had each, in order met.
     QList<QByteArray> otherKinds;
     QMap<QByteArray, int> otherCount;
@@ -489,32 +560,54 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     int nested = 0; // depth of cards inside a card (2.1 AGENT), which are not read
     int outside = 0;
     QList<QByteArray> kindsInCard;
+    // A kind of property with no place in a list: counted once per card.
+    auto countOther = [&](const QByteArray &kind) {
+        if (kindsInCard.contains(kind))
+            return;
+        kindsInCard << kind;
+        if (!otherCount.contains(kind))
+            otherKinds << kind;
+        ++otherCount[kind];
+    };
 
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i + 1);
-        QByteArray line = lines.at(i);
-        const bool v21 = card && card->version == "2.1";
-        // Unfold: a line that begins with a blank continues the one before. vCard 2.1 keeps
-        // the blank; 3.0 and 4.0 drop it.
-        while (i + 1 < lines.size() && !lines.at(i + 1).isEmpty() &&
-               (lines.at(i + 1).at(0) == ' ' || lines.at(i + 1).at(0) == '\t')) {
-            line += v21 ? lines.at(i + 1) : lines.at(i + 1).mid(1);
-            ++i;
-        }
-        // A quoted-printable value ending in "=" goes on on the next line (a soft line break).
-        if (isQuotedPrintableHead(line)) {
-            while (line.endsWith('=') && i + 1 < lines.size()) {
-                line.chop(1);
-                line += lines.at(i + 1);
+        // The line as it stands, or joined in `joined` when it goes on on the next ones.
+        QByteArrayView line = lines.at(i);
+        QByteArray joined;
+        auto continued = [&](qsizetype at) {
+            return at < lines.size() && !lines.at(at).isEmpty() &&
+                   (lines.at(at).front() == ' ' || lines.at(at).front() == '\t');
+        };
+        if (continued(i + 1)) {
+            // Unfold: a line that begins with a blank continues the one before. vCard 2.1
+            // keeps the blank; 3.0 and 4.0 drop it.
+            const bool v21 = card && card->version == "2.1";
+            joined = line.toByteArray();
+            while (continued(i + 1)) {
+                joined += v21 ? lines.at(i + 1) : lines.at(i + 1).sliced(1);
                 ++i;
             }
+            line = joined;
+        }
+        // A quoted-printable value ending in "=" goes on on the next line (a soft line break).
+        if (line.endsWith('=') && isQuotedPrintableHead(line)) {
+            if (joined.isNull())
+                joined = line.toByteArray();
+            while (joined.endsWith('=') && i + 1 < lines.size()) {
+                joined.chop(1);
+                joined += lines.at(i + 1);
+                ++i;
+            }
+            line = joined;
         }
         if (line.trimmed().isEmpty())
             continue;
 
         const std::optional<Property> parsed = parseLine(line, number);
         if (!card) {
-            if (parsed && parsed->name == "BEGIN" && parsed->value.trimmed().toUpper() == "VCARD") {
+            if (parsed && kindOf(parsed->name) == Kind::Begin &&
+                sameText(parsed->value.trimmed(), "VCARD")) {
                 card.emplace();
                 card->number = ++cards;
                 card->firstLine = number;
@@ -532,11 +625,12 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
             continue;
         }
         const Property &p = *parsed;
-        if (p.name == "BEGIN" && p.value.trimmed().toUpper() == "VCARD") {
+        const Kind kind = kindOf(p.name);
+        if (kind == Kind::Begin && sameText(p.value.trimmed(), "VCARD")) {
             ++nested;
             continue;
         }
-        if (p.name == "END" && p.value.trimmed().toUpper() == "VCARD") {
+        if (kind == Kind::End && sameText(p.value.trimmed(), "VCARD")) {
             if (nested > 0) {
                 --nested;
                 continue;
@@ -552,67 +646,62 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
 
         // The value as text: quoted-printable undone, then the charset the property names,
         // else UTF-8 where the bytes are UTF-8, else Windows-1252.
-        QByteArray raw = p.value;
-        const QByteArray encoding = p.param("ENCODING").toUpper();
-        if (encoding == "QUOTED-PRINTABLE")
-            raw = quotedPrintableDecoded(raw);
-        const bool binary = encoding == "BASE64" || encoding == "B";
-        const QString value = textdecoding::decode(raw, p.param("CHARSET"));
+        const QByteArrayView encoding = p.param("ENCODING");
+        const bool quotedPrintable = sameText(encoding, "QUOTED-PRINTABLE");
+        const bool binary = sameText(encoding, "BASE64") || sameText(encoding, "B");
+        const QString value =
+            binary
+                ? QString()
+                : textdecoding::decode(
+                      quotedPrintable ? QByteArrayView(quotedPrintableDecoded(p.value)) : p.value,
+                      p.param("CHARSET"));
 
-        if (p.name == "VERSION") {
-            card->version = p.value.trimmed();
-        } else if (p.name == "PRODID" || p.name == "UID" || p.name == "REV") {
+        if (kind == Kind::Version) {
+            card->version = p.value.trimmed().toByteArray();
+        } else if (kind == Kind::About) {
             // About the card, not the person.
         } else if (binary) {
-            if (!kindsInCard.contains(p.name)) {
-                kindsInCard << p.name;
-                if (!otherCount.contains(p.name))
-                    otherKinds << p.name;
-                ++otherCount[p.name];
-            }
-        } else if (p.name == "FN") {
+            countOther(p.upperName());
+        } else if (kind == Kind::FN) {
             if (card->fn.isEmpty())
                 card->fn = unescaped(value);
             else
                 card->fnExtra << unescaped(value);
-        } else if (p.name == "N") {
+        } else if (kind == Kind::N) {
             if (card->n.isEmpty())
                 card->n = unescapedParts(value, u';');
-        } else if (p.name == "ORG") {
+        } else if (kind == Kind::Org) {
             if (card->org.isEmpty())
                 card->org = unescapedParts(value, u';').first();
-        } else if (p.name == "NICKNAME") {
+        } else if (kind == Kind::Nickname) {
             const bool alias = p.hasType(aliasType);
             // 3.0 and 4.0 list several nicknames with commas; a 2.1 value is one text.
             const QStringList values = card->version == "2.1" ? QStringList{unescaped(value)}
                                                               : unescapedParts(value, u',');
             for (const QString &v : values)
                 card->nicknameValues.append({v, alias});
-        } else if (p.name == "TEL") {
-            QString tel = unescaped(value).trimmed();
+        } else if (kind == Kind::Tel) {
+            QString tel = unescaped(value);
             if (tel.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
                 tel = tel.mid(4);
             if (!tel.isEmpty())
                 card->phones.append({tel, preferenceRank(p)});
-        } else if (p.name == "EMAIL") {
-            QString email = unescaped(value).trimmed();
+        } else if (kind == Kind::Email) {
+            QString email = unescaped(value);
             if (email.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
                 email = email.mid(7);
             if (!email.isEmpty())
                 card->emails.append({email, preferenceRank(p)});
-        } else if (p.name == "NOTE") {
+        } else if (kind == Kind::Note) {
             card->notes << unescaped(value);
-        } else if (p.name == "ADR") {
+        } else if (kind == Kind::Adr) {
             card->addresses << unescapedParts(value, u';');
-        } else if (p.name == "X-NOMENKIN-HEIGHT") {
+        } else if (kind == Kind::Height) {
             card->heights << unescaped(value);
-        } else if (p.name == "X-NOMENKIN-AGE") {
+        } else if (kind == Kind::Age) {
             card->ages << unescaped(value);
-        } else if (!kindsInCard.contains(p.name)) {
-            kindsInCard << p.name;
-            if (!otherCount.contains(p.name))
-                otherKinds << p.name;
-            ++otherCount[p.name];
+        } else {
+            countOther(p.upperName());
         }
     }
     if (card)
