@@ -16,7 +16,11 @@ QString shown(const QString &path) {
     return QDir::toNativeSeparators(path);
 }
 
-QString quoted(const QString &text) {
+// A text in a message, in quotes, its line breaks shown as ↵ so that the message stays one line.
+QString quoted(QString text) {
+    text.replace(QLatin1String("\r\n"), QStringLiteral("\u21B5"));
+    text.replace(u'\n', u'\u21B5');
+    text.replace(u'\r', u'\u21B5');
     return QStringLiteral("\u201C%1\u201D").arg(text);
 }
 
