@@ -489,22 +489,22 @@ enum class Kind {
     Age
 };
 Kind kindOf(QByteArrayView name) {
-    static const std::pair<const char *, Kind> kinds[] = {{"BEGIN", Kind::Begin},
-                                                          {"END", Kind::End},
-                                                          {"VERSION", Kind::Version},
-                                                          {"PRODID", Kind::About},
-                                                          {"UID", Kind::About},
-                                                          {"REV", Kind::About},
-                                                          {"FN", Kind::FN},
-                                                          {"N", Kind::N},
-                                                          {"ORG", Kind::Org},
-                                                          {"NICKNAME", Kind::Nickname},
-                                                          {"TEL", Kind::Tel},
-                                                          {"EMAIL", Kind::Email},
-                                                          {"NOTE", Kind::Note},
-                                                          {"ADR", Kind::Adr},
-                                                          {"X-NOMENKIN-HEIGHT", Kind::Height},
-                                                          {"X-NOMENKIN-AGE", Kind::Age}};
+    static constexpr std::pair<QByteArrayView, Kind> kinds[] = {{"BEGIN", Kind::Begin},
+                                                                {"END", Kind::End},
+                                                                {"VERSION", Kind::Version},
+                                                                {"PRODID", Kind::About},
+                                                                {"UID", Kind::About},
+                                                                {"REV", Kind::About},
+                                                                {"FN", Kind::FN},
+                                                                {"N", Kind::N},
+                                                                {"ORG", Kind::Org},
+                                                                {"NICKNAME", Kind::Nickname},
+                                                                {"TEL", Kind::Tel},
+                                                                {"EMAIL", Kind::Email},
+                                                                {"NOTE", Kind::Note},
+                                                                {"ADR", Kind::Adr},
+                                                                {"X-NOMENKIN-HEIGHT", Kind::Height},
+                                                                {"X-NOMENKIN-AGE", Kind::Age}};
     for (const auto &[text, kind] : kinds)
         if (sameText(name, text))
             return kind;

@@ -163,6 +163,10 @@ private Q_SLOTS:
         w.show();
         typeInto(&w, "txtList", QStringLiteral("family.lst"));
         triggerMenu(&w, "A8");
+        QCOMPARE(dialogs.asked.size(), 1);
+        QVERIFY(dialogs.asked[0].filter.contains(QStringLiteral("*.vcf")));
+        QVERIFY(dialogs.asked[0].filter.contains(QStringLiteral("*.csv")));
+        QCOMPARE(dialogs.asked[0].proposedPath, folder.path());
 
         const Result<ListDocument> read =
             readListFile(QStringLiteral("family.lst"), ListForm::Current);
@@ -260,6 +264,9 @@ private Q_SLOTS:
         typeInto(&w, "txtList", QStringLiteral("missing.lst"));
         triggerMenu(&w, "A8");
         QCOMPARE(folderEntries(folder.path()), QStringList{"contacts.vcf"});
+        QVERIFY(dialogs.asked.isEmpty());
+        QVERIFY2(statusText(w).startsWith(QStringLiteral("Nothing was imported: ")),
+                 qPrintable(statusText(w)));
         QVERIFY2(statusText(w).contains(QStringLiteral("missing.lst")), qPrintable(statusText(w)));
         QVERIFY(!topLevel("frmImportReport"));
     }

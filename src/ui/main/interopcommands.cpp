@@ -114,6 +114,11 @@ void Main::exportAsCsv() {
 void Main::importContactFile() {
     clearReport();
     const QString list = listPath();
+    // A list that cannot be read takes no contacts: say so before a file is asked for.
+    if (const Result<ListDocument> read = readCurrentFormList(list); !read) {
+        reportFailure(QStringLiteral("Nothing was imported: %1").arg(read.error()));
+        return;
+    }
     const QString source = filedialogs::askOpenPath(
         {this, QStringLiteral("Import contacts"), QFileInfo(list).absolutePath(),
          QStringLiteral("Contact files (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;"
