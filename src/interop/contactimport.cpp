@@ -4,6 +4,8 @@
 #include "storage/codepage.h"
 #include "storage/listfile.h"
 
+#include <algorithm>
+
 namespace {
 
 // A text in a message, in quotes, its line breaks shown as ↵ so that the message stays one line.
@@ -26,8 +28,9 @@ QString fitted(const QString &original, const QString &what, const QString &wher
                QStringList &remarks) {
     // Texts of the code page alone are stored as they stand: no character of it composes
     // with another, so such a text is already in NFC.
-    if (codepage::firstUnencodable(original) < 0 && !original.contains(u'"') &&
-        !original.contains(u'\r') && !original.contains(u'\n') && !original.contains(u'\v'))
+    if (codepage::firstUnencodable(original) < 0 &&
+        std::none_of(original.cbegin(), original.cend(),
+                     [](QChar c) { return c == u'"' || c == u'\r' || c == u'\n' || c == u'\v'; }))
         return original;
     const QString text = original.normalized(QString::NormalizationForm_C);
     QStringList reasons;

@@ -6,7 +6,7 @@
 
 namespace textdecoding {
 
-bool isUtf8(const QByteArray &bytes) {
+bool isUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     return !decoder.hasError();
@@ -37,9 +37,10 @@ QString decode(QByteArrayView bytes, QByteArrayView charset) {
                 return text;
         }
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
+    // Bytes that are not UTF-8 decode with replacement characters; a replacement character
+    // the bytes hold themselves (EF BF BD) is told apart by the strict decoder.
+    QString text = QString::fromUtf8(bytes);
+    if (!text.contains(QChar::ReplacementCharacter) || isUtf8(bytes))
         return text;
     return codepage::decode(bytes.data(), bytes.size());
 }

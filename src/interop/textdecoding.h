@@ -7,7 +7,7 @@
 namespace textdecoding {
 
 // Whether the bytes are well-formed UTF-8.
-bool isUtf8(const QByteArray &bytes);
+bool isUtf8(QByteArrayView bytes);
 
 // Text of bytes in the named character set; with no name, or one not known, UTF-8 where the
 // bytes are UTF-8 and Windows-1252 otherwise.

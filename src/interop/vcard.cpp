@@ -31,59 +31,59 @@ QString quoted(QString text) {
 
 // --- Writing ---
 
-// A text value with its backslashes, commas, semicolons and line breaks escaped.
-QByteArray escaped(const QString &text) {
-    bool plain = true;
-    for (QChar c : text)
-        plain = plain && c != u'\\' && c != u',' && c != u';' && c != u'\r' && c != u'\n';
-    if (plain)
-        return text.toUtf8();
-    QString out;
-    out.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        switch (c.unicode()) {
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u',':
-            out += QLatin1String("\\,");
-            break;
-        case u';':
-            out += QLatin1String("\\;");
-            break;
-        case u'\r':
-            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            out += QLatin1String("\\n");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        default:
-            out += c;
-        }
+// Appends a text value in UTF-8 with its backslashes, commas, semicolons and line breaks
+// escaped. They are ASCII, so the escaping works on the UTF-8 bytes.
+void appendEscaped(QByteArray &out, const QString &text) {
+    const QByteArray utf8 = text.toUtf8();
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8.at(i);
+        if (c != '\\' && c != ',' && c != ';' && c != '\r' && c != '\n')
+            continue;
+        out.append(utf8.constData() + plain, i - plain);
+        if (c == '\r' && i + 1 < utf8.size() && utf8.at(i + 1) == '\n')
+            ++i;
+        out.append('\\');
+        out.append(c == '\r' || c == '\n' ? 'n' : c);
+        plain = i + 1;
     }
-    return out.toUtf8();
+    out.append(utf8.constData() + plain, utf8.size() - plain);
 }
 
-// Appends one content line, folded: no line longer than 75 octets, a continuation line begins
-// with one blank, and no UTF-8 sequence is split.
-void appendFolded(QByteArray &out, const QByteArray &line) {
-    qsizetype at = 0;
-    int room = foldWidth;
-    while (line.size() - at > room) {
-        qsizetype cut = at + room;
-        // Back up to the start of a character: continuation bytes are 10xxxxxx.
-        while (cut > at && (static_cast<unsigned char>(line.at(cut)) & 0xC0) == 0x80)
-            --cut;
-        out.append(line.constData() + at, cut - at);
-        out.append("\r\n ");
-        at = cut;
-        room = foldWidth - 1;
+// Folds the content line that begins at `start` of `out` and runs to its end: no line longer
+// than 75 octets, a continuation line begins with one blank, no UTF-8 sequence is split. Then
+// ends it.
+void endLine(QByteArray &out, qsizetype start) {
+    if (out.size() - start > foldWidth) {
+        const QByteArray line = out.mid(start);
+        out.truncate(start);
+        qsizetype at = 0;
+        int room = foldWidth;
+        while (line.size() - at > room) {
+            qsizetype cut = at + room;
+            // Back up to the start of a character: continuation bytes are 10xxxxxx.
+            while (cut > at && (static_cast<unsigned char>(line.at(cut)) & 0xC0) == 0x80)
+                --cut;
+            out.append(line.constData() + at, cut - at);
+            out.append("\r\n ");
+            at = cut;
+            room = foldWidth - 1;
+        }
+        out.append(line.constData() + at, line.size() - at);
     }
-    out.append(line.constData() + at, line.size() - at);
     out.append("\r\n");
+}
+
+// Appends a content line: `head`, the escaped text between `before` and `after`, folded.
+void appendLine(QByteArray &out, const char *head, const QString &text, const char *before = "",
+                const char *after = "") {
+    const qsizetype start = out.size();
+    out.append(head);
+    out.append(':');
+    out.append(before);
+    appendEscaped(out, text);
+    out.append(after);
+    endLine(out, start);
 }
 
 // A stable identifier of a person: the same slot and name always give the same one.
@@ -97,27 +97,31 @@ QByteArray uidOf(int slot, const QString &name) {
 
 QByteArray write(const ListDocument &document) {
     QByteArray out;
+    out.reserve(document.fileBytes().size() * 2 + 4096);
+    static const QByteArray aliasHead = QByteArray("NICKNAME;TYPE=") + aliasType;
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (document.name(slot).isEmpty())
             continue;
         const PersonRecord &p = document.person(slot);
-        auto line = [&out](const QByteArray &property, const QString &value) {
+        auto line = [&out](const char *head, const QString &value) {
             if (!value.isEmpty())
-                appendFolded(out, property + ':' + escaped(value));
+                appendLine(out, head, value);
         };
         out.append("BEGIN:VCARD\r\nVERSION:3.0\r\n");
-        appendFolded(out, "UID:" + uidOf(slot, p.name));
+        const qsizetype uid = out.size();
+        out.append("UID:" + uidOf(slot, p.name));
+        endLine(out, uid);
         line("FN", p.name);
         // The whole name as the given name: a list does not say which part is the family name.
-        appendFolded(out, "N:;" + escaped(p.name) + ";;;");
+        appendLine(out, "N", p.name, ";", ";;;");
         line("NICKNAME", p.nickname);
         for (const QString &alias : p.aliases)
-            line(QByteArray("NICKNAME;TYPE=") + aliasType, alias);
+            line(aliasHead.constData(), alias);
         line("TEL", p.phone);
         line("EMAIL;TYPE=INTERNET", p.email);
         line("NOTE", p.description);
         if (!p.location.isEmpty())
-            appendFolded(out, "ADR:;;;" + escaped(p.location) + ";;;");
+            appendLine(out, "ADR", p.location, ";;;", ";;;");
         line("X-NOMENKIN-HEIGHT", p.height);
         line("X-NOMENKIN-AGE", p.age);
         out.append("END:VCARD\r\n");
@@ -275,46 +279,49 @@ QByteArray quotedPrintableDecoded(QByteArrayView in) {
     return out;
 }
 
-// Splits an unescaped-to-be value at `separator` where it is not escaped, then unescapes each
-// part: \\ \, \; \: and \n (or \N) for a line break.
-QStringList unescapedParts(const QString &value, QChar separator) {
-    if (!value.contains(u'\\') && (separator.isNull() || !value.contains(separator)))
-        return {value};
-    QStringList parts;
-    QString current;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == u'\\' && i + 1 < value.size()) {
-            const QChar next = value.at(i + 1);
-            if (next == u'n' || next == u'N') {
-                current += u'\n';
-                ++i;
-                continue;
+// A property's value as texts: split at `separator` where it is not escaped, each part
+// unescaped (\\ \, \; \: and \n or \N for a line break) and then decoded. The escapes are
+// ASCII, so they are undone on the bytes, in UTF-8 or an 8-bit character set alike.
+struct Value {
+    QByteArrayView raw;
+    QByteArrayView charset;
+
+    QStringList parts(char separator) const {
+        if (raw.indexOf('\\') < 0 && (separator == 0 || raw.indexOf(separator) < 0))
+            return {textdecoding::decode(raw, charset)};
+        QStringList out;
+        QByteArray current;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const char c = raw[i];
+            if (c == '\\' && i + 1 < raw.size()) {
+                const char next = raw[i + 1];
+                if (next == 'n' || next == 'N') {
+                    current += '\n';
+                    ++i;
+                    continue;
+                }
+                if (next == '\\' || next == ',' || next == ';' || next == ':') {
+                    current += next;
+                    ++i;
+                    continue;
+                }
             }
-            if (next == u'\\' || next == u',' || next == u';' || next == u':') {
-                current += next;
-                ++i;
+            if (separator != 0 && c == separator) {
+                out << textdecoding::decode(current, charset);
+                current.clear();
                 continue;
             }
             current += c;
-            continue;
         }
-        if (!separator.isNull() && c == separator) {
-            parts << current;
-            current.clear();
-            continue;
-        }
-        current += c;
+        out << textdecoding::decode(current, charset);
+        return out;
     }
-    parts << current;
-    return parts;
-}
-
-QString unescaped(const QString &value) {
-    if (!value.contains(u'\\'))
-        return value;
-    return unescapedParts(value, QChar()).first();
-}
+    QString text() const {
+        if (raw.indexOf('\\') < 0)
+            return textdecoding::decode(raw, charset);
+        return parts(0).first();
+    }
+};
 
 // One card being read.
 struct Card {
@@ -653,12 +660,10 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         const QByteArrayView encoding = p.param("ENCODING");
         const bool quotedPrintable = sameText(encoding, "QUOTED-PRINTABLE");
         const bool binary = sameText(encoding, "BASE64") || sameText(encoding, "B");
-        const QString value =
-            binary
-                ? QString()
-                : textdecoding::decode(
-                      quotedPrintable ? QByteArrayView(quotedPrintableDecoded(p.value)) : p.value,
-                      p.param("CHARSET"));
+        const QByteArray decodedBytes =
+            quotedPrintable ? quotedPrintableDecoded(p.value) : QByteArray();
+        const Value value{quotedPrintable ? QByteArrayView(decodedBytes) : p.value,
+                          p.param("CHARSET")};
 
         if (kind == Kind::Version) {
             card->version = p.value.trimmed().toByteArray();
@@ -668,42 +673,42 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
             countOther(p.upperName());
         } else if (kind == Kind::FN) {
             if (card->fn.isEmpty())
-                card->fn = unescaped(value);
+                card->fn = value.text();
             else
-                card->fnExtra << unescaped(value);
+                card->fnExtra << value.text();
         } else if (kind == Kind::N) {
             if (card->n.isEmpty())
-                card->n = unescapedParts(value, u';');
+                card->n = value.parts(';');
         } else if (kind == Kind::Org) {
             if (card->org.isEmpty())
-                card->org = unescapedParts(value, u';').first();
+                card->org = value.parts(';').first();
         } else if (kind == Kind::Nickname) {
             const bool alias = p.hasType(aliasType);
             // 3.0 and 4.0 list several nicknames with commas; a 2.1 value is one text.
-            const QStringList values = card->version == "2.1" ? QStringList{unescaped(value)}
-                                                              : unescapedParts(value, u',');
+            const QStringList values =
+                card->version == "2.1" ? QStringList{value.text()} : value.parts(',');
             for (const QString &v : values)
                 card->nicknameValues.append({v, alias});
         } else if (kind == Kind::Tel) {
-            QString tel = unescaped(value);
+            QString tel = value.text();
             if (tel.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
                 tel = tel.mid(4);
             if (!tel.isEmpty())
                 card->phones.append({tel, preferenceRank(p)});
         } else if (kind == Kind::Email) {
-            QString email = unescaped(value);
+            QString email = value.text();
             if (email.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
                 email = email.mid(7);
             if (!email.isEmpty())
                 card->emails.append({email, preferenceRank(p)});
         } else if (kind == Kind::Note) {
-            card->notes << unescaped(value);
+            card->notes << value.text();
         } else if (kind == Kind::Adr) {
-            card->addresses << unescapedParts(value, u';');
+            card->addresses << value.parts(';');
         } else if (kind == Kind::Height) {
-            card->heights << unescaped(value);
+            card->heights << value.text();
         } else if (kind == Kind::Age) {
-            card->ages << unescaped(value);
+            card->ages << value.text();
         } else {
             countOther(p.upperName());
         }
