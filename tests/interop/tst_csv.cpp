@@ -118,6 +118,21 @@ private Q_SLOTS:
             QCOMPARE(allRemarks(*read), QStringList());
     }
 
+    void rowsThatDoNotFitAreTold() {
+        const Result<ContactFile> read = csv::parse(
+            QByteArray("Name,Notes\r\nAnn,tall,extra cell\r\n,a note without a name\r\n\r\n"
+                       "Bo,\r\n"),
+            QStringLiteral("r.csv"));
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(summaries(*read), (QStringList{"Ann||||||tall|=", "Bo|||||||="}));
+        const QString missing = firstMissing(
+            allRemarks(*read),
+            {QStringLiteral("Row 3 has no name, organisation or e-mail address and was skipped."),
+             QStringLiteral("1 row(s) hold more cells than the first line names; the extra "
+                            "cells were not taken.")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void refusesWhatIsNoContactTable_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");

@@ -133,6 +133,53 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
+    // A value is UTF-8 where its bytes are, else Windows-1252, unless it names its charset.
+    void valuesDecodedByTheirBytes_data() {
+        QTest::addColumn<QByteArray>("fn");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("UTF-8") << QByteArray("FN:Zo\xC3\xAB") << QString::fromUtf8("Zoë");
+        QTest::newRow("UTF-8 holding a replacement character")
+            << QByteArray("FN:A\xEF\xBF\xBD") << QString::fromUtf8("A\uFFFD");
+        QTest::newRow("Windows-1252") << QByteArray("FN:Zo\xEB \x80") << QString::fromUtf8("Zoë €");
+        QTest::newRow("named charset")
+            << QByteArray("FN;CHARSET=ISO-8859-2:\xA3ucja") << QString::fromUtf8("Łucja");
+        QTest::newRow("quoted-printable in a named charset")
+            << QByteArray("FN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:J=FCrgen")
+            << QString::fromUtf8("Jürgen");
+    }
+    void valuesDecodedByTheirBytes() {
+        QFETCH(QByteArray, fn);
+        QFETCH(QString, name);
+        const Result<ContactFile> read = vcard::parse(
+            "BEGIN:VCARD\r\nVERSION:2.1\r\n" + fn + "\r\nEND:VCARD\r\n", QStringLiteral("d.vcf"));
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->contacts.size(), std::size_t(1));
+        QCOMPARE(read->contacts[0].field(PersonField::Name), name);
+    }
+
+    // What a card holds twice, lines that are no property and lines outside the cards are
+    // told, each with the card it stood in.
+    void everyLeftOverIsTold() {
+        const QByteArray bytes = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nFN:Annie Other\r\n"
+                                 "NOTE:first\r\nNOTE:second\r\nADR:;;;York;;;\r\n"
+                                 "ADR:;;2 Lane;Leeds;;;\r\nthis line has no colon\r\n"
+                                 "X-NOMENKIN-AGE:30\r\nX-NOMENKIN-AGE:31\r\nEND:VCARD\r\n"
+                                 "stray text after\r\n";
+        const Result<ContactFile> read = vcard::parse(bytes, QStringLiteral("o.vcf"));
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(summaries(*read), QStringList{"Ann|||30|||first|York="});
+        const QString missing = firstMissing(
+            allRemarks(*read),
+            {QString::fromUtf8("card 1 (Ann): the further name “Annie Other” was not taken."),
+             QString::fromUtf8("card 1 (Ann): the further note “second” was not taken."),
+             QString::fromUtf8("card 1 (Ann): the further age “31” was not taken."),
+             QString::fromUtf8("card 1 (Ann): the further address “;;2 Lane;Leeds;;;” was not "
+                               "taken."),
+             QStringLiteral("Card 1: line 9 is not a vCard property and was not read."),
+             QStringLiteral("1 line(s) outside any card were not read.")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     // A kind of property is told once however many cards hold it.
     void aKindWithNoPlaceIsToldOnce() {
         QByteArray bytes;
