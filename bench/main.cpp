@@ -7,6 +7,9 @@
 #include "workloads.h"
 
 #include "lists/commandhistory.h"
+#include "interop/contactimport.h"
+#include "interop/csv.h"
+#include "interop/vcard.h"
 #include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "lists/listsearch.h"
@@ -54,6 +57,11 @@ struct ListWorkload {
     QString rawExportFile() const { return folder + QStringLiteral("/raw.txt"); }
     QString commandFile() const { return folder + QStringLiteral("/command.lst"); }
     QString rawFile() const { return folder + QStringLiteral("/raw.lst"); }
+    // The contact exports of the list, and an empty list that the import reads and fills.
+    QString vcardFile() const { return folder + QStringLiteral("/list.vcf"); }
+    QString csvFile() const { return folder + QStringLiteral("/list.csv"); }
+    QString emptyFile() const { return folder + QStringLiteral("/empty.lst"); }
+    QString importedFile() const { return folder + QStringLiteral("/imported.lst"); }
 };
 
 // 100 registered lists and their "Lists.dat" in one folder.
@@ -416,6 +424,50 @@ void printHistoryFigure(const ListWorkload &w) {
               << " MB kept (bound " << CommandHistory::defaultMaxBytes / (1024 * 1024) << " MB)\n";
 }
 
+// File > Export as vCard / CSV and Import as whole commands: read the list, make the file,
+// write it; read the contact file and the list, fit the contacts in, write the list.
+void registerInteropBenchmarks(const ListWorkload &w) {
+    const std::string p = w.key + "/";
+    for (bool vcf : {true, false}) {
+        const std::string format = vcf ? "vCard" : "CSV";
+        const QString target = vcf ? w.vcardFile() : w.csvFile();
+        Status (*write)(const ListDocument &, const QString &) = vcf ? &exportVCard : &exportCsv;
+        benchmark::RegisterBenchmark(
+            (p + format + " export").c_str(), [&w, target, write](benchmark::State &state) {
+                for (auto _ : state) {
+                    const Result<ListDocument> document = readCurrentFormList(w.file());
+                    if (!document) {
+                        fail(state, document.error());
+                        break;
+                    }
+                    const Status written = write(*document, target);
+                    if (!written) {
+                        fail(state, written.error());
+                        break;
+                    }
+                }
+            });
+        benchmark::RegisterBenchmark(
+            (p + format + " import").c_str(), [&w, target](benchmark::State &state) {
+                for (auto _ : state) {
+                    const Result<ContactFile> contacts = readContactFile(target);
+                    Result<ListDocument> document = readCurrentFormList(w.emptyFile());
+                    if (!contacts || !document) {
+                        fail(state, contacts ? document.error() : contacts.error());
+                        break;
+                    }
+                    const ImportReport report = importContacts(*document, *contacts);
+                    benchmark::DoNotOptimize(report);
+                    const Status written = writeListFile(w.importedFile(), *document);
+                    if (!written) {
+                        fail(state, written.error());
+                        break;
+                    }
+                }
+            });
+    }
+}
+
 void registerRegistryBenchmarks(const RegistryWorkload &w) {
     const std::string p = w.key + "/";
     benchmark::RegisterBenchmark((p + "raw read").c_str(), [&w](benchmark::State &state) {
@@ -609,6 +661,16 @@ int main(int argc, char *argv[]) {
 
     for (const auto &w : lists)
         registerListBenchmarks(*w);
+    for (const auto &w : lists) {
+        if (w->key != "full")
+            continue;
+        writeOrDie(w->emptyFile(), newListDocument());
+        if (!exportVCard(w->document, w->vcardFile()) || !exportCsv(w->document, w->csvFile())) {
+            std::cerr << "cannot write the contact exports\n";
+            return 1;
+        }
+        registerInteropBenchmarks(*w);
+    }
     for (const auto &w : registries)
         registerRegistryBenchmarks(*w);
 
@@ -665,6 +727,15 @@ int main(int argc, char *argv[]) {
             read >= 0 && exportWrite >= 0 ? read + exportWrite : -1);
         row(w->key, static_cast<double>(w->exportBytes.size()), "  textExportBytes (no file)",
             "textExportBytes", "memcpy export (no file)", t(k + "copy export in memory"));
+        if (w->key == "full") {
+            // Each contact command against the text export of the same list (at most 3 x).
+            for (const std::string format : {"vCard", "CSV"}) {
+                row(w->key, size, format + " export (read, make, write)", format + " export",
+                    "text export", t(k + "text export"));
+                row(w->key, size, format + " import (read both, fit, write)", format + " import",
+                    "text export", t(k + "text export"));
+            }
+        }
     }
     for (const auto &w : registries) {
         const std::string k = w->key + "/";

@@ -3,9 +3,12 @@
 //               forms a reader must take (other line ends, blank lines, unquoted texts, ...)
 //   registry/   "Lists.dat" files: empty, partly used, full, short, long, LF line ends
 //   documents/  documents in the input form of fuzz_serialise
+//   vcard/, csv/ the exports of the lists above (scripts/fuzz.sh adds the test fixtures)
 // Usage: nomenkin_fuzzseeds FOLDER
 
 #include "documentinput.h"
+#include "interop/csv.h"
+#include "interop/vcard.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 
@@ -141,5 +144,14 @@ int main(int argc, char **argv) {
     ok &= save(documents, "all-bytes.doc", documentinput::encode(odd, false));
     ok &= save(documents, "unstorable.doc", documentinput::encode(unstorable, false));
     ok &= save(documents, "quoted.doc", documentinput::encode(quoted, false));
+
+    const QString vcards = top + QStringLiteral("/vcard");
+    const QString tables = top + QStringLiteral("/csv");
+    ok &= save(vcards, "some.vcf", vcard::write(someList()));
+    ok &= save(vcards, "full.vcf", vcard::write(fullList()));
+    ok &= save(vcards, "all-bytes.vcf", vcard::write(odd));
+    ok &= save(tables, "some.csv", csv::write(someList()));
+    ok &= save(tables, "full.csv", csv::write(fullList()));
+    ok &= save(tables, "all-bytes.csv", csv::write(odd));
     return ok ? 0 : 1;
 }

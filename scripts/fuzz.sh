@@ -3,12 +3,13 @@
 # and runs each for SECONDS on its corpus: the seeds written by nomenkin_fuzzseeds plus what
 # earlier runs found (kept in build-fuzz/corpus/TARGET). Prints executions and time per target;
 # fails on the first crash, hang or broken property, leaving the input in build-fuzz/artifacts.
-# Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]     TARGET: listfile registry roundtrip serialise
+# Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]
+#        TARGET: listfile registry roundtrip serialise vcard csv
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 which=${1:-all}
 seconds=${2:-60}
-all=(listfile registry roundtrip serialise)
+all=(listfile registry roundtrip serialise vcard csv)
 if [ "$which" = all ]; then
     targets=("${all[@]}")
 else
@@ -27,6 +28,9 @@ cmake --build "$build" -j"$(nproc)" --target nomenkin_fuzzseeds "${targets[@]/#/
 seeds="$build/seeds"
 rm -rf "$seeds"
 "$build/fuzz/nomenkin_fuzzseeds" "$seeds"
+# The contact readers also start from the test fixtures: phones' and address books' files.
+cp "$top"/tests/fixtures/*.vcf "$seeds/vcard/"
+cp "$top"/tests/fixtures/*.csv "$seeds/csv/"
 mkdir -p "$build/artifacts"
 
 failed=0
@@ -34,6 +38,8 @@ for t in "${targets[@]}"; do
     case $t in
     registry) seed=registry ;;
     serialise) seed=documents ;;
+    vcard) seed=vcard ;;
+    csv) seed=csv ;;
     *) seed=lists ;;
     esac
     corpus="$build/corpus/$t"

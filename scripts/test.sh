@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh" clang-14 libclang-rt-14-dev libbenchmark-dev at-spi2-core dbus python3-pyatspi \
-    dpkg-dev lintian
+    dpkg-dev lintian python3-vobject
 export QT_QPA_PLATFORM=offscreen
 
 build="$top/build"

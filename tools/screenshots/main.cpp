@@ -9,6 +9,7 @@
 #include "storage/listregistry.h"
 #include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
+#include "ui/common/filedialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/notenewversionwindow.h"
 
@@ -203,6 +204,25 @@ const Shot shots[] = {
          main.undo();
          main.openEarlierVersions();
          return topLevel(QStringLiteral("frmEarlierVersions"));
+     }},
+    // Last, as it adds people to the list: File > Import of a few cards from a phone.
+    {"frmImportReport",
+     [](Main &main) -> QWidget * {
+         QFile cards(QStringLiteral("contacts.vcf"));
+         if (!cards.open(QIODevice::WriteOnly) ||
+             cards.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\xc5\x81ucja Nowak\r\n"
+                         "NICKNAME:Lusia,Lu\r\nTEL;TYPE=CELL,PREF:+48 600 100 200\r\n"
+                         "TEL;TYPE=HOME:+48 22 100 2000\r\nBDAY:1990-04-01\r\nEND:VCARD\r\n"
+                         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Dan \"Danny\" Lee\r\n"
+                         "NOTE:Plays chess\\non Tuesdays\r\nEND:VCARD\r\n"
+                         "BEGIN:VCARD\r\nVERSION:3.0\r\nCATEGORIES:work\r\nEND:VCARD\r\n") < 0)
+             return nullptr;
+         cards.close();
+         filedialogs::setOpenAsker(
+             [](const filedialogs::Request &) { return QStringLiteral("contacts.vcf"); });
+         main.importContactFile();
+         filedialogs::setOpenAsker({});
+         return topLevel(QStringLiteral("frmImportReport"));
      }},
 };
 

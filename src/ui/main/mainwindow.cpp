@@ -245,6 +245,10 @@ void Main::buildMenus() {
             &Main::clearWindow);
     addItem(file, "A2", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Main::save);
     addItem(file, "A5", QStringLiteral("Save as &text"), QKeySequence(), &Main::saveAsText);
+    addItem(file, "A6", QStringLiteral("&Export as vCard\u2026"), QKeySequence(),
+            &Main::exportAsVCard);
+    addItem(file, "A7", QStringLiteral("Export as CS&V\u2026"), QKeySequence(), &Main::exportAsCsv);
+    addItem(file, "A8", QStringLiteral("&Import\u2026"), QKeySequence(), &Main::importContactFile);
     addItem(file, "A3", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Main::quit);
     QMenu *edit = addMenu("B1", QStringLiteral("&Edit"));
     // The keys are set one by one: the platform's Undo binding also holds Alt+Backspace, which

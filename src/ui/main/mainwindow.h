@@ -119,6 +119,10 @@ public Q_SLOTS:
     void openEarlierVersions();
     void restoreVersion(const QString &filePath, const QString &versionId);
     void saveAsText();
+    // Contacts out of and into the current list (vCard and CSV files).
+    void exportAsVCard();
+    void exportAsCsv();
+    void importContactFile();
 
     // Appearance and information.
     void openEditColors();

@@ -1,0 +1,9 @@
+// Reads any bytes as a CSV contact table, as Import does, and checks what is imported.
+
+#include "contactcheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
+    const QString name = QStringLiteral("fuzz.csv");
+    checkContactFile(csv::parse(fuzzBytes(data, size), name), name);
+    return 0;
+}

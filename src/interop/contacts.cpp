@@ -1,0 +1,64 @@
+#include "interop/contacts.h"
+
+#include "interop/csv.h"
+#include "interop/vcard.h"
+#include "storage/safefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString shown(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Whether the bytes hold a character no text file holds: a NUL or another control character
+// than tab, line feed, form feed and carriage return.
+bool looksBinary(const QByteArray &bytes) {
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int exportedPeople(const ListDocument &document) {
+    int people = 0;
+    for (int slot = 1; slot <= maxPeople; ++slot)
+        if (!document.name(slot).isEmpty())
+            ++people;
+    return people;
+}
+
+Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &name) {
+    if (bytes.size() > maxContactFileSize)
+        return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
+                           .arg(shown(name))};
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    if (body.trimmed().isEmpty())
+        return Failure{QStringLiteral("%1 is empty.").arg(shown(name))};
+    if (looksBinary(body))
+        return Failure{QStringLiteral("%1 is not a text file (it holds binary data), so it is "
+                                      "neither a vCard nor a CSV file.")
+                           .arg(shown(name))};
+    if (vcard::looksLikeVCard(body))
+        return vcard::parse(bytes, name);
+    return csv::parse(bytes, name);
+}
+
+Result<ContactFile> readContactFile(const QString &path) {
+    const QFileInfo info(path);
+    if (info.exists() && info.isFile() && info.size() > maxContactFileSize)
+        return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
+                           .arg(shown(path))};
+    const Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes)
+        return Failure{bytes.error()};
+    return parseContactFile(*bytes, path);
+}

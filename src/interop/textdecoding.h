@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace textdecoding {
+
+// Whether the bytes are well-formed UTF-8.
+bool isUtf8(QByteArrayView bytes);
+
+// Text of bytes in the named character set; with no name, or one not known, UTF-8 where the
+// bytes are UTF-8 and Windows-1252 otherwise.
+QString decode(QByteArrayView bytes, QByteArrayView charset = {});
+
+} // namespace textdecoding

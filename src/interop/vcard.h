@@ -1,0 +1,31 @@
+#pragma once
+
+#include "interop/contacts.h"
+#include "storage/listdocument.h"
+#include "storage/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+// vCard files: written as version 3.0, read in versions 2.1, 3.0 and 4.0.
+namespace vcard {
+
+// The property that tells a card's alias from its nickname: both are NICKNAME lines, the
+// aliases with this type.
+inline constexpr char aliasType[] = "X-NOMENKIN-ALIAS";
+
+// The list's people as vCard 3.0 cards, one per slot with a name, in slot order: UTF-8, CRLF,
+// lines folded at 75 octets. Reading the bytes back gives the same people, fields and aliases.
+QByteArray write(const ListDocument &document);
+
+// The cards of a vCard file. Fails only when the bytes are no vCard file or end inside a card;
+// everything else that cannot be taken is told in the remarks. `name` is the file in messages.
+Result<ContactFile> parse(const QByteArray &bytes, const QString &name);
+
+// Whether the bytes (after a byte order mark and blank lines) begin with BEGIN:VCARD.
+bool looksLikeVCard(const QByteArray &bytes);
+
+} // namespace vcard
+
+// Writes the list's vCard file at `path` with the safe replacement.
+Status exportVCard(const ListDocument &document, const QString &path);

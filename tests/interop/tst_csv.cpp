@@ -1,0 +1,203 @@
+// CSV files: the table written for a list, byte for byte against golden files and against
+// the format's rules; the contact exports of address books and mail programs as read; the
+// files refused.
+
+#include "contactsummary.h"
+#include "interop/csv.h"
+#include "samples.h"
+#include "support/testfiles.h"
+
+#include <QTest>
+
+using namespace testfiles;
+
+class TestCsv : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writtenAsTheGoldenFile_data() {
+        QTest::addColumn<ListDocument>("document");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("commas, quotes, semicolons, accents, gaps")
+            << samples::mixedList() << "export-mixed.csv";
+        QTest::newRow("fifty people, fifty aliases") << samples::fullList() << "export-full.csv";
+    }
+    void writtenAsTheGoldenFile() {
+        QFETCH(ListDocument, document);
+        QFETCH(QString, golden);
+        QCOMPARE(csv::write(document), fixture(golden));
+    }
+
+    void anEmptyListWritesTheHeaderOnly() {
+        const QByteArray bytes = csv::write(ListDocument());
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFName,Nickname,Height,Age,Phone,Email,Description,"
+                                 "Location,Alias 1,Alias 2,"));
+        QVERIFY(bytes.endsWith(",Alias 50\r\n"));
+        QCOMPARE(bytes.count('\n'), 1);
+    }
+
+    void cellsQuotedWhereNeeded_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("plain") << "Ann" << QByteArray("Ann");
+        QTest::newRow("comma") << "a,b" << QByteArray("\"a,b\"");
+        QTest::newRow("typographic quote kept bare") << QString::fromUtf8("O”Brien")
+                                                     << QByteArray("O\xE2\x80\x9D"
+                                                                   "Brien");
+        QTest::newRow("semicolon, for tables read with ;") << "a;b" << QByteArray("\"a;b\"");
+        QTest::newRow("leading and trailing blanks") << " a " << QByteArray("\" a \"");
+        QTest::newRow("a blank alone") << " " << QByteArray("\" \"");
+    }
+    void cellsQuotedWhereNeeded() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, cell);
+        ListDocument d;
+        d.edit(1).name = QStringLiteral("X");
+        d.edit(1).nickname = text;
+        const QByteArray bytes = csv::write(d);
+        const QByteArray row = bytes.mid(bytes.indexOf("\r\n") + 2);
+        QVERIFY2(row.startsWith("X," + cell + ",,"), row.left(40).constData());
+    }
+
+    void innerQuotesDoubled() {
+        // A list never holds a double quote; a table written from other texts doubles them.
+        const Result<ContactFile> read =
+            csv::parse(QByteArray("Name,Notes\r\n\"Say \"\"hi\"\"\",\"two\r\nlines\"\r\n"),
+                       QStringLiteral("q.csv"));
+        QVERIFY(read.ok());
+        QCOMPARE(summaries(*read), QStringList{"Say \"hi\"||||||two\r\nlines|="});
+    }
+
+    void readsTheKnownHeaderSets_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("contacts");
+        QTest::addColumn<QStringList>("remarks");
+        QTest::newRow("web address book, with BOM, ::: joined values")
+            << "google.csv"
+            << QStringList{QString::fromUtf8(
+                               "Dr Carol Ann Jones PhD|Caz|||+44 7700 900123|carol@example.org|"
+                               "Met at the conference,\r\nsecond day|York=CJ"),
+                           QStringLiteral("Acme Ltd|||||||="),
+                           QStringLiteral("nobody@example.org|||||nobody@example.org||=")}
+            << QStringList{QString::fromUtf8("the further email “carol.jones@work.example” was "
+                                             "not taken"),
+                           QString::fromUtf8("the further phone “+44 113 496 0111” was not taken; "
+                                             "a list holds one, and “+44 7700 900123” was kept"),
+                           QString::fromUtf8("The column “Birthday” fits no field of a list and "
+                                             "was not taken (2 rows have a value in it)."),
+                           QString::fromUtf8("The column “E-mail 1 - Type” fits no field"),
+                           QString::fromUtf8("its organisation “Acme Ltd” was taken as the name"),
+                           QString::fromUtf8("its e-mail address “nobody@example.org” was taken")};
+        QTest::newRow("mail program, Windows-1252")
+            << "outlook.csv"
+            << QStringList{QString::fromUtf8("M. René Dupont|Rene|||+33 6 12 34 56 78|"
+                                             "rene@example.fr|Aime le café|Paris="),
+                           QString::fromUtf8(
+                               "O\"Brien Kate||||+353 1 234 5678|kate@example.ie||Dublin=")}
+            << QStringList{QString::fromUtf8("The column “Job Title” fits no field of a list and "
+                                             "was not taken (1 row has a value in it)."),
+                           QString::fromUtf8("row 3 (O\"Brien Kate): the further phone “+353 1 876 "
+                                             "5432” was not taken")};
+        QTest::newRow("other mail program, semicolons")
+            << "thunderbird.csv"
+            << QStringList{QString::fromUtf8("Dana Lee|Dee|||0161 496 0000|dana@example.com|Notes; "
+                                             "with a semicolon|Manchester=")}
+            << QStringList{};
+    }
+    void readsTheKnownHeaderSets() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, contacts);
+        QFETCH(QStringList, remarks);
+        const Result<ContactFile> read = csv::parse(fixture(file), file);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->format, QStringLiteral("CSV"));
+        QCOMPARE(summaries(*read), contacts);
+        const QString missing = firstMissing(allRemarks(*read), remarks);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        if (remarks.isEmpty())
+            QCOMPARE(allRemarks(*read), QStringList());
+    }
+
+    void rowsThatDoNotFitAreTold() {
+        const Result<ContactFile> read = csv::parse(
+            QByteArray("Name,Notes\r\nAnn,tall,extra cell\r\n,a note without a name\r\n\r\n"
+                       "Bo,\r\n"),
+            QStringLiteral("r.csv"));
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(summaries(*read), (QStringList{"Ann||||||tall|=", "Bo|||||||="}));
+        const QString missing = firstMissing(
+            allRemarks(*read),
+            {QStringLiteral("Row 3 has no name, organisation or e-mail address and was skipped."),
+             QStringLiteral("1 row(s) hold more cells than the first line names; the extra "
+                            "cells were not taken.")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    void refusesWhatIsNoContactTable_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut short inside a quoted cell")
+            << QByteArray("Name,Notes\r\nAnn,\"begun but") << "t.csv is cut short";
+        QTest::newRow("a text, no table")
+            << QByteArray("Dear Ann,\r\nthank you for the letter.\r\n")
+            << "t.csv is neither a vCard file nor a table of contacts";
+    }
+    void refusesWhatIsNoContactTable() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const Result<ContactFile> read = csv::parse(bytes, QStringLiteral("t.csv"));
+        QVERIFY(!read.ok());
+        QVERIFY2(read.error().contains(reason), qPrintable(read.error()));
+    }
+
+    // Exported tables read back as the same people, with or without the byte order mark,
+    // with ";" as separator as a spreadsheet may save it.
+    void readsBackWhatItWrote_data() {
+        QTest::addColumn<ListDocument>("document");
+        QTest::addColumn<bool>("dropMark");
+        QTest::addColumn<bool>("semicolons");
+        QTest::newRow("mixed") << samples::mixedList() << false << false;
+        QTest::newRow("full") << samples::fullList() << false << false;
+        QTest::newRow("mixed, no byte order mark") << samples::mixedList() << true << false;
+        ListDocument joined;
+        joined.edit(1).name = QStringLiteral("Joiner");
+        joined.edit(1).nickname = QStringLiteral("a ::: b");
+        joined.edit(1).alias(1) = QStringLiteral("c ::: d");
+        QTest::newRow("own cells are never split at :::") << joined << false << false;
+        ListDocument plain;
+        plain.edit(2).name = QStringLiteral("Semi Colon");
+        plain.edit(2).location = QStringLiteral("Lyon");
+        plain.edit(2).alias(1) = QStringLiteral("SC");
+        QTest::newRow("saved again with semicolons") << plain << false << true;
+    }
+    void readsBackWhatItWrote() {
+        QFETCH(ListDocument, document);
+        QFETCH(bool, dropMark);
+        QFETCH(bool, semicolons);
+        QByteArray bytes = csv::write(document);
+        if (dropMark)
+            bytes.remove(0, 3);
+        if (semicolons)
+            bytes.replace(',', ';');
+        const Result<ContactFile> read = csv::parse(bytes, QStringLiteral("x.csv"));
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(allRemarks(*read), QStringList());
+        QStringList want;
+        const ListDocument expected = samples::compacted(document);
+        for (const PersonRecord &p : expected.people()) {
+            if (p.name.isEmpty())
+                continue;
+            Contact c;
+            for (PersonField f : personFields)
+                c.field(f) = p.field(f);
+            for (const QString &a : p.aliases)
+                if (!a.isEmpty())
+                    c.aliases << a;
+            want << summary(c);
+        }
+        QCOMPARE(summaries(*read), want);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsv)
+#include "tst_csv.moc"

@@ -1,0 +1,276 @@
+// File > Export as vCard, Export as CSV and Import on the real main window: the path the
+// dialog proposes, the bytes on disk, the status bar, the import report window and the screen
+// after an import.
+
+#include "interop/csv.h"
+#include "interop/vcard.h"
+#include "samples.h"
+#include "storage/listfile.h"
+#include "support/testfiles.h"
+#include "ui/common/filedialogs.h"
+#include "ui/main/mainwindow.h"
+#include "ui/uisupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace testfiles;
+using namespace uitest;
+
+namespace {
+
+// The dialogs answer with `answer` and keep what they were asked.
+struct FakeDialogs {
+    QString answer;
+    QList<filedialogs::Request> asked;
+
+    FakeDialogs() {
+        auto ask = [this](const filedialogs::Request &r) {
+            asked << r;
+            return answer;
+        };
+        filedialogs::setSaveAsker(ask);
+        filedialogs::setOpenAsker(ask);
+    }
+    ~FakeDialogs() {
+        filedialogs::setSaveAsker({});
+        filedialogs::setOpenAsker({});
+    }
+};
+
+ListDocument familyList() {
+    ListDocument d = newListDocument();
+    d.edit(1).name = QStringLiteral("Ann");
+    d.edit(1).alias(1) = QStringLiteral("Nan");
+    d.edit(3).name = QStringLiteral("Bob");
+    d.edit(4).name = QString::fromUtf8("Zoë");
+    return d;
+}
+
+QString statusText(Main &w) {
+    return w.statusBar()->currentMessage();
+}
+
+QStringList entries(QComboBox *box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class TestInteropCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        installLook();
+        qputenv("XDG_CONFIG_HOME", QDir::tempPath().toUtf8() + "/nomenkin-interop-config");
+        qputenv("XDG_STATE_HOME", QDir::tempPath().toUtf8() + "/nomenkin-interop-state");
+    }
+
+    void exportWritesBesideTheList_data() {
+        QTest::addColumn<QByteArray>("menuItem");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("vCard") << QByteArray("A6") << ".vcf" << vcard::write(familyList());
+        QTest::newRow("CSV") << QByteArray("A7") << ".csv" << csv::write(familyList());
+    }
+    void exportWritesBesideTheList() {
+        QFETCH(QByteArray, menuItem);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, expected);
+        WorkingFolder folder;
+        QDir().mkdir(QStringLiteral("lists"));
+        const QString list = QStringLiteral("lists/family.lst");
+        QVERIFY(writeListFile(list, familyList()));
+        const QByteArray listBytes = readBytes(list);
+        FakeDialogs dialogs;
+        dialogs.answer = folder.filePath(QStringLiteral("out") + extension);
+        Main w;
+        typeInto(&w, "txtList", list);
+        triggerMenu(&w, menuItem.constData());
+
+        QCOMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(dialogs.asked[0].proposedPath,
+                 QDir(folder.path()).filePath(QStringLiteral("lists/family") + extension));
+        QCOMPARE(readBytes(dialogs.answer), expected);
+        QCOMPARE(readBytes(list), listBytes);
+        QCOMPARE(statusText(w), QStringLiteral("Exported 3 people to %1.")
+                                    .arg(QDir::toNativeSeparators(dialogs.answer)));
+    }
+
+    void exportOfAnUnreadableListWritesNothing_data() {
+        QTest::addColumn<QByteArray>("menuItem");
+        QTest::addColumn<QString>("listPath");
+        QTest::addColumn<QString>("reason");
+        for (const char *item : {"A6", "A7"}) {
+            QTest::addRow("%s, no list named", item) << QByteArray(item) << ""
+                                                     << "No list is named";
+            QTest::addRow("%s, missing file", item) << QByteArray(item) << "gone.lst"
+                                                    << "gone.lst";
+            QTest::addRow("%s, old form", item) << QByteArray(item) << "old.lst"
+                                                << "Load List";
+        }
+    }
+    void exportOfAnUnreadableListWritesNothing() {
+        QFETCH(QByteArray, menuItem);
+        QFETCH(QString, listPath);
+        QFETCH(QString, reason);
+        WorkingFolder folder;
+        writeBytes(QStringLiteral("old.lst"),
+                   "16777215,-2147483633\r\n" + emptySlotLines(maxPeople));
+        FakeDialogs dialogs;
+        dialogs.answer = folder.filePath(QStringLiteral("out.any"));
+        Main w;
+        typeInto(&w, "txtList", listPath);
+        triggerMenu(&w, menuItem.constData());
+        QVERIFY(dialogs.asked.isEmpty());
+        QVERIFY(!QFile::exists(dialogs.answer));
+        QVERIFY2(statusText(w).startsWith(QStringLiteral("Nothing was exported as ")),
+                 qPrintable(statusText(w)));
+        QVERIFY2(statusText(w).contains(reason), qPrintable(statusText(w)));
+    }
+
+    void aCancelledDialogWritesNothing() {
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        FakeDialogs dialogs; // answers with no path
+        Main w;
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A6");
+        triggerMenu(&w, "A8");
+        QCOMPARE(dialogs.asked.size(), 2);
+        QCOMPARE(folderEntries(folder.path()), QStringList{"family.lst"});
+        QCOMPARE(statusText(w), QString());
+    }
+
+    // Import fills the lowest free slots as one write, shows the report and then the list as
+    // Load List shows it.
+    void importAddsTheContactsAndReports() {
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        writeBytes(QStringLiteral("contacts.vcf"), fixture(QStringLiteral("contacts30.vcf")));
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("contacts.vcf");
+        Main w;
+        w.show();
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QCOMPARE(dialogs.asked.size(), 1);
+        QVERIFY(dialogs.asked[0].filter.contains(QStringLiteral("*.vcf")));
+        QVERIFY(dialogs.asked[0].filter.contains(QStringLiteral("*.csv")));
+        QCOMPARE(dialogs.asked[0].proposedPath, folder.path());
+
+        const Result<ListDocument> read =
+            readListFile(QStringLiteral("family.lst"), ListForm::Current);
+        QVERIFY(read.ok());
+        const QStringList names{"Ann",
+                                "Ann Smith",
+                                "Bob",
+                                QString::fromUtf8("Zoë"),
+                                "Dmitrij Ivanov",
+                                "Example Books Ltd",
+                                "someone@example.com"};
+        for (int slot = 1; slot <= names.size(); ++slot)
+            QCOMPARE(read->name(slot), names[slot - 1]);
+        QCOMPARE(read->person(2).description,
+                 QString::fromUtf8("Tall; quiet likes \\ and ”quotes”"));
+        QCOMPARE(read->person(5).nickname, QStringLiteral("Dima"));
+
+        QWidget *report = topLevel("frmImportReport");
+        QVERIFY(report && report->isVisible());
+        const QString text = find<QPlainTextEdit>(report, "txtReport")->toPlainText();
+        QVERIFY(find<QPlainTextEdit>(report, "txtReport")->isReadOnly());
+        for (const QString &line :
+             {QStringLiteral("4 people added from contacts.vcf (vCard)."),
+              QStringLiteral("  slot 2: Ann Smith"), QStringLiteral("  slot 5: Dmitrij Ivanov"),
+              QString::fromUtf8("the name “Дмитрий Иванов” was stored as “Dmitrij Ivanov”"),
+              QStringLiteral("its line breaks became blanks"), QStringLiteral("BDAY was not taken"),
+              QStringLiteral("Card 5 (from line 31) has no name")})
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+
+        // As Load List shows it: every name in slot order, the first person shown.
+        auto *cmbName = find<QComboBox>(&w, "cmbName");
+        QCOMPARE(entries(cmbName), names);
+        QCOMPARE(cmbName->currentText(), QStringLiteral("Ann"));
+        QCOMPARE(entries(find<QComboBox>(&w, "cmbAlias")), QStringList{"Nan"});
+        QVERIFY2(statusText(w).startsWith(QStringLiteral("Imported 4 people from contacts.vcf "
+                                                         "into family.lst. Loaded family.lst")),
+                 qPrintable(statusText(w)));
+
+        // A second import of the same file adds no one and leaves the list's bytes as they are.
+        const QByteArray after = readBytes(QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QCOMPARE(readBytes(QStringLiteral("family.lst")), after);
+        QVERIFY(find<QPlainTextEdit>(report, "txtReport")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("0 people added")));
+    }
+
+    void importOfABadFileWritesNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size"); // the file is made this large when not zero
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << qint64(0) << "c.vcf is empty.";
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << qint64(0)
+                                << "holds binary data";
+        QTest::newRow("cut short vCard") << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\n")
+                                         << qint64(0) << "is cut short";
+        QTest::newRow("cut short CSV")
+            << QByteArray("Name,Notes\r\nAnn,\"open") << qint64(0) << "is cut short";
+        QTest::newRow("neither format") << QByteArray("just some words\r\n") << qint64(0)
+                                        << "is neither a vCard file nor a table of contacts";
+        QTest::newRow("larger than 64 MB")
+            << QByteArray("BEGIN:VCARD\r\n") << qint64(64) * 1024 * 1024 + 1
+            << "is larger than 64 MB";
+    }
+    void importOfABadFileWritesNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        const QByteArray listBytes = readBytes(QStringLiteral("family.lst"));
+        writeBytes(QStringLiteral("c.vcf"), bytes);
+        if (size > 0) {
+            QFile file(QStringLiteral("c.vcf"));
+            QVERIFY(file.resize(size)); // sparse: no 64 MB written
+        }
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("c.vcf");
+        Main w;
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QCOMPARE(readBytes(QStringLiteral("family.lst")), listBytes);
+        QVERIFY(!topLevel("frmImportReport"));
+        QVERIFY2(statusText(w).startsWith(QStringLiteral("Nothing was imported: ")),
+                 qPrintable(statusText(w)));
+        QVERIFY2(statusText(w).contains(reason), qPrintable(statusText(w)));
+    }
+
+    void importIntoAnUnreadableListWritesNothing() {
+        WorkingFolder folder;
+        writeBytes(QStringLiteral("contacts.vcf"), fixture(QStringLiteral("contacts40.vcf")));
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("contacts.vcf");
+        Main w;
+        typeInto(&w, "txtList", QStringLiteral("missing.lst"));
+        triggerMenu(&w, "A8");
+        QCOMPARE(folderEntries(folder.path()), QStringList{"contacts.vcf"});
+        QVERIFY(dialogs.asked.isEmpty());
+        QVERIFY2(statusText(w).startsWith(QStringLiteral("Nothing was imported: ")),
+                 qPrintable(statusText(w)));
+        QVERIFY2(statusText(w).contains(QStringLiteral("missing.lst")), qPrintable(statusText(w)));
+        QVERIFY(!topLevel("frmImportReport"));
+    }
+};
+
+QTEST_MAIN(TestInteropCommands)
+#include "tst_interopcommands.moc"
