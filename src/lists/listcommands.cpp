@@ -334,6 +334,13 @@ LoadOutcome readAndUpgrade(const QString &path) {
     return outcome;
 }
 
+Status writeUnderLock(const QString &path, const std::function<Status()> &write) {
+    Result<FolderLock> lock = FolderLock::lockFolderOf(path);
+    if (!lock)
+        return Failure{lock.error()};
+    return write();
+}
+
 ExportOutcome saveAsText(const QString &path) {
     ExportOutcome outcome;
     Report &report = outcome.report;
@@ -353,12 +360,9 @@ ExportOutcome saveAsText(const QString &path) {
         return outcome;
     }
     outcome.exported = true;
-    Result<FolderLock> lock = FolderLock::lockFolderOf(outcome.target);
-    if (!lock) {
-        report.failure = lock.error();
-        return outcome;
-    }
-    if (const Status written = replaceFile(outcome.target, *bytes); !written) {
+    if (const Status written =
+            writeUnderLock(outcome.target, [&] { return replaceFile(outcome.target, *bytes); });
+        !written) {
         report.failure = written.error();
         return outcome;
     }

@@ -117,6 +117,11 @@ struct ExportOutcome {
 };
 ExportOutcome saveAsText(const QString &path);
 
+// Writes a file that is no list (an export) with `write`, under its folder's lock: every write
+// of this program holds the lock while its temporary file stands, so that the file is never
+// taken for what a killed save left.
+Status writeUnderLock(const QString &path, const std::function<Status()> &write);
+
 // Puts `bytes` in place as the whole file at `path` (a restored earlier version, an import),
 // under the same lock and with the same earlier version kept.
 Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command);

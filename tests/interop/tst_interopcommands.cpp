@@ -11,6 +11,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/uisupport.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -212,6 +213,16 @@ private Q_SLOTS:
         QVERIFY(find<QPlainTextEdit>(report, "txtReport")
                     ->toPlainText()
                     .startsWith(QStringLiteral("0 people added")));
+
+        // The import is one step: Edit > Undo gives the list back as it was, byte for byte,
+        // and Redo the imported list.
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuUndo"))->text(),
+                 QString::fromUtf8("&Undo Import \u201Ccontacts.vcf\u201D"));
+        triggerMenu(&w, "mnuUndo");
+        COMPARE_LIST(*readListFile(QStringLiteral("family.lst"), ListForm::Current), familyList());
+        QCOMPARE(entries(cmbName), (QStringList{"Ann", "Bob", QString::fromUtf8("Zoë")}));
+        triggerMenu(&w, "mnuRedo");
+        QCOMPARE(readBytes(QStringLiteral("family.lst")), after);
     }
 
     void importOfABadFileWritesNothing_data() {

@@ -6,7 +6,9 @@
 #include "interop/csv.h"
 #include "interop/vcard.h"
 #include "lists/currentformlist.h"
+#include "lists/listcommands.h"
 #include "storage/listfile.h"
+#include "storage/shownpath.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
@@ -17,10 +19,6 @@
 #include <QStatusBar>
 
 namespace {
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
 
 QString peopleText(int people) {
     return people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
@@ -54,8 +52,7 @@ void exportList(Main &main, const ExportFormat &format) {
     // nothing.
     const Result<ListDocument> read = readCurrentFormList(listPath);
     if (!read) {
-        main.tell(
-            QStringLiteral("Nothing was exported as %1: %2").arg(name, read.error()));
+        main.tell(QStringLiteral("Nothing was exported as %1: %2").arg(name, read.error()));
         return;
     }
     const QString target = filedialogs::askSavePath(
@@ -63,22 +60,25 @@ void exportList(Main &main, const ExportFormat &format) {
          proposedPath(listPath, QLatin1String(format.extension)), QLatin1String(format.filter)});
     if (target.isEmpty())
         return;
-    if (const Status written = format.write(*read, target); !written) {
-        main.tell(
-            QStringLiteral("Nothing was exported as %1: %2").arg(name, written.error()));
+    if (const Status written =
+            listcommands::writeUnderLock(target, [&] { return format.write(*read, target); });
+        !written) {
+        main.tell(QStringLiteral("Nothing was exported as %1: %2").arg(name, written.error()));
         return;
     }
-    main.tell(
-        QStringLiteral("Exported %1 to %2.").arg(peopleText(exportedPeople(*read)), shown(target)));
+    main.tell(QStringLiteral("Exported %1 to %2.")
+                  .arg(peopleText(exportedPeople(*read)), shownPath(target)));
 }
 
 struct ImportOutcome {
     QString failure; // empty when the list was written (or had nothing to change)
     ImportReport report;
+    listcommands::Report step; // the list's bytes before and after, for Undo
 };
 
-// The import as one command: reads the contact file whole, then the list, fits the contacts
-// in and writes the list back. Nothing is written when either cannot be read.
+// The import as one command: reads the contact file whole, then, through the command layer,
+// the list, fits the contacts in and writes the list back. Nothing is written when either
+// cannot be read.
 ImportOutcome importIntoList(const QString &listPath, const QString &contactPath) {
     ImportOutcome outcome;
     const Result<ContactFile> contacts = readContactFile(contactPath);
@@ -86,18 +86,16 @@ ImportOutcome importIntoList(const QString &listPath, const QString &contactPath
         outcome.failure = QStringLiteral("Nothing was imported: %1").arg(contacts.error());
         return outcome;
     }
-    Result<ListDocument> read = readCurrentFormList(listPath);
-    if (!read) {
-        outcome.failure = QStringLiteral("Nothing was imported: %1").arg(read.error());
-        return outcome;
-    }
-    ListDocument &document = *read;
-    outcome.report = importContacts(document, *contacts);
-    outcome.report.fileName = shown(contactPath);
-    if (outcome.report.added.isEmpty())
-        return outcome; // no byte of the list changes
-    if (const Status written = writeListFile(listPath, document); !written)
-        outcome.failure = QStringLiteral("Nothing was imported: %1").arg(written.error());
+    const QString command =
+        QStringLiteral("Import \u201C%1\u201D").arg(QFileInfo(contactPath).fileName());
+    listcommands::ListOutcome changed =
+        listcommands::changeList(listPath, command, [&](ListDocument &document) {
+            outcome.report = importContacts(document, *contacts);
+        });
+    outcome.report.fileName = shownPath(contactPath);
+    outcome.step = std::move(changed.report);
+    if (!outcome.step.written())
+        outcome.failure = QStringLiteral("Nothing was imported: %1").arg(outcome.step.failure);
     return outcome;
 }
 
@@ -126,6 +124,7 @@ void Main::importContactFile() {
     if (source.isEmpty())
         return;
     const ImportOutcome outcome = importIntoList(list, source);
+    recordStep(outcome.step);
     if (!outcome.failure.isEmpty()) {
         tell(outcome.failure);
         return;
@@ -138,7 +137,8 @@ void Main::importContactFile() {
     loadList();
     const QString loaded = statusBar()->currentMessage();
     tell(QStringLiteral("Imported %1 from %2 into %3. %4")
-                   .arg(peopleText(static_cast<int>(outcome.report.added.size())), shown(source),
-                        shown(list), loaded)
-                   .trimmed());
+             .arg(peopleText(static_cast<int>(outcome.report.added.size())), shownPath(source),
+                  shownPath(list), loaded)
+             .trimmed(),
+         outcome.step);
 }
