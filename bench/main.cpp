@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the list file layer, each beside the limit the machine gives for the same bytes,
 // and of start-up beside a bare Qt window. Prints one table of medians and ratios; ratios are
 // measured in the same run, so they hold on a busy machine where absolute times do not.
@@ -6,10 +7,10 @@
 #include "startup.h"
 #include "workloads.h"
 
-#include "lists/commandhistory.h"
 #include "interop/contactimport.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
+#include "lists/commandhistory.h"
 #include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "lists/listsearch.h"

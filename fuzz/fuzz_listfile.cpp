@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a list file in both forms, as Load List and every other command do; a list
 // as read is written, and exported as text, the same from its bytes as from its decoded texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as "Lists.dat", writes the result and reads that again.
 
 #include "fuzzcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Read, change, write and read again, as the commands do: whatever reads must be written
 // back (unless a text holds a double quote, which no file can store) and read again as the
 // same document, in the form the next Load List will choose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes any document: it must be refused exactly when a text cannot be stored (a double
 // quote, a character outside the code page) or a header number cannot be read back, and
 // otherwise read back as the same document.

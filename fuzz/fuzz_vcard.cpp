@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a vCard file, as Import does, and checks what is imported.
 
 #include "contactcheck.h"

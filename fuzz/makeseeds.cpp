@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed inputs of the fuzz targets into a folder:
 //   lists/      list files: new, full (50 people with 50 aliases each), legacy, and the odd
 //               forms a reader must take (other line ends, blank lines, unquoted texts, ...)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by `cpack -G DEB` in the build folder from the same install rules
 # as `cmake --install`: the program, launcher, icons and AppStream file, and here the
 # documentation a Debian package carries (copyright, changelog, manual page).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and its benchmarks in Release and prints one table: every list-file
 # operation beside what the machine does with the same bytes raw, and start-up beside a bare
 # Qt window. Extra arguments go to the benchmark (--startup-runs=N, --benchmark_filter=...).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a screen reader gets from every window over the real accessibility bus (AT-SPI):
 # on a virtual display of its own and a private session bus, tests/ui/atspi/showeverywindow
 # puts up every window with a list loaded and lists the texts a sighted user reads;

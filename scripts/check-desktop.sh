@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what `cmake --install` gives a desktop: installs into a temporary folder, validates the
 # launcher and the AppStream file with the Freedesktop tools, checks that the icon is there at
 # every size, and starts the program through the launcher's own Exec line to see that it runs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack from the build's install rules and checks it: lintian
 # finds no error and no warning; its control fields (the shared libraries' packages worked
 # out, the font, a long description) and its files (dpkg-deb); the copyright, changelog and

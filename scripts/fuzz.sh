@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each for SECONDS on its corpus: the seeds written by nomenkin_fuzzseeds plus what
 # earlier runs found (kept in build-fuzz/corpus/TARGET). Prints executions and time per target;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, if any are missing.
 # Uses sudo when not run as root. Safe to run again: it installs only what is absent.
 set -euo pipefail

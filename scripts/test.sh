@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the whole test suite headless, checks the desktop install and the
 # Debian package; then runs the suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each fuzz target for a short time.

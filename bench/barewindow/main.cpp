@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program with one window of Main's size: the yardstick for the
 // program's start-up time and memory. With NOMENKIN_QUIT_AFTER_FIRST_PAINT set it reports and
 // quits after its first paint exactly as the program does. With --label the window shows one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run at install time: writes the launcher for the program installed under
 # CMAKE_INSTALL_PREFIX and installs it. The launcher starts the program in the user's home
 # folder, where the lists are kept:  Exec=sh -c "cd && exec '/prefix/bin/nomenkin'"

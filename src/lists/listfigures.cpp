@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/listfigures.h"
 
 ListFigures countListFigures(const ListDocument &document) {

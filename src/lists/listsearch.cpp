@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/listsearch.h"
 
 #include "storage/codepage.h"
@@ -84,7 +85,8 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
     for (int slot = 1; slot <= maxPeople; ++slot) {
         int read = 0;
         bool unquotedQuote = false;
-        const auto outcome = reader.nextTexts(texts.data(), textsPerPerson, read, item, unquotedQuote);
+        const auto outcome =
+            reader.nextTexts(texts.data(), textsPerPerson, read, item, unquotedQuote);
         // The slot's name as text, decoded once and only when a line needs it.
         QString slotName;
         bool decoded = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started as a user starts it: it comes up and paints its window, or, with no
 // display to show it on, says so and ends; either way it ends cleanly, with no thread of its
 // start-up left running.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a vCard or CSV export with parsers nobody here wrote (Debian's python3-vobject, Python's
 csv module) and prints its people as JSON: one list per person of the eight fields in list order
 (name, nickname, height, age, phone, email, description, location) and the aliases.

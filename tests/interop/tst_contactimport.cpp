@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting contacts into a list: which slots they take, how texts the list cannot hold are
 // changed, what is left out, and that each of these is in the report; and the round trips
 // of a list through both formats.

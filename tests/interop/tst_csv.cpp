@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV files: the table written for a list, byte for byte against golden files and against
 // the format's rules; the contact exports of address books and mail programs as read; the
 // files refused.

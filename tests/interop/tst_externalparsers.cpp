@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every export is also read by parsers that nobody here wrote: Debian's python3-vobject for the
 // vCard files and Python's csv module for the tables (readexports.py). They must find the
 // same people, fields and aliases as the list holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export as vCard, Export as CSV and Import on the real main window: the path the
 // dialog proposes, the bytes on disk, the status bar, the import report window and the screen
 // after an import.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vCard files: the cards written for a list, byte for byte against golden files and against
 // the format's rules; the cards of phones' and address books' files as read; the files refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A writer killed at any moment: the list must always read as the document before or the
 // document after the save that was under way, never as anything else.
 

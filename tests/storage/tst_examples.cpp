@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example folder that a new user starts the program in: every list in it reads as a list
 // of the current form and writes back byte for byte, and its "Lists.dat" registers exactly
 // the lists that are there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way a write can fail, made to happen: the old file must stay byte for byte, no
 // temporary file may be left, no file descriptor may stay open, and the caller must get a
 // reason that names the file.

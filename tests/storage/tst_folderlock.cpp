@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder lock between processes: it refuses a second holder within the time given, dies
 // with a killed holder, needs no write permission, follows links to the folder really written,
 // and keeps concurrent read-change-write rounds from losing one another's changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep of temporary files left by saves that were killed: it removes exactly the safe
 // replacement's own temporary files, and nothing else that lies in the folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Using the value of a failed result stops the program with the failure's reason, in every
 // build, rather than reading a value that is not there.
 #include "storage/result.h"

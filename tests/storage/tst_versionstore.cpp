@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store of earlier versions: what it keeps and shows, its private modes, its bounds, and
 // how it fares with a root it cannot write, a full disk, junk among its files and two
 // programs keeping at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layoutcheck.h"
 
 #include "ui/common/fittedlabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard user get from every window: a name and a description
 // for each control, labels tied to their fields, the focus order of each window, and every
 // command within reach of the keyboard.

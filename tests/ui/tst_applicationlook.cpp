@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style every window is drawn with: Fusion, whose tool bar extension arrows are read only
 // when drawn, so that the main window comes up without Qt loading its image-format plugins.
 #include "support/childprocess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window on files that are no lists, or lists far larger than usual:
 // no crash, a message that names the file, and nothing on disk changed by a failure.
 

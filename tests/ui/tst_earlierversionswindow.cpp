@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Earlier Versions window on the real widgets: what it lists, in which order and words,
 // what Restore asks for, and how it reads with nothing kept.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as drawn on the screen it is on: run once at the screen's own density and once
 // more with QT_SCALE_FACTOR=2 (a second ctest entry), where each logical pixel is 2x2 device
 // pixels. The twip layout is in logical pixels, so the windows keep their layout and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar shows every message whole: drawn whole where it fits, and otherwise shortened
 // at its end with an ellipsis, with the whole message as the bar's tooltip; a screen reader
 // always gets the whole message. Checked on Main's own bar, at the program's font, on a grab.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers of the UI tests: a control a test asks for and that is not there stops the test
 // program with a message, instead of handing the test a null pointer to use.
 #include "support/childprocess.h"

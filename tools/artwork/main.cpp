@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon and logo and writes them as PNG files into the folder given as the
 // first argument. Run by hand when the artwork changes; the PNGs are kept in resources/.
 #include <QDir>

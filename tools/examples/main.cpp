@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the example lists of examples/ with the program's own storage code, so that their
 // bytes are exactly what the program writes: three lists of made-up people and the
 // "Lists.dat" that registers them. Run by the target `examples`, or by hand:

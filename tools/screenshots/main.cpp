@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a PNG of every window of the program into the folder given as the first argument
 // (docs/screenshots by default), each grabbed with the program's look. The second argument,
 // if given, is a folder of lists (such as examples/) that the program starts in, on a copy;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/helpwindow.h"
 
 #include "ui/appearance/colourmapping.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export as vCard, Export as CSV and Import: contacts out of and into the current
 // list. The formats and the fitting of contacts into a list live in the core (interop/); the
 // window asks for the path, runs them and shows the outcome.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The person and alias commands of the main window: picking a person, File > Save, Add and
 // Delete of names and aliases, and the two Rename windows. The list commands read, change and
 // write the list named by txtList (lists/listcommands); here are the screen's steps around

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a person from a line of the Search window: the steps a user takes on the main
 // window, after a look at the list that shows whether they can succeed.
 

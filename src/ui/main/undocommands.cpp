@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit > Undo and Edit > Redo: the session's history of list changes, one step per command, in
 // time order across lists. A step writes back the bytes its files had, only while they still
 // hold what this program left there; the list on show is then shown as it now is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tools > Earlier Versions…: the versions kept of the current list and of "Lists.dat", and
 // Restore, which puts one back as the file through the command layer, as an undoable step
 // whose replaced bytes become an earlier version in turn.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks what a screen reader gets on the accessibility bus (AT-SPI) against what a sighted
 user reads: for every window that showeverywindow put up, each visible text it listed must be
 somewhere in that window's accessible tree, as an object's name, its description, or its text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows every window of the program at once on a real display, with a list of accented names
 // loaded, and writes what a sighted user can read in each as JSON: the window's title and
 // description, and each visible text (captions, box contents, list entries, text views, the
