@@ -20,6 +20,7 @@ trap 'rm -f "$summary"' EXIT
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" | tee -a "$summary"
 "$top/scripts/check-desktop.sh" "$build"
 "$top/scripts/check-package.sh" "$build"
+"$top/scripts/check-licence.sh"
 
 echo "== The test suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 asan="$top/build-asan"
