@@ -80,6 +80,11 @@ private Q_SLOTS:
         triggerMenu(&l.w, "mnuUndo");
         QVERIFY(!undo->isEnabled());
         QCOMPARE(redo->text(), QString::fromUtf8("&Redo Delete Name \u201CAnn\u201D"));
+
+        // An "&" in a name is shown, not made a mnemonic.
+        typeInto(&l.w, "cmbName", "Tom & Jerry");
+        click(&l.w, "cmdAddName");
+        QCOMPARE(undo->text(), QString::fromUtf8("&Undo Add Name \u201CTom && Jerry\u201D"));
     }
 
     // Each command undone gives back the file byte for byte, and redone the bytes it wrote.

@@ -31,12 +31,18 @@ void Main::recordStep(const listcommands::Report &report) {
 }
 
 void Main::updateUndoItems() {
+    // An "&" in a name is shown as itself, not taken for the item's mnemonic.
+    auto item = [](const QString &text) {
+        return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    };
     m_undo->setEnabled(m_history.canUndo());
-    m_undo->setText(m_history.canUndo() ? QStringLiteral("&Undo %1").arg(m_history.nextUndo().text)
-                                        : QStringLiteral("&Undo"));
+    m_undo->setText(m_history.canUndo()
+                        ? QStringLiteral("&Undo %1").arg(item(m_history.nextUndo().text))
+                        : QStringLiteral("&Undo"));
     m_redo->setEnabled(m_history.canRedo());
-    m_redo->setText(m_history.canRedo() ? QStringLiteral("&Redo %1").arg(m_history.nextRedo().text)
-                                        : QStringLiteral("&Redo"));
+    m_redo->setText(m_history.canRedo()
+                        ? QStringLiteral("&Redo %1").arg(item(m_history.nextRedo().text))
+                        : QStringLiteral("&Redo"));
 }
 
 void Main::undo() {
