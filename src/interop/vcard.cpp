@@ -183,8 +183,7 @@ qsizetype findOutsideQuotes(QByteArrayView text, char separator, qsizetype from)
 // The part of a content line before its value ends at the first colon outside quotes.
 qsizetype valueColon(QByteArrayView line) {
     const qsizetype colon = line.indexOf(':');
-    const qsizetype quote = line.indexOf('"');
-    if (quote < 0 || (colon >= 0 && colon < quote))
+    if (colon >= 0 && line.first(colon).indexOf('"') < 0)
         return colon; // no quoted parameter value before it
     return findOutsideQuotes(line, ':', 0);
 }
@@ -522,7 +521,7 @@ Kind kindOf(QByteArrayView name) {
 // Physical lines of the bytes, without their line ends (CRLF, or LF alone).
 QList<QByteArrayView> physicalLines(const QByteArray &bytes) {
     QList<QByteArrayView> lines;
-    lines.reserve(bytes.count('\n') + 1);
+    lines.reserve(bytes.size() / 32 + 16); // about as many as a card file has
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
