@@ -5,6 +5,7 @@
 #include "storage/listfile.h"
 #include "storage/versionstore.h"
 #include "support/testfiles.h"
+#include "ui/common/filedialogs.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
@@ -21,13 +22,15 @@ struct Opener {
     const char *button;   // a button of Main
 };
 
-// The New Version notice has no opener of its own: loading an old list shows it.
+// The New Version notice has no opener of its own: loading an old list shows it; the import
+// report shows after File > Import.
 const Opener openers[] = {
     {"frmRenameName", nullptr, "cmdRenameName"},
     {"frmRenameAlias", nullptr, "cmdRenameAlias"},
     {"frmSearch", "D2", nullptr},
     {"frmListInfo", "D3", nullptr},
     {"frmEarlierVersions", "mnuEarlierVersions", nullptr},
+    {"frmImportReport", nullptr, nullptr},
     {"frmEditColors", "B2", nullptr},
     {"frmHelp", "C2", nullptr},
     {"frmNotes", "C4", nullptr},
@@ -45,6 +48,28 @@ void loadOldList(Main &main) {
     auto *list = main.findChild<QLineEdit *>(QStringLiteral("txtList"));
     list->setText(path);
     click(&main, "cmdLoadList");
+}
+
+// File > Import of two cards into the list on show (a new one when none is), the file dialog
+// answered with their file.
+void importTwoCards(Main &main) {
+    auto *list = main.findChild<QLineEdit *>(QStringLiteral("txtList"));
+    if (list->text().isEmpty()) {
+        if (!writeListFile(QStringLiteral("imported.lst"), newListDocument()))
+            return;
+        list->setText(QStringLiteral("imported.lst"));
+    }
+    testfiles::writeBytes(QStringLiteral("cards.vcf"),
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\xc3\x89"
+                          "lodie \xc3\x9c"
+                          "nal\r\n"
+                          "BDAY:1990-04-01\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\n"
+                          "FN:Gjyqi \xc3\x87"
+                          "elik\r\nNICKNAME:Gigi\r\nEND:VCARD\r\n");
+    filedialogs::setOpenAsker(
+        [](const filedialogs::Request &) { return QStringLiteral("cards.vcf"); });
+    triggerMenu(&main, "A8");
+    filedialogs::setOpenAsker({});
 }
 
 } // namespace
@@ -72,6 +97,8 @@ QWidget *openFromMain(Main &main, const QString &windowName) {
             triggerMenu(&main, o.menuItem);
         else if (o.button)
             click(&main, o.button);
+        else if (windowName == QLatin1String("frmImportReport"))
+            importTwoCards(main);
         else
             loadOldList(main);
         QWidget *window = topLevel(o.window);

@@ -78,6 +78,10 @@ const WindowText windows[] = {
         {"Line1", nullptr, "Divider", "Separates the question from the results"},
         {"searchResults", nullptr, nullptr, "What the last search found: a line for each person or alias, with the list it is in"},
     }},
+    {"frmImportReport", "What the last import did: the people added and every contact or text not taken as it stood", {
+        {"txtReport", nullptr, "Import report", "The people added, to which slots, and every change or omission with its reason"},
+        {"cmdOk", nullptr, nullptr, "Closes this window"},
+    }},
     {"frmListInfo", "The figures of the current list", {
         {"Label4", nullptr, nullptr, "Heading of the version"},
         {"lblVersion", "Label4", nullptr, "The format version of the list file"},
