@@ -192,10 +192,17 @@ Result<DetectedList> parseListDetectingForm(const QByteArray &bytes, const QStri
     return DetectedList{form, std::move(*document)};
 }
 
+qsizetype encodeStorable(QStringView text, char *out) {
+    const qsizetype unencodable = codepage::encodeInto(text, out);
+    // A double quote is the one character whose byte is '"': looked for in the bytes written.
+    const qsizetype encoded = unencodable >= 0 ? unencodable : text.size();
+    const void *quote = std::memchr(out, '"', static_cast<size_t>(encoded));
+    return quote ? static_cast<const char *>(quote) - out : unencodable;
+}
+
 qsizetype firstUnstorable(QStringView text) {
-    const qsizetype quote = text.indexOf(QLatin1Char('"'));
-    const qsizetype unencodable = codepage::firstUnencodable(quote < 0 ? text : text.first(quote));
-    return unencodable >= 0 ? unencodable : quote;
+    QByteArray scratch(text.size(), Qt::Uninitialized);
+    return encodeStorable(text, scratch.data());
 }
 
 Status checkStorableText(const QString &text, const QString &what) {
@@ -264,10 +271,11 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
     // Writes one text item; false when the text is one the format cannot hold.
     auto put = [&at](const QString &text) {
         *at++ = '"';
-        if (firstUnstorable(text) >= 0)
-            return false;
-        codepage::encodeInto(text, at);
-        at += text.size();
+        if (!text.isEmpty()) {
+            if (encodeStorable(text, at) >= 0)
+                return false;
+            at += text.size();
+        }
         *at++ = '"';
         return true;
     };

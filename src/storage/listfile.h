@@ -47,6 +47,9 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
 // character of `text` that it cannot (a double quote, or a character outside the code page),
 // or -1.
 qsizetype firstUnstorable(QStringView text);
+// The same while writing `text` in the code page to `out` (text.size() bytes), as the writer
+// does; what is written is to be kept only when it gives -1.
+qsizetype encodeStorable(QStringView text, char *out);
 
 // The first record of a list file, read with `reader` from the file's start: in the form
 // `form` or, without one, in the form its first item tells (then that item must be an unquoted
