@@ -415,7 +415,15 @@ int runWorker(const QStringList &args) {
             return 1;
         }
         if (added < lists && i % (rounds / lists) == 0) {
-            const AddListOutcome a = addList(QStringLiteral("w%1-%2").arg(k).arg(added));
+            // Under heavy load a command may wait for the lock longer than it is allowed to;
+            // it then changes nothing and is tried again, as a user would.
+            AddListOutcome a;
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                a = addList(QStringLiteral("w%1-%2").arg(k).arg(added));
+                if (a.listCreated || a.report.stage != Report::Stage::NotRead ||
+                    QFile::exists(a.listPath))
+                    break;
+            }
             if (!a.listCreated || !a.registered.ok() || a.registered->slot == 0) {
                 qCritical("worker %d: Add List failed: %s", k, qPrintable(a.report.failure));
                 return 1;
