@@ -1,6 +1,7 @@
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "support/testfiles.h"
+#include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
@@ -124,6 +125,19 @@ private Q_SLOTS:
         QVERIFY(!find<QLabel>(&w, "Picture1")->pixmap().isNull());
         QCOMPARE(find<QLabel>(&w, "Picture1")->pixmap().size(), QSize(126, 70));
         QVERIFY(!w.windowIcon().isNull());
+    }
+
+    // Start-up reads the logo ahead of the window: the window drawn with that picture is the
+    // window drawn with its own, pixel for pixel, and only the next window is handed it.
+    void logoReadAheadDrawsTheSameWindow() {
+        WorkingFolder folder;
+        writeBytes(QStringLiteral("family.lst"), "x");
+        const QImage own = Main().grab().toImage();
+        readProgramLogoAhead();
+        Main ahead;
+        QCOMPARE(ahead.grab().toImage(), own);
+        QCOMPARE(find<QLabel>(&ahead, "Picture1")->pixmap().toImage(), programLogo().toImage());
+        QCOMPARE(Main().grab().toImage(), own);
     }
 
     void geometry_data() {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 void setupSecondaryWindow(QWidget *window, const SecondaryWindowLook &look) {
     window->setObjectName(QLatin1String(look.objectName));
@@ -64,10 +66,34 @@ namespace {
 // One of the program's own pictures, which are all PNG. Told the format and not to detect one,
 // Qt's reader decodes it itself; otherwise it first loads every image-format plugin to ask
 // whether one of them reads PNG instead, about a millisecond of start-up.
-QPixmap readPng(const QString &path) {
+QImage readPngImage(const QString &path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap readPng(const QString &path) {
+    return QPixmap::fromImage(readPngImage(path));
+}
+
+// On a screen of higher density the picture drawn at twice the size, shown at the same
+// 126 x 70 logical pixels.
+qreal logoRatio() {
+    return qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
+}
+
+QImage readLogo() {
+    if (logoRatio() > 1.0) {
+        QImage sharp = readPngImage(QStringLiteral(":/logo@2x.png"));
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    }
+    return readPngImage(QStringLiteral(":/logo.png"));
+}
+
+QImage &logoReadAhead() {
+    static QImage logo;
+    return logo;
 }
 
 // The program's icon drawn at several sizes, each file read only when a picture of about its
@@ -132,12 +158,13 @@ QIcon programIcon() {
 }
 
 QPixmap programLogo() {
-    // On a screen of higher density the picture drawn at twice the size, shown at the same
-    // 126 x 70 logical pixels.
-    if (qApp->devicePixelRatio() > 1.0) {
-        QPixmap sharp = readPng(QStringLiteral(":/logo@2x.png"));
-        sharp.setDevicePixelRatio(2.0);
-        return sharp;
-    }
-    return readPng(QStringLiteral(":/logo.png"));
+    QImage logo = std::exchange(logoReadAhead(), QImage());
+    // Read again when the screen's density changed since.
+    if (logo.isNull() || !qFuzzyCompare(logo.devicePixelRatio(), logoRatio()))
+        logo = readLogo();
+    return QPixmap::fromImage(std::move(logo));
+}
+
+void readProgramLogoAhead() {
+    logoReadAhead() = readLogo();
 }
