@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,12 @@ private Q_SLOTS:
         writeBytes(QStringLiteral("A.lst"), "x");
         writeBytes(QStringLiteral("c.LST.txt"), "x");
         writeBytes(QStringLiteral("notes.txt"), "x");
+        // The pattern's case does not count; hidden files and folders are not listed; a link
+        // to a list is a list.
+        writeBytes(QStringLiteral("D.LST"), "x");
+        writeBytes(QStringLiteral(".e.lst"), "x");
+        QVERIFY(QDir().mkdir(QStringLiteral("f.lst")));
+        QVERIFY(QFile::link(QStringLiteral("A.lst"), QStringLiteral("g.lst")));
         Main w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -110,7 +117,7 @@ private Q_SLOTS:
         QStringList listed;
         for (int i = 0; i < files->count(); ++i)
             listed << files->item(i)->text();
-        QCOMPARE(listed, (QStringList{"A.lst", "b.lst"}));
+        QCOMPARE(listed, (QStringList{"A.lst", "b.lst", "D.LST", "g.lst"}));
         QVERIFY(files->selectedItems().isEmpty());
         QCOMPARE(QApplication::focusWidget(), find<QComboBox>(&w, "cmbName"));
         QCOMPARE(w.shownColourScheme(), defaultColourScheme);
