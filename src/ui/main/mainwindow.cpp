@@ -59,6 +59,8 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessibleName);
+    // Placed first: a drop-down made editable before it has a size measures itself for one.
+    twips::place(box, left, top, width, height);
     box->setEditable(true);
     box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -70,7 +72,6 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
     box->setMaxVisibleItems(20);
     // The list's rows are high enough for accented capitals and descenders.
     box->setItemDelegate(new WholeTextDelegate(box));
-    twips::place(box, left, top, width, height);
     return box;
 }
 
