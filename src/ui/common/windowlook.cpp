@@ -12,11 +12,14 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 void setupSecondaryWindow(QWidget *window, const SecondaryWindowLook &look) {
@@ -96,6 +99,29 @@ QImage &logoReadAhead() {
     return logo;
 }
 
+// One size of the program's icon. The build stores each size also as raw pixels (see
+// tools/rawicon), which are only copied: an X server is handed every size when a window is
+// first shown, and decoding all six PNGs took about 2 ms of start-up. The PNG when there is
+// no such copy or it does not read as one.
+QPixmap readIcon(int size) {
+    const QResource raw(QStringLiteral(":/icons/nomenkin-%1.argb").arg(size));
+    constexpr qsizetype header = 6 + 2 * sizeof(std::uint32_t);
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression &&
+        raw.size() >= header && std::memcmp(raw.data(), "NKRAW\1", 6) == 0) {
+        std::uint32_t dimensions[2];
+        std::memcpy(dimensions, raw.data() + 6, sizeof dimensions);
+        const qsizetype rowBytes = qsizetype(size) * 4;
+        if (dimensions[0] == std::uint32_t(size) && dimensions[1] == std::uint32_t(size) &&
+            raw.size() == header + rowBytes * size) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < size; ++y)
+                std::memcpy(image.scanLine(y), raw.data() + header + rowBytes * y, rowBytes);
+            return QPixmap::fromImage(std::move(image));
+        }
+    }
+    return readPng(QStringLiteral(":/icons/nomenkin-%1.png").arg(size));
+}
+
 // The program's icon drawn at several sizes, each file read only when a picture of about its
 // size is first asked for. Qt's own file icons read every file as it is added, which at start-up
 // cost more than building the whole main window; most platforms never ask for the big ones.
@@ -108,7 +134,7 @@ public:
             ++pick;
         QPixmap &loaded = m_loaded[pick];
         if (loaded.isNull())
-            loaded = readPng(QStringLiteral(":/icons/nomenkin-%1.png").arg(sizes[pick]));
+            loaded = readIcon(sizes[pick]);
         QPixmap out = loaded.size() == size || loaded.isNull()
                           ? loaded
                           : loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
