@@ -5,16 +5,19 @@
 
 #include <system_error>
 
-FontConfigPreload::FontConfigPreload() {
+FontConfigPreload::~FontConfigPreload() {
+    wait();
+}
+
+void FontConfigPreload::start() {
+    if (m_started)
+        return;
+    m_started = true;
     try {
         m_thread = std::thread([] { FcInit(); });
     } catch (const std::system_error &) {
         // No thread to be had: Qt loads the configuration itself when it first needs a font.
     }
-}
-
-FontConfigPreload::~FontConfigPreload() {
-    wait();
 }
 
 void FontConfigPreload::wait() {

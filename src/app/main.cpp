@@ -4,9 +4,12 @@
 #include "lists/listcommands.h"
 #include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
+#include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QByteArray>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -25,13 +28,28 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
+    // The font configuration loads on a thread of its own while the main thread waits. With a
+    // display server, not beside QApplication: loading the platform plugin and asking the
+    // server for its screens then took about as much longer as the thread saved (measured);
+    // instead beside the accessibility bridge's connection to the session bus, which the first
+    // text of any window waits for. Drawing in memory there is neither, and QApplication is the
+    // only thing to load it beside.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool inMemory = platform.startsWith("offscreen") || platform.startsWith("minimal");
     FontConfigPreload fonts;
+    if (inMemory)
+        fonts.start();
     QApplication app(argc, argv);
     startupsteps::reached("application");
-    fonts.wait(); // before the first font is used
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
+    if (!inMemory) {
+        fonts.start();
+        QAccessible::isActive(); // connects the bridge, where the platform has one
+    }
+    readProgramLogoAhead(); // meanwhile
+    fonts.wait();           // before the first font is used
     installApplicationLook(app);
     startupsteps::reached("look");
 

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program started as a user starts it: it comes up and paints its window, or, with no
-// display to show it on, says so and ends; either way it ends cleanly, with no thread of its
-// start-up left running.
+// The program started as a user starts it: it comes up and paints its window, in memory or on
+// an X server of its own (without a session bus, as under xvfb-run), or, with no display to
+// show it on, says so and ends; either way it ends cleanly, with no thread of its start-up
+// left running.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -16,21 +20,22 @@ private Q_SLOTS:
 };
 
 void TestStartup::startsAndEnds_data() {
-    QTest::addColumn<bool>("display");
+    QTest::addColumn<QString>("platform"); // empty: no display at all
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("message");
 
+    const QStringList steps{"main", "application", "look", "window", "shown", "first-paint-ns"};
     QTest::newRow("offscreen, quits after its first paint")
-        << true << 0
-        << QStringList{"main", "application", "look", "window", "shown", "first-paint-ns"}
-        << QString();
-    QTest::newRow("no display") << false << 2 << QStringList{}
+        << QStringLiteral("offscreen") << 0 << steps << QString();
+    QTest::newRow("X server, quits after its first paint")
+        << QStringLiteral("xcb") << 0 << steps << QString();
+    QTest::newRow("no display") << QString() << 2 << QStringList{}
                                 << QStringLiteral("needs a graphical display and found none");
 }
 
 void TestStartup::startsAndEnds() {
-    QFETCH(bool, display);
+    QFETCH(QString, platform);
     QFETCH(int, exitCode);
     QFETCH(QStringList, steps);
     QFETCH(QString, message);
@@ -40,8 +45,31 @@ void TestStartup::startsAndEnds() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QLatin1String(name));
-    if (display) {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // An X server of the test's own: it picks a free display and tells its number.
+    const auto stop = [](QProcess *process) {
+        process->terminate();
+        process->waitForFinished(10000);
+        delete process;
+    };
+    std::unique_ptr<QProcess, decltype(stop)> server(nullptr, stop);
+    if (platform == QLatin1String("xcb")) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        QVERIFY2(!xvfb.isEmpty(), "Xvfb is needed (package xvfb)");
+        server.reset(new QProcess);
+        server->start(xvfb,
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(server->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(server->canReadLine(), 30000);
+        const QByteArray number = server->readLine().trimmed();
+        QVERIFY2(!number.isEmpty(), "Xvfb gave no display");
+        environment.insert(QStringLiteral("DISPLAY"),
+                           QLatin1Char(':') + QString::fromLatin1(number));
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    }
+    if (!platform.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("NOMENKIN_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
     }
 

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResource>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -460,14 +461,18 @@ private Q_SLOTS:
                  logo.pixelColor(logo.width() - 10, 30));
     }
     // The icon's pictures are read only when asked for; every size asked for is drawn from the
-    // nearest file at or above it, and a disabled one looks different.
+    // nearest file at or above it, and a disabled one looks different. The build's raw copy of
+    // each file draws the same pixmap as the PNG it was made from.
     void programIconPictures_data() {
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("file");
         QTest::newRow("16") << 16 << 16;
         QTest::newRow("20 from 32") << 20 << 32;
+        QTest::newRow("32") << 32 << 32;
         QTest::newRow("48") << 48 << 48;
+        QTest::newRow("64") << 64 << 64;
         QTest::newRow("100 from 128") << 100 << 128;
+        QTest::newRow("128") << 128 << 128;
         QTest::newRow("256") << 256 << 256;
         QTest::newRow("512 from 256") << 512 << 256;
     }
@@ -483,9 +488,12 @@ private Q_SLOTS:
         QCOMPARE(drawn.size(), QSize(asked, asked));
         const QImage source(QStringLiteral(":/icons/nomenkin-%1.png").arg(file));
         QVERIFY(!source.isNull());
-        if (asked == file)
+        QVERIFY(QResource(QStringLiteral(":/icons/nomenkin-%1.argb").arg(file)).isValid());
+        if (asked == file) {
             QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
                      source.convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(drawn, QPixmap::fromImage(source).toImage());
+        }
         const QImage disabled = icon.pixmap(QSize(asked, asked), QIcon::Disabled).toImage();
         QCOMPARE(disabled.size(), QSize(asked, asked));
         QVERIFY(disabled != drawn);

@@ -2,11 +2,13 @@
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "support/testfiles.h"
+#include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +98,12 @@ private Q_SLOTS:
         writeBytes(QStringLiteral("A.lst"), "x");
         writeBytes(QStringLiteral("c.LST.txt"), "x");
         writeBytes(QStringLiteral("notes.txt"), "x");
+        // The pattern's case does not count; hidden files and folders are not listed; a link
+        // to a list is a list.
+        writeBytes(QStringLiteral("D.LST"), "x");
+        writeBytes(QStringLiteral(".e.lst"), "x");
+        QVERIFY(QDir().mkdir(QStringLiteral("f.lst")));
+        QVERIFY(QFile::link(QStringLiteral("A.lst"), QStringLiteral("g.lst")));
         Main w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -110,7 +118,7 @@ private Q_SLOTS:
         QStringList listed;
         for (int i = 0; i < files->count(); ++i)
             listed << files->item(i)->text();
-        QCOMPARE(listed, (QStringList{"A.lst", "b.lst"}));
+        QCOMPARE(listed, (QStringList{"A.lst", "b.lst", "D.LST", "g.lst"}));
         QVERIFY(files->selectedItems().isEmpty());
         QCOMPARE(QApplication::focusWidget(), find<QComboBox>(&w, "cmbName"));
         QCOMPARE(w.shownColourScheme(), defaultColourScheme);
@@ -125,6 +133,19 @@ private Q_SLOTS:
         QVERIFY(!find<QLabel>(&w, "Picture1")->pixmap().isNull());
         QCOMPARE(find<QLabel>(&w, "Picture1")->pixmap().size(), QSize(126, 70));
         QVERIFY(!w.windowIcon().isNull());
+    }
+
+    // Start-up reads the logo ahead of the window: the window drawn with that picture is the
+    // window drawn with its own, pixel for pixel, and only the next window is handed it.
+    void logoReadAheadDrawsTheSameWindow() {
+        WorkingFolder folder;
+        writeBytes(QStringLiteral("family.lst"), "x");
+        const QImage own = Main().grab().toImage();
+        readProgramLogoAhead();
+        Main ahead;
+        QCOMPARE(ahead.grab().toImage(), own);
+        QCOMPARE(find<QLabel>(&ahead, "Picture1")->pixmap().toImage(), programLogo().toImage());
+        QCOMPARE(Main().grab().toImage(), own);
     }
 
     void geometry_data() {

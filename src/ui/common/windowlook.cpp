@@ -7,16 +7,21 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 void setupSecondaryWindow(QWidget *window, const SecondaryWindowLook &look) {
     window->setObjectName(QLatin1String(look.objectName));
@@ -65,10 +70,57 @@ namespace {
 // One of the program's own pictures, which are all PNG. Told the format and not to detect one,
 // Qt's reader decodes it itself; otherwise it first loads every image-format plugin to ask
 // whether one of them reads PNG instead, about a millisecond of start-up.
-QPixmap readPng(const QString &path) {
+QImage readPngImage(const QString &path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap readPng(const QString &path) {
+    return QPixmap::fromImage(readPngImage(path));
+}
+
+// On a screen of higher density the picture drawn at twice the size, shown at the same
+// 126 x 70 logical pixels.
+qreal logoRatio() {
+    return qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
+}
+
+QImage readLogo() {
+    if (logoRatio() > 1.0) {
+        QImage sharp = readPngImage(QStringLiteral(":/logo@2x.png"));
+        sharp.setDevicePixelRatio(2.0);
+        return sharp;
+    }
+    return readPngImage(QStringLiteral(":/logo.png"));
+}
+
+QImage &logoReadAhead() {
+    static QImage logo;
+    return logo;
+}
+
+// One size of the program's icon. The build stores each size also as raw pixels (see
+// tools/rawicon), which are only copied: an X server is handed every size when a window is
+// first shown, and decoding all six PNGs took about 2 ms of start-up. The PNG when there is
+// no such copy or it does not read as one.
+QPixmap readIcon(int size) {
+    const QResource raw(QStringLiteral(":/icons/nomenkin-%1.argb").arg(size));
+    constexpr qsizetype header = 6 + 2 * sizeof(std::uint32_t);
+    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression &&
+        raw.size() >= header && std::memcmp(raw.data(), "NKRAW\1", 6) == 0) {
+        std::uint32_t dimensions[2];
+        std::memcpy(dimensions, raw.data() + 6, sizeof dimensions);
+        const qsizetype rowBytes = qsizetype(size) * 4;
+        if (dimensions[0] == std::uint32_t(size) && dimensions[1] == std::uint32_t(size) &&
+            raw.size() == header + rowBytes * size) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < size; ++y)
+                std::memcpy(image.scanLine(y), raw.data() + header + rowBytes * y, rowBytes);
+            return QPixmap::fromImage(std::move(image));
+        }
+    }
+    return readPng(QStringLiteral(":/icons/nomenkin-%1.png").arg(size));
 }
 
 // The program's icon drawn at several sizes, each file read only when a picture of about its
@@ -83,7 +135,7 @@ public:
             ++pick;
         QPixmap &loaded = m_loaded[pick];
         if (loaded.isNull())
-            loaded = readPng(QStringLiteral(":/icons/nomenkin-%1.png").arg(sizes[pick]));
+            loaded = readIcon(sizes[pick]);
         QPixmap out = loaded.size() == size || loaded.isNull()
                           ? loaded
                           : loaded.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -133,12 +185,13 @@ QIcon programIcon() {
 }
 
 QPixmap programLogo() {
-    // On a screen of higher density the picture drawn at twice the size, shown at the same
-    // 126 x 70 logical pixels.
-    if (qApp->devicePixelRatio() > 1.0) {
-        QPixmap sharp = readPng(QStringLiteral(":/logo@2x.png"));
-        sharp.setDevicePixelRatio(2.0);
-        return sharp;
-    }
-    return readPng(QStringLiteral(":/logo.png"));
+    QImage logo = std::exchange(logoReadAhead(), QImage());
+    // Read again when the screen's density changed since.
+    if (logo.isNull() || !qFuzzyCompare(logo.devicePixelRatio(), logoRatio()))
+        logo = readLogo();
+    return QPixmap::fromImage(std::move(logo));
+}
+
+void readProgramLogoAhead() {
+    logoReadAhead() = readLogo();
 }

@@ -54,3 +54,8 @@ template <typename Create> QWidget *openWindow(QPointer<QWidget> &slot, Create c
 // The program's icon and logo.
 QIcon programIcon();
 QPixmap programLogo();
+
+// Reads the logo ahead of the window that shows it: the next programLogo() hands over this
+// picture instead of reading its file. Start-up reads it while it waits for the font
+// configuration, which nothing else can do before a window is built.
+void readProgramLogoAhead();

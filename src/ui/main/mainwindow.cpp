@@ -60,6 +60,8 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessibleName);
+    // Placed first: a drop-down made editable before it has a size measures itself for one.
+    twips::place(box, left, top, width, height);
     box->setEditable(true);
     box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -71,7 +73,6 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
     box->setMaxVisibleItems(20);
     // The list's rows are high enough for accented capitals and descenders.
     box->setItemDelegate(new WholeTextDelegate(box));
-    twips::place(box, left, top, width, height);
     return box;
 }
 
@@ -487,8 +488,12 @@ void Main::quit() {
 }
 
 void Main::refillFileList() {
-    QStringList files =
-        QDir::current().entryList({QStringLiteral("*.lst")}, QDir::Files | QDir::Readable);
+    // The files named *.lst, in any case. Matched here rather than by a name filter, which Qt
+    // compiles into a regular expression, about a quarter of a millisecond of start-up.
+    QStringList files = QDir::current().entryList(QDir::Files | QDir::Readable);
+    files.removeIf([](const QString &name) {
+        return !name.endsWith(QLatin1String(".lst"), Qt::CaseInsensitive);
+    });
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
