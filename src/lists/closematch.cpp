@@ -7,10 +7,14 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
 #endif
 
 namespace closematch {
@@ -46,6 +50,11 @@ struct ByteTables {
     // Whether every byte below 0x80 folds to one letter, as the quick pass over a text's bytes
     // takes for granted: then only bytes from 0x80 up need a look of their own.
     bool asciiSingle = false;
+    // The bytes from 0x80 up that are spread, for looking them up sixteen at a time by the
+    // two halves of a byte: bit (high half - 8) of spreadByLow[low half] is set for each, and
+    // spreadByHigh[high half] holds that same bit (none for a high half below 8).
+    std::array<unsigned char, 16> spreadByLow{};
+    std::array<unsigned char, 16> spreadByHigh{};
 };
 
 namespace {
@@ -96,6 +105,12 @@ const ByteTables &byteTables() {
         }
         tables.asciiSingle = std::none_of(tables.spread.begin(), tables.spread.begin() + 0x80,
                                           [](unsigned char spread) { return spread != 0; });
+        for (std::size_t b = 0x80; b < 256; ++b) {
+            const auto bit = static_cast<unsigned char>(1u << ((b >> 4) - 8));
+            tables.spreadByHigh[b >> 4] = bit;
+            if (tables.spread[b])
+                tables.spreadByLow[b & 15] |= bit;
+        }
     });
     return tables;
 }
@@ -216,8 +231,11 @@ Pattern::Pattern(const QString &typed) {
     const ByteTables &tables = *m_tables;
     if (n >= 1 && n <= 64) {
         m_fromBytes = true;
-        for (std::size_t b = 0; b < 256; ++b)
+        for (std::size_t b = 0; b < 256; ++b) {
             m_byteMasks[b] = tables.spread[b] ? 0 : maskOf(tables.single[b]);
+            if (m_byteMasks[b] == 0)
+                m_outsideByLow[b >> 7][b & 15] |= static_cast<unsigned char>(1u << ((b >> 4) & 7));
+        }
         for (const char16_t c : m_folded)
             m_letters |= letterBit(c);
         // The anchors: the two typed letters that the fewest bytes fold to, among equals the
@@ -365,9 +383,17 @@ Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch)
     }
     if (m_folded.empty())
         return Closeness::None;
-    if (m_fromBytes) {
-        const Closeness c = rankFromBytes(bytes + begin, end - begin, scratch.readableEnd);
+    const std::less_equal<const char *> notAfter;
+    if (scratch.scannedFor == this && notAfter(scratch.scanned, text) &&
+        notAfter(text + size, scratch.scanned + scratch.scannedSize)) {
+        const qsizetype at = text - scratch.scanned;
+        const Closeness c = rankScanned(reinterpret_cast<const unsigned char *>(scratch.scanned),
+                                        at + begin, at + end, scratch);
         if (c != Closeness::Exact) // Exact here: a byte that folds to several letters
+            return c;
+    } else if (m_fromBytes) {
+        const Closeness c = rankFromBytes(bytes + begin, end - begin, scratch.readableEnd);
+        if (c != Closeness::Exact) // the same
             return c;
     }
 
@@ -612,6 +638,10 @@ Closeness Pattern::editsFromBytes(const unsigned char *text, qsizetype size, boo
         letters |= tables.letterBits[text[i]];
     if (bitCount(m_letters & ~letters) > limit)
         return Closeness::None;
+    // Against the whole text alone, each letter of the text that the typed text lacks takes an
+    // edit of its own too.
+    if (!wordsNear && bitCount(letters & ~m_letters) > limit)
+        return Closeness::None;
     auto editsTo = [&](const unsigned char *from, qsizetype length) {
         if (std::abs(static_cast<qsizetype>(n) - length) > limit)
             return limit + 1;
@@ -634,6 +664,368 @@ Closeness Pattern::editsFromBytes(const unsigned char *text, qsizetype size, boo
     if (nearest > limit)
         return Closeness::None;
     return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
+}
+
+namespace {
+
+// Bits of 64 bytes: which fold to more or fewer than one letter, which to no letter of the
+// typed text, which are no blank or sign below '0' (they may belong to a word), and where the
+// typed text may start, as its two anchor letters tell.
+struct BlockMasks {
+    std::uint64_t spread = 0;
+    std::uint64_t outside = 0;
+    std::uint64_t inWord = 0;
+    std::uint64_t candidates = 0;
+};
+
+// Each mask function reads 64 + 63 + 32 bytes from `from` on: the block and what its last
+// start needs.
+#if defined(__SSE2__)
+BlockMasks maskBlock(const unsigned char *from, const std::array<Pattern::Anchor, 2> &anchors,
+                     const ByteTables &tables, const std::array<std::uint64_t, 256> &byteMasks) {
+    BlockMasks masks;
+    for (int i = 0; i < 64; ++i)
+        masks.outside |= std::uint64_t(byteMasks[from[i]] == 0) << i;
+    const int place0 = anchors[0].place;
+    const int place1 = anchors[1].place;
+    const __m128i separatorTop = _mm_set1_epi8(0x2F);
+    const __m128i zero = _mm_setzero_si128();
+    const auto hits = [](__m128i v, const Pattern::Anchor &anchor) {
+        const auto splat = [&](std::size_t w) {
+            return _mm_load_si128(reinterpret_cast<const __m128i *>(anchor.splats[w].data()));
+        };
+        if (anchor.count == 2)
+            return _mm_or_si128(_mm_cmpeq_epi8(v, splat(0)), _mm_cmpeq_epi8(v, splat(1)));
+        __m128i found = _mm_setzero_si128();
+        for (int w = 0; w < anchor.count; ++w)
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(v, splat(static_cast<std::size_t>(w))));
+        return found;
+    };
+    std::uint64_t high = 0;
+    for (int c = 0; c < 4; ++c) {
+        const unsigned char *chunk = from + 16 * c;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk));
+        const __m128i first =
+            hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + place0)), anchors[0]);
+        const __m128i second =
+            hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + place1)), anchors[1]);
+        const __m128i separator = _mm_cmpeq_epi8(_mm_subs_epu8(v, separatorTop), zero);
+        const int shift = 16 * c;
+        high |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(v))) << shift;
+        masks.inWord |=
+            std::uint64_t(~static_cast<unsigned>(_mm_movemask_epi8(separator)) & 0xFFFFu) << shift;
+        masks.candidates |=
+            std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second))))
+            << shift;
+    }
+    for (; high; high &= high - 1) {
+        const int i = std::countr_zero(high);
+        masks.spread |= std::uint64_t(tables.spread[from[i]] != 0) << i;
+    }
+    return masks;
+}
+#else
+BlockMasks maskBlock(const unsigned char *from, const std::array<Pattern::Anchor, 2> &anchors,
+                     const ByteTables &tables, const std::array<std::uint64_t, 256> &byteMasks) {
+    const auto hit = [](unsigned char b, const Pattern::Anchor &anchor) {
+        for (int w = 0; w < anchor.count; ++w) {
+            if (b == anchor.bytes[static_cast<std::size_t>(w)])
+                return true;
+        }
+        return false;
+    };
+    BlockMasks masks;
+    for (int i = 0; i < 64; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if (tables.spread[from[i]])
+            masks.spread |= bit;
+        if (byteMasks[from[i]] == 0)
+            masks.outside |= bit;
+        if (from[i] > 0x2F)
+            masks.inWord |= bit;
+        if (hit(from[i + anchors[0].place], anchors[0]) &&
+            hit(from[i + anchors[1].place], anchors[1]))
+            masks.candidates |= bit;
+    }
+    return masks;
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define NOMENKIN_WIDE_SCAN 1
+// The same 32 bytes at a time, where the processor has the instructions for it; the spread
+// bytes are looked up by the halves of each byte instead of one by one.
+struct WideAnchor {
+    int place = 0;
+    int count = 0;
+    __m256i splats[16];
+};
+
+struct WideScan {
+    WideAnchor anchors[2];
+    __m256i spreadByLow;
+    __m256i spreadByHigh;
+    __m256i outsideByLow[2];
+    __m256i bitOfHigh; // bit (high half % 8) for each high half
+};
+
+__attribute__((target("avx2"))) void
+prepareWide(const std::array<Pattern::Anchor, 2> &anchors, const ByteTables &tables,
+            const std::array<std::array<unsigned char, 16>, 2> &outsideByLow, WideScan &wide) {
+    for (std::size_t a = 0; a < 2; ++a) {
+        wide.anchors[a].place = anchors[a].place;
+        wide.anchors[a].count = anchors[a].count;
+        for (int w = 0; w < anchors[a].count; ++w)
+            wide.anchors[a].splats[w] =
+                _mm256_set1_epi8(static_cast<char>(anchors[a].bytes[static_cast<std::size_t>(w)]));
+    }
+    wide.spreadByLow = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(tables.spreadByLow.data())));
+    wide.spreadByHigh = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(tables.spreadByHigh.data())));
+    for (std::size_t h = 0; h < 2; ++h)
+        wide.outsideByLow[h] = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(outsideByLow[h].data())));
+    wide.bitOfHigh = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128));
+}
+
+__attribute__((target("avx2"))) __m256i wideHits(__m256i v, const WideAnchor &anchor) {
+    if (anchor.count == 2)
+        return _mm256_or_si256(_mm256_cmpeq_epi8(v, anchor.splats[0]),
+                               _mm256_cmpeq_epi8(v, anchor.splats[1]));
+    __m256i found = _mm256_setzero_si256();
+    for (int w = 0; w < anchor.count; ++w)
+        found = _mm256_or_si256(found, _mm256_cmpeq_epi8(v, anchor.splats[w]));
+    return found;
+}
+
+__attribute__((target("avx2"))) std::uint64_t wideBits(__m256i m) {
+    return std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(m)));
+}
+
+__attribute__((target("avx2"))) BlockMasks maskBlockWide(const unsigned char *from,
+                                                         const WideScan &wide) {
+    const WideAnchor(&anchors)[2] = wide.anchors;
+    const __m256i separatorTop = _mm256_set1_epi8(0x2F);
+    const __m256i lowHalf = _mm256_set1_epi8(0x0F);
+    const __m256i zero = _mm256_setzero_si256();
+    BlockMasks masks;
+    for (int c = 0; c < 2; ++c) {
+        const unsigned char *chunk = from + 32 * c;
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(chunk));
+        const __m256i first = wideHits(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(chunk + anchors[0].place)),
+            anchors[0]);
+        const __m256i second = wideHits(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(chunk + anchors[1].place)),
+            anchors[1]);
+        const __m256i separator = _mm256_cmpeq_epi8(_mm256_subs_epu8(v, separatorTop), zero);
+        const __m256i low = _mm256_and_si256(v, lowHalf);
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi16(v, 4), lowHalf);
+        const __m256i notSpread =
+            _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(wide.spreadByLow, low),
+                                               _mm256_shuffle_epi8(wide.spreadByHigh, high)),
+                              zero);
+        // The table for bytes from 0x80 up where the byte's own top bit is set.
+        const __m256i outsideBits =
+            _mm256_blendv_epi8(_mm256_shuffle_epi8(wide.outsideByLow[0], low),
+                               _mm256_shuffle_epi8(wide.outsideByLow[1], low), v);
+        const __m256i inside = _mm256_cmpeq_epi8(
+            _mm256_and_si256(outsideBits, _mm256_shuffle_epi8(wide.bitOfHigh, high)), zero);
+        const int shift = 32 * c;
+        masks.spread |= (~wideBits(notSpread) & 0xFFFFFFFFu) << shift;
+        masks.outside |= (~wideBits(inside) & 0xFFFFFFFFu) << shift;
+        masks.inWord |= (~wideBits(separator) & 0xFFFFFFFFu) << shift;
+        masks.candidates |= wideBits(_mm256_and_si256(first, second)) << shift;
+    }
+    return masks;
+}
+#endif
+
+// The bits of `current` that end a run of at least `length` (1 to 64) set bits, the run
+// reaching back into `previous`, the 64 bits before them: in a few steps of doubling over
+// the two words as one.
+std::uint64_t runEndsOf(std::uint64_t previous, std::uint64_t current, int length) {
+    std::uint64_t high = current;
+    std::uint64_t low = previous;
+    const auto keepShifted = [&](int by) { // by: 1 to 32
+        high &= (high << by) | (low >> (64 - by));
+        low &= low << by;
+    };
+    int covered = 1;
+    while (covered * 2 <= length) {
+        keepShifted(covered);
+        covered *= 2;
+    }
+    if (covered < length)
+        keepShifted(length - covered);
+    return high;
+}
+
+// The maps a scan makes, each word of them at (64 bytes) * mapCount + map.
+enum Map : std::size_t { startsMap, spreadMap, outsideMap, runEndsMap, mapCount };
+
+// The bits of `map` from `from` on, 64 of them (the maps have words to spare at the end).
+std::uint64_t bitsFrom(const std::vector<std::uint64_t> &maps, Map map, qsizetype from) {
+    const auto word = static_cast<std::size_t>(from >> 6) * mapCount + map;
+    const int shift = static_cast<int>(from & 63);
+    return (maps[word] >> shift) | ((maps[word + mapCount] << 1) << (63 - shift));
+}
+
+// Calls `each` with the place of every set bit of `map` from `from` up to `to` (not
+// included), in order, until it gives true; then gives true as well.
+template <typename Each>
+bool forEachBit(const std::vector<std::uint64_t> &maps, Map map, qsizetype from, qsizetype to,
+                Each each) {
+    for (; from < to; from += 64) {
+        std::uint64_t word = bitsFrom(maps, map, from);
+        if (to - from < 64)
+            word &= (std::uint64_t(1) << (to - from)) - 1;
+        for (; word; word &= word - 1) {
+            if (each(from + std::countr_zero(word)))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool anyBit(const std::vector<std::uint64_t> &maps, Map map, qsizetype from, qsizetype to) {
+    return forEachBit(maps, map, from, to, [](qsizetype) { return true; });
+}
+
+} // namespace
+
+void Pattern::scan(const char *buffer, qsizetype size, Scratch &scratch) const {
+    scratch.scannedFor = nullptr;
+    // Only a typed text that is matched letter for letter, with its anchors, and then bytes
+    // below 0x80 never fold to more or fewer than one letter.
+    if (!m_fromBytes || m_anchors[0].place < 0 || size <= 0)
+        return;
+    const ByteTables &tables = *m_tables;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(buffer);
+    const int n = static_cast<int>(m_folded.size());
+    const int run = m_allowedEdits > 0 ? n - m_allowedEdits : 0;
+    // Words to spare at the end, for reading 64 bits from any place.
+    const auto blocks = static_cast<std::size_t>((size + 63) / 64) + 1;
+    scratch.maps.assign(blocks * mapCount, 0);
+    std::uint64_t *const maps = scratch.maps.data();
+
+#if defined(NOMENKIN_WIDE_SCAN)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    const bool useWide = wide && scratch.wideScan;
+    WideScan wideScan;
+    if (useWide)
+        prepareWide(m_anchors, tables, m_outsideByLow, wideScan);
+#endif
+
+    // The last blocks are read from a copy with zeros after the buffer's end: a zero is a
+    // sign, and a start whose typed text would reach past the end is dropped.
+    alignas(32) unsigned char tail[64 + 64 + 32];
+    std::uint64_t previousInWord = 0;
+    for (qsizetype at = 0; at < size; at += 64) {
+        const qsizetype left = size - at;
+        const unsigned char *from = bytes + at;
+        if (left < static_cast<qsizetype>(sizeof tail)) {
+            std::memset(tail, 0, sizeof tail);
+            std::memcpy(tail, from, static_cast<std::size_t>(left));
+            from = tail;
+        }
+#if defined(NOMENKIN_WIDE_SCAN)
+        const BlockMasks masks = useWide ? maskBlockWide(from, wideScan)
+                                         : maskBlock(from, m_anchors, tables, m_byteMasks);
+#else
+        const BlockMasks masks = maskBlock(from, m_anchors, tables, m_byteMasks);
+#endif
+        const std::uint64_t valid = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
+        std::uint64_t *const block = maps + static_cast<std::size_t>(at / 64) * mapCount;
+        block[spreadMap] = masks.spread & valid;
+        block[outsideMap] = masks.outside & valid;
+
+        // A start must leave room for the whole typed text before the buffer's end, and it
+        // is one only where every byte folds to the typed letter at its place.
+        const qsizetype lastStart = left - n;
+        std::uint64_t candidates = lastStart < 0 ? 0
+                                   : lastStart < 63
+                                       ? masks.candidates & ((std::uint64_t(2) << lastStart) - 1)
+                                       : masks.candidates;
+        std::uint64_t starts = 0;
+        for (; candidates; candidates &= candidates - 1) {
+            const int start = std::countr_zero(candidates);
+            const unsigned char *text = bytes + at + start;
+            int i = 0;
+            while (i < n && ((m_byteMasks[text[i]] >> i) & 1))
+                ++i;
+            if (i == n)
+                starts |= std::uint64_t(1) << start;
+        }
+        block[startsMap] = starts;
+
+        if (run > 0) {
+            const std::uint64_t inWord = masks.inWord & valid;
+            block[runEndsMap] = runEndsOf(previousInWord, inWord, run);
+            previousInWord = inWord;
+        }
+    }
+    scratch.scannedFor = this;
+    scratch.scanned = buffer;
+    scratch.scannedSize = size;
+}
+
+// A text of a scanned buffer, from `begin` to `end` there (without blanks around it), from
+// what the scan found: the same steps as from its bytes, with the starts of the typed text,
+// the bytes that fold otherwise and the runs long enough for a word already at hand.
+Closeness Pattern::rankScanned(const unsigned char *buffer, qsizetype begin, qsizetype end,
+                               const Scratch &scratch) const {
+    const auto n = static_cast<qsizetype>(m_folded.size());
+    const qsizetype size = end - begin;
+    const int limit = m_allowedEdits;
+    const qsizetype run = n - limit;
+    const std::vector<std::uint64_t> &maps = scratch.maps;
+    if (size <= 64) {
+        // Most texts are none of it, and one look at each map, without a branch on what it
+        // holds, tells: no byte that folds otherwise, no start of the typed text, no run long
+        // enough for a word, and the whole text too long or too short, or holding more bytes
+        // of letters the typed text lacks than edits are allowed (each takes an edit).
+        const auto first = [](qsizetype count) {
+            return count <= 0 ? 0 : ~std::uint64_t(0) >> (64 - count);
+        };
+        const std::uint64_t spread = bitsFrom(maps, spreadMap, begin) & first(size);
+        const std::uint64_t starts = bitsFrom(maps, startsMap, begin) & first(size - n + 1);
+        const qsizetype runFrom = std::min(begin + run - 1, end - 1);
+        const std::uint64_t runs = bitsFrom(maps, runEndsMap, runFrom) & first(end - runFrom);
+        const std::uint64_t outside = bitsFrom(maps, outsideMap, begin) & first(size);
+        const bool wholeNear =
+            limit > 0 && std::abs(n - size) <= limit && std::popcount(outside) <= limit;
+        if ((spread | starts | runs) == 0 && !wholeNear)
+            return Closeness::None;
+    }
+    if (anyBit(maps, spreadMap, begin, end))
+        return Closeness::Exact; // folded in full instead
+    const ByteTables &tables = *m_tables;
+    Closeness best = Closeness::None;
+    if (size >= n) {
+        forEachBit(maps, startsMap, begin, end - n + 1, [&](qsizetype start) {
+            if (start == begin && size == n) {
+                best = Closeness::Accents;
+                return true;
+            }
+            if (n >= 2 && (start == begin || !tables.word[buffer[start - 1]])) {
+                best = Closeness::WordStart;
+                return true;
+            }
+            if (n >= 3)
+                best = Closeness::Part;
+            return false;
+        });
+    }
+    if (best != Closeness::None || limit == 0)
+        return best;
+    const bool wholeNear = std::abs(n - size) <= limit;
+    const bool wordsNear = size >= run && anyBit(maps, runEndsMap, begin + run - 1, end);
+    if (!wholeNear && !wordsNear)
+        return Closeness::None;
+    return editsFromBytes(buffer + begin, size, wordsNear);
 }
 
 } // namespace closematch

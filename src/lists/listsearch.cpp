@@ -62,6 +62,8 @@ struct CloseSearch {
     const closematch::Pattern *alias = nullptr;
     closematch::Scratch *scratch = nullptr;
     std::vector<CloseCandidate> *found = nullptr;
+    // The alias pattern's own, scanned over the whole list file: nearly every text is an alias.
+    closematch::Scratch *aliasScratch = nullptr;
 };
 
 QString searchList(const QByteArray &bytes, const QString &entry, const QString &path,
@@ -84,7 +86,8 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
     for (int slot = 1; slot <= maxPeople; ++slot) {
         int read = 0;
         bool unquotedQuote = false;
-        const auto outcome = reader.nextTexts(texts.data(), textsPerPerson, read, item, unquotedQuote);
+        const auto outcome =
+            reader.nextTexts(texts.data(), textsPerPerson, read, item, unquotedQuote);
         // The slot's name as text, decoded once and only when a line needs it.
         QString slotName;
         bool decoded = false;
@@ -114,7 +117,7 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
                                            codepage::decode(base + text.offset, text.size)});
             } else if (close.alias) {
                 const closematch::Closeness closeness =
-                    close.alias->rankClose(base + text.offset, text.size, *close.scratch);
+                    close.alias->rankClose(base + text.offset, text.size, *close.aliasScratch);
                 if (closeness != closematch::Closeness::None)
                     close.found->push_back(CloseCandidate{closeness, texts[0], text, true});
             }
@@ -205,8 +208,9 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
     std::atomic<std::size_t> nextEntry{0};
     auto work = [&] {
         closematch::Scratch scratch;
+        closematch::Scratch aliasScratch;
         std::vector<CloseCandidate> found;
-        const CloseSearch close{closeName, closeAlias, &scratch, &found};
+        const CloseSearch close{closeName, closeAlias, &scratch, &found, &aliasScratch};
         for (std::size_t i = nextEntry++; i < entries.size(); i = nextEntry++) {
             Entry &entry = entries[i];
             const QString path = entry.list + QStringLiteral(".lst");
@@ -217,6 +221,8 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
             }
             found.clear();
             scratch.readableEnd = bytes->constData() + bytes->size();
+            if (closeAlias)
+                closeAlias->scan(bytes->constData(), bytes->size(), aliasScratch);
             entry.reason =
                 searchList(*bytes, entry.list, path, nameNeedle, aliasNeedle, close, entry.matches);
             entry.closeFound = found.size();
