@@ -55,6 +55,9 @@ struct ByteTables {
     // spreadByHigh[high half] holds that same bit (none for a high half below 8).
     std::array<unsigned char, 16> spreadByLow{};
     std::array<unsigned char, 16> spreadByHigh{};
+    // The word bytes the same way: bit (high half % 8) of wordByLow[0][low half] for a high
+    // half below 8, of wordByLow[1][low half] for the others.
+    std::array<std::array<unsigned char, 16>, 2> wordByLow{};
 };
 
 namespace {
@@ -110,6 +113,11 @@ const ByteTables &byteTables() {
             tables.spreadByHigh[b >> 4] = bit;
             if (tables.spread[b])
                 tables.spreadByLow[b & 15] |= bit;
+        }
+        for (std::size_t b = 0; b < 256; ++b) {
+            if (tables.word[b])
+                tables.wordByLow[b >> 7][b & 15] |=
+                    static_cast<unsigned char>(1u << ((b >> 4) & 7));
         }
     });
     return tables;
@@ -669,8 +677,8 @@ Closeness Pattern::editsFromBytes(const unsigned char *text, qsizetype size, boo
 namespace {
 
 // Bits of 64 bytes: which fold to more or fewer than one letter, which to no letter of the
-// typed text, which are no blank or sign below '0' (they may belong to a word), and where the
-// typed text may start, as its two anchor letters tell.
+// typed text, which are letters of a word, and where the typed text may start, as its two
+// anchor letters tell.
 struct BlockMasks {
     std::uint64_t spread = 0;
     std::uint64_t outside = 0;
@@ -684,12 +692,12 @@ struct BlockMasks {
 BlockMasks maskBlock(const unsigned char *from, const std::array<Pattern::Anchor, 2> &anchors,
                      const ByteTables &tables, const std::array<std::uint64_t, 256> &byteMasks) {
     BlockMasks masks;
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < 64; ++i) {
         masks.outside |= std::uint64_t(byteMasks[from[i]] == 0) << i;
+        masks.inWord |= std::uint64_t(tables.word[from[i]]) << i;
+    }
     const int place0 = anchors[0].place;
     const int place1 = anchors[1].place;
-    const __m128i separatorTop = _mm_set1_epi8(0x2F);
-    const __m128i zero = _mm_setzero_si128();
     const auto hits = [](__m128i v, const Pattern::Anchor &anchor) {
         const auto splat = [&](std::size_t w) {
             return _mm_load_si128(reinterpret_cast<const __m128i *>(anchor.splats[w].data()));
@@ -709,11 +717,8 @@ BlockMasks maskBlock(const unsigned char *from, const std::array<Pattern::Anchor
             hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + place0)), anchors[0]);
         const __m128i second =
             hits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk + place1)), anchors[1]);
-        const __m128i separator = _mm_cmpeq_epi8(_mm_subs_epu8(v, separatorTop), zero);
         const int shift = 16 * c;
         high |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(v))) << shift;
-        masks.inWord |=
-            std::uint64_t(~static_cast<unsigned>(_mm_movemask_epi8(separator)) & 0xFFFFu) << shift;
         masks.candidates |=
             std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first, second))))
             << shift;
@@ -741,7 +746,7 @@ BlockMasks maskBlock(const unsigned char *from, const std::array<Pattern::Anchor
             masks.spread |= bit;
         if (byteMasks[from[i]] == 0)
             masks.outside |= bit;
-        if (from[i] > 0x2F)
+        if (tables.word[from[i]])
             masks.inWord |= bit;
         if (hit(from[i + anchors[0].place], anchors[0]) &&
             hit(from[i + anchors[1].place], anchors[1]))
@@ -766,6 +771,7 @@ struct WideScan {
     __m256i spreadByLow;
     __m256i spreadByHigh;
     __m256i outsideByLow[2];
+    __m256i wordByLow[2];
     __m256i bitOfHigh; // bit (high half % 8) for each high half
 };
 
@@ -783,9 +789,12 @@ prepareWide(const std::array<Pattern::Anchor, 2> &anchors, const ByteTables &tab
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(tables.spreadByLow.data())));
     wide.spreadByHigh = _mm256_broadcastsi128_si256(
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(tables.spreadByHigh.data())));
-    for (std::size_t h = 0; h < 2; ++h)
+    for (std::size_t h = 0; h < 2; ++h) {
         wide.outsideByLow[h] = _mm256_broadcastsi128_si256(
             _mm_loadu_si128(reinterpret_cast<const __m128i *>(outsideByLow[h].data())));
+        wide.wordByLow[h] = _mm256_broadcastsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(tables.wordByLow[h].data())));
+    }
     wide.bitOfHigh = _mm256_broadcastsi128_si256(
         _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128));
 }
@@ -807,7 +816,6 @@ __attribute__((target("avx2"))) std::uint64_t wideBits(__m256i m) {
 __attribute__((target("avx2"))) BlockMasks maskBlockWide(const unsigned char *from,
                                                          const WideScan &wide) {
     const WideAnchor(&anchors)[2] = wide.anchors;
-    const __m256i separatorTop = _mm256_set1_epi8(0x2F);
     const __m256i lowHalf = _mm256_set1_epi8(0x0F);
     const __m256i zero = _mm256_setzero_si256();
     BlockMasks masks;
@@ -820,7 +828,6 @@ __attribute__((target("avx2"))) BlockMasks maskBlockWide(const unsigned char *fr
         const __m256i second = wideHits(
             _mm256_loadu_si256(reinterpret_cast<const __m256i *>(chunk + anchors[1].place)),
             anchors[1]);
-        const __m256i separator = _mm256_cmpeq_epi8(_mm256_subs_epu8(v, separatorTop), zero);
         const __m256i low = _mm256_and_si256(v, lowHalf);
         const __m256i high = _mm256_and_si256(_mm256_srli_epi16(v, 4), lowHalf);
         const __m256i notSpread =
@@ -831,12 +838,15 @@ __attribute__((target("avx2"))) BlockMasks maskBlockWide(const unsigned char *fr
         const __m256i outsideBits =
             _mm256_blendv_epi8(_mm256_shuffle_epi8(wide.outsideByLow[0], low),
                                _mm256_shuffle_epi8(wide.outsideByLow[1], low), v);
-        const __m256i inside = _mm256_cmpeq_epi8(
-            _mm256_and_si256(outsideBits, _mm256_shuffle_epi8(wide.bitOfHigh, high)), zero);
+        const __m256i bitOfHigh = _mm256_shuffle_epi8(wide.bitOfHigh, high);
+        const __m256i inside = _mm256_cmpeq_epi8(_mm256_and_si256(outsideBits, bitOfHigh), zero);
+        const __m256i wordBits = _mm256_blendv_epi8(_mm256_shuffle_epi8(wide.wordByLow[0], low),
+                                                    _mm256_shuffle_epi8(wide.wordByLow[1], low), v);
+        const __m256i notWord = _mm256_cmpeq_epi8(_mm256_and_si256(wordBits, bitOfHigh), zero);
         const int shift = 32 * c;
         masks.spread |= (~wideBits(notSpread) & 0xFFFFFFFFu) << shift;
         masks.outside |= (~wideBits(inside) & 0xFFFFFFFFu) << shift;
-        masks.inWord |= (~wideBits(separator) & 0xFFFFFFFFu) << shift;
+        masks.inWord |= (~wideBits(notWord) & 0xFFFFFFFFu) << shift;
         masks.candidates |= wideBits(_mm256_and_si256(first, second)) << shift;
     }
     return masks;
@@ -863,8 +873,10 @@ std::uint64_t runEndsOf(std::uint64_t previous, std::uint64_t current, int lengt
     return high;
 }
 
-// The maps a scan makes, each word of them at (64 bytes) * mapCount + map.
-enum Map : std::size_t { startsMap, spreadMap, outsideMap, runEndsMap, mapCount };
+// The maps a scan makes, each word of them at (64 bytes) * mapCount + map. The look map is
+// the starts, the spread bytes and the run ends together: a text with none of them there
+// needs no closer look, unless its whole may be near.
+enum Map : std::size_t { lookMap, outsideMap, startsMap, spreadMap, runEndsMap, mapCount };
 
 // The bits of `map` from `from` on, 64 of them (the maps have words to spare at the end).
 std::uint64_t bitsFrom(const std::vector<std::uint64_t> &maps, Map map, qsizetype from) {
@@ -896,6 +908,90 @@ bool anyBit(const std::vector<std::uint64_t> &maps, Map map, qsizetype from, qsi
 
 } // namespace
 
+namespace {
+
+// What a scan works through: the buffer, the typed text's length and byte masks, the run a
+// near word needs (0: no edits), and the maps it fills.
+struct ScanState {
+    const unsigned char *bytes = nullptr;
+    qsizetype size = 0;
+    int n = 0;
+    int run = 0;
+    const std::array<std::uint64_t, 256> *byteMasks = nullptr;
+    std::uint64_t *maps = nullptr;
+    std::uint64_t previousInWord = 0;
+};
+
+// The last blocks are read from a copy with zeros after the buffer's end: a zero is no word
+// letter, and a start whose typed text would reach past the end is dropped.
+constexpr std::size_t tailSize = 64 + 64 + 32;
+
+const unsigned char *blockBytes(const ScanState &state, qsizetype at, unsigned char *tail) {
+    const qsizetype left = state.size - at;
+    if (left >= static_cast<qsizetype>(tailSize))
+        return state.bytes + at;
+    std::memset(tail, 0, tailSize);
+    std::memcpy(tail, state.bytes + at, static_cast<std::size_t>(left));
+    return tail;
+}
+
+// Keeps the maps of the block at `at` from its masks.
+inline void finishBlock(ScanState &state, qsizetype at, const BlockMasks &masks) {
+    const qsizetype left = state.size - at;
+    const std::uint64_t valid = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
+    std::uint64_t *const block = state.maps + static_cast<std::size_t>(at / 64) * mapCount;
+    const std::uint64_t spread = masks.spread & valid;
+    block[spreadMap] = spread;
+    block[outsideMap] = masks.outside & valid;
+
+    // A start must leave room for the whole typed text before the buffer's end, and it is
+    // one only where every byte folds to the typed letter at its place.
+    const int n = state.n;
+    const qsizetype lastStart = left - n;
+    std::uint64_t candidates = lastStart < 0 ? 0
+                               : lastStart < 63
+                                   ? masks.candidates & ((std::uint64_t(2) << lastStart) - 1)
+                                   : masks.candidates;
+    std::uint64_t starts = 0;
+    for (; candidates; candidates &= candidates - 1) {
+        const int start = std::countr_zero(candidates);
+        const unsigned char *text = state.bytes + at + start;
+        int i = 0;
+        while (i < n && (((*state.byteMasks)[text[i]] >> i) & 1))
+            ++i;
+        if (i == n)
+            starts |= std::uint64_t(1) << start;
+    }
+    block[startsMap] = starts;
+
+    std::uint64_t runEnds = 0;
+    if (state.run > 0) {
+        const std::uint64_t inWord = masks.inWord & valid;
+        runEnds = runEndsOf(state.previousInWord, inWord, state.run);
+        state.previousInWord = inWord;
+    }
+    block[runEndsMap] = runEnds;
+    block[lookMap] = starts | spread | runEnds;
+}
+
+void scanBlocks(ScanState &state, const std::array<Pattern::Anchor, 2> &anchors,
+                const ByteTables &tables) {
+    alignas(32) unsigned char tail[tailSize];
+    for (qsizetype at = 0; at < state.size; at += 64)
+        finishBlock(state, at,
+                    maskBlock(blockBytes(state, at, tail), anchors, tables, *state.byteMasks));
+}
+
+#if defined(NOMENKIN_WIDE_SCAN)
+__attribute__((target("avx2"))) void scanBlocksWide(ScanState &state, const WideScan &wide) {
+    alignas(32) unsigned char tail[tailSize];
+    for (qsizetype at = 0; at < state.size; at += 64)
+        finishBlock(state, at, maskBlockWide(blockBytes(state, at, tail), wide));
+}
+#endif
+
+} // namespace
+
 void Pattern::scan(const char *buffer, qsizetype size, Scratch &scratch) const {
     scratch.scannedFor = nullptr;
     // Only a typed text that is matched letter for letter, with its anchors, and then bytes
@@ -903,73 +999,77 @@ void Pattern::scan(const char *buffer, qsizetype size, Scratch &scratch) const {
     if (!m_fromBytes || m_anchors[0].place < 0 || size <= 0)
         return;
     const ByteTables &tables = *m_tables;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(buffer);
-    const int n = static_cast<int>(m_folded.size());
-    const int run = m_allowedEdits > 0 ? n - m_allowedEdits : 0;
     // Words to spare at the end, for reading 64 bits from any place.
     const auto blocks = static_cast<std::size_t>((size + 63) / 64) + 1;
     scratch.maps.assign(blocks * mapCount, 0);
-    std::uint64_t *const maps = scratch.maps.data();
-
+    ScanState state;
+    state.bytes = reinterpret_cast<const unsigned char *>(buffer);
+    state.size = size;
+    state.n = static_cast<int>(m_folded.size());
+    state.run = m_allowedEdits > 0 ? state.n - m_allowedEdits : 0;
+    state.byteMasks = &m_byteMasks;
+    state.maps = scratch.maps.data();
 #if defined(NOMENKIN_WIDE_SCAN)
     static const bool wide = __builtin_cpu_supports("avx2");
-    const bool useWide = wide && scratch.wideScan;
-    WideScan wideScan;
-    if (useWide)
+    if (wide && scratch.wideScan) {
+        WideScan wideScan;
         prepareWide(m_anchors, tables, m_outsideByLow, wideScan);
-#endif
-
-    // The last blocks are read from a copy with zeros after the buffer's end: a zero is a
-    // sign, and a start whose typed text would reach past the end is dropped.
-    alignas(32) unsigned char tail[64 + 64 + 32];
-    std::uint64_t previousInWord = 0;
-    for (qsizetype at = 0; at < size; at += 64) {
-        const qsizetype left = size - at;
-        const unsigned char *from = bytes + at;
-        if (left < static_cast<qsizetype>(sizeof tail)) {
-            std::memset(tail, 0, sizeof tail);
-            std::memcpy(tail, from, static_cast<std::size_t>(left));
-            from = tail;
-        }
-#if defined(NOMENKIN_WIDE_SCAN)
-        const BlockMasks masks = useWide ? maskBlockWide(from, wideScan)
-                                         : maskBlock(from, m_anchors, tables, m_byteMasks);
-#else
-        const BlockMasks masks = maskBlock(from, m_anchors, tables, m_byteMasks);
-#endif
-        const std::uint64_t valid = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
-        std::uint64_t *const block = maps + static_cast<std::size_t>(at / 64) * mapCount;
-        block[spreadMap] = masks.spread & valid;
-        block[outsideMap] = masks.outside & valid;
-
-        // A start must leave room for the whole typed text before the buffer's end, and it
-        // is one only where every byte folds to the typed letter at its place.
-        const qsizetype lastStart = left - n;
-        std::uint64_t candidates = lastStart < 0 ? 0
-                                   : lastStart < 63
-                                       ? masks.candidates & ((std::uint64_t(2) << lastStart) - 1)
-                                       : masks.candidates;
-        std::uint64_t starts = 0;
-        for (; candidates; candidates &= candidates - 1) {
-            const int start = std::countr_zero(candidates);
-            const unsigned char *text = bytes + at + start;
-            int i = 0;
-            while (i < n && ((m_byteMasks[text[i]] >> i) & 1))
-                ++i;
-            if (i == n)
-                starts |= std::uint64_t(1) << start;
-        }
-        block[startsMap] = starts;
-
-        if (run > 0) {
-            const std::uint64_t inWord = masks.inWord & valid;
-            block[runEndsMap] = runEndsOf(previousInWord, inWord, run);
-            previousInWord = inWord;
-        }
+        scanBlocksWide(state, wideScan);
+    } else {
+        scanBlocks(state, m_anchors, tables);
     }
+#else
+    scanBlocks(state, m_anchors, tables);
+#endif
     scratch.scannedFor = this;
     scratch.scanned = buffer;
     scratch.scannedSize = size;
+}
+
+namespace {
+
+// The first `count` bits (none for a count of 0 or less, up to 64).
+std::uint64_t firstBits(qsizetype count) {
+    return count <= 0 ? 0 : ~std::uint64_t(0) >> (64 - count);
+}
+
+} // namespace
+
+// Whether a text of 1 to 64 bytes of a scanned buffer, without blanks around it, can come
+// near at all. Most texts cannot, and one look at two maps, without a branch on what they
+// hold, tells: no byte that folds otherwise, no start of the typed text and no run long
+// enough for a word, and the whole text too long or too short, or holding more bytes of
+// letters the typed text lacks than edits are allowed (each of them takes an edit).
+bool Pattern::mayBeNear(const std::vector<std::uint64_t> &maps, qsizetype begin,
+                        qsizetype size) const {
+    const auto n = static_cast<qsizetype>(m_folded.size());
+    const int limit = m_allowedEdits;
+    const std::uint64_t look = bitsFrom(maps, lookMap, begin) & firstBits(size);
+    const std::uint64_t outside = bitsFrom(maps, outsideMap, begin) & firstBits(size);
+    const bool wholeNear =
+        limit > 0 && std::abs(n - size) <= limit && std::popcount(outside) <= limit;
+    return look != 0 || wholeNear;
+}
+
+void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype count,
+                            Closeness *closeness, Scratch &scratch) const {
+    const bool scanned = scratch.scannedFor == this && base == scratch.scanned;
+    const ByteTables &tables = *m_tables;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(base);
+    const auto caseSize = static_cast<qsizetype>(m_caseFolded.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype begin = texts[i].offset;
+        const qsizetype size = texts[i].size;
+        const qsizetype end = begin + size;
+        // Texts that may be the typed one but for case, or have blanks around them, or are
+        // long, or lie outside the buffer, are ranked the whole way.
+        const bool quick = scanned && size > 0 && size <= 64 && end <= scratch.scannedSize &&
+                           size != caseSize && !tables.blank[bytes[begin]] &&
+                           !tables.blank[bytes[end - 1]];
+        closeness[i] = quick && !mayBeNear(scratch.maps, begin, size)
+                           ? Closeness::None
+                           : rankClose(base + begin, size, scratch);
+    }
 }
 
 // A text of a scanned buffer, from `begin` to `end` there (without blanks around it), from
@@ -982,24 +1082,8 @@ Closeness Pattern::rankScanned(const unsigned char *buffer, qsizetype begin, qsi
     const int limit = m_allowedEdits;
     const qsizetype run = n - limit;
     const std::vector<std::uint64_t> &maps = scratch.maps;
-    if (size <= 64) {
-        // Most texts are none of it, and one look at each map, without a branch on what it
-        // holds, tells: no byte that folds otherwise, no start of the typed text, no run long
-        // enough for a word, and the whole text too long or too short, or holding more bytes
-        // of letters the typed text lacks than edits are allowed (each takes an edit).
-        const auto first = [](qsizetype count) {
-            return count <= 0 ? 0 : ~std::uint64_t(0) >> (64 - count);
-        };
-        const std::uint64_t spread = bitsFrom(maps, spreadMap, begin) & first(size);
-        const std::uint64_t starts = bitsFrom(maps, startsMap, begin) & first(size - n + 1);
-        const qsizetype runFrom = std::min(begin + run - 1, end - 1);
-        const std::uint64_t runs = bitsFrom(maps, runEndsMap, runFrom) & first(end - runFrom);
-        const std::uint64_t outside = bitsFrom(maps, outsideMap, begin) & first(size);
-        const bool wholeNear =
-            limit > 0 && std::abs(n - size) <= limit && std::popcount(outside) <= limit;
-        if ((spread | starts | runs) == 0 && !wholeNear)
-            return Closeness::None;
-    }
+    if (size <= 64 && !mayBeNear(maps, begin, size))
+        return Closeness::None;
     if (anyBit(maps, spreadMap, begin, end))
         return Closeness::Exact; // folded in full instead
     const ByteTables &tables = *m_tables;

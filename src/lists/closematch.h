@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/listdocument.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -84,6 +86,11 @@ public:
     // typed one.
     Closeness rankClose(const char *text, qsizetype size, Scratch &scratch) const;
 
+    // rankClose for `count` texts at once, each given by its place in `base`, into
+    // `closeness`: quicker for the texts of a buffer scanned with `scratch`.
+    void rankCloseMany(const char *base, const TextSpan *texts, qsizetype count,
+                       Closeness *closeness, Scratch &scratch) const;
+
     // Looks once over `size` bytes at `buffer` that hold many list texts (a whole list file),
     // so that ranking a text that lies in it reads what this found instead of its bytes. The
     // ranks stay the same; a text outside the buffer is ranked from its bytes as before.
@@ -144,6 +151,7 @@ private:
     Closeness editsFromBytes(const unsigned char *text, qsizetype size, bool wordsNear) const;
     Closeness rankScanned(const unsigned char *buffer, qsizetype begin, qsizetype end,
                           const Scratch &scratch) const;
+    bool mayBeNear(const std::vector<std::uint64_t> &maps, qsizetype begin, qsizetype size) const;
 };
 
 } // namespace closematch

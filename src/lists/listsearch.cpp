@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -110,16 +111,19 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
                     close.found->push_back(CloseCandidate{closeness, texts[0], {}, false});
             }
         }
+        // The aliases' closeness all at once; an exact match's is not used.
+        std::array<closematch::Closeness, textsPerPerson> closeness;
+        if (close.alias && read > firstAliasText)
+            close.alias->rankCloseMany(base, texts.data() + firstAliasText, read - firstAliasText,
+                                       closeness.data() + firstAliasText, *close.aliasScratch);
         for (int a = firstAliasText; a < read; ++a) {
-            const TextSpan &text = texts[static_cast<std::size_t>(a)];
+            const auto at = static_cast<std::size_t>(a);
+            const TextSpan &text = texts[at];
             if (alias.matches(base, text)) {
                 matches.append(SearchMatch{entry, personName(),
                                            codepage::decode(base + text.offset, text.size)});
-            } else if (close.alias) {
-                const closematch::Closeness closeness =
-                    close.alias->rankClose(base + text.offset, text.size, *close.aliasScratch);
-                if (closeness != closematch::Closeness::None)
-                    close.found->push_back(CloseCandidate{closeness, texts[0], text, true});
+            } else if (close.alias && closeness[at] != closematch::Closeness::None) {
+                close.found->push_back(CloseCandidate{closeness[at], texts[0], text, true});
             }
         }
         if (outcome != ItemReader::Outcome::Item) {

@@ -392,6 +392,13 @@ private Q_SLOTS:
             const QString otherTyped = piece(random) + piece(random);
             const Pattern other(otherTyped);
             pattern.scan(buffer.constData(), buffer.size(), scratch);
+            // All the texts at once, as a list's aliases are ranked.
+            std::vector<TextSpan> spans;
+            for (qsizetype t = 0; t < texts.size(); ++t)
+                spans.push_back(TextSpan{quint32(offsets[t]), quint32(bytesOf(texts[t]).size())});
+            std::vector<Closeness> many(spans.size(), Closeness::Exact);
+            pattern.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
+                                  many.data(), scratch);
             for (qsizetype t = 0; t < texts.size(); ++t) {
                 const char *at = buffer.constData() + offsets[t];
                 const qsizetype size = bytesOf(texts[t]).size();
@@ -407,6 +414,12 @@ private Q_SLOTS:
                 const QByteArray alone(at, size);
                 const Closeness outside = pattern.rank(alone.constData(), alone.size(), scratch);
                 QVERIFY2(outside == expected, qPrintable(context(outside, "outside the buffer")));
+                // Without the exact equality: the same text may still be the same but for case.
+                const Closeness close = pattern.rankClose(alone.constData(), alone.size(), scratch);
+                QVERIFY2(many[std::size_t(t)] == close,
+                         qPrintable(context(many[std::size_t(t)], "all at once")));
+                if (expected != Closeness::Exact)
+                    QCOMPARE(close, expected);
                 const Closeness otherExpected = referenceRank(otherTyped, texts[t]);
                 const Closeness otherActual = other.rank(at, size, scratch);
                 QVERIFY2(otherActual == otherExpected,
