@@ -876,7 +876,15 @@ std::uint64_t runEndsOf(std::uint64_t previous, std::uint64_t current, int lengt
 // The maps a scan makes, each word of them at (64 bytes) * mapCount + map. The look map is
 // the starts, the spread bytes and the run ends together: a text with none of them there
 // needs no closer look, unless its whole may be near.
-enum Map : std::size_t { lookMap, outsideMap, startsMap, spreadMap, runEndsMap, mapCount };
+enum Map : std::size_t {
+    lookMap,
+    outsideMap,
+    startsMap,
+    spreadMap,
+    runEndsMap,
+    wordMap, // the word letters
+    mapCount
+};
 
 // The bits of `map` from `from` on, 64 of them (the maps have words to spare at the end).
 std::uint64_t bitsFrom(const std::vector<std::uint64_t> &maps, Map map, qsizetype from) {
@@ -965,8 +973,9 @@ inline void finishBlock(ScanState &state, qsizetype at, const BlockMasks &masks)
     block[startsMap] = starts;
 
     std::uint64_t runEnds = 0;
+    const std::uint64_t inWord = masks.inWord & valid;
+    block[wordMap] = inWord;
     if (state.run > 0) {
-        const std::uint64_t inWord = masks.inWord & valid;
         runEnds = runEndsOf(state.previousInWord, inWord, state.run);
         state.previousInWord = inWord;
     }
@@ -1046,8 +1055,7 @@ bool Pattern::mayBeNear(const std::vector<std::uint64_t> &maps, qsizetype begin,
     const int limit = m_allowedEdits;
     const std::uint64_t look = bitsFrom(maps, lookMap, begin) & firstBits(size);
     const std::uint64_t outside = bitsFrom(maps, outsideMap, begin) & firstBits(size);
-    const bool wholeNear =
-        limit > 0 && std::abs(n - size) <= limit && std::popcount(outside) <= limit;
+    const bool wholeNear = limit > 0 && std::abs(n - size) <= limit && bitCount(outside) <= limit;
     return look != 0 || wholeNear;
 }
 
@@ -1057,6 +1065,8 @@ void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype c
     const ByteTables &tables = *m_tables;
     const auto *bytes = reinterpret_cast<const unsigned char *>(base);
     const auto caseSize = static_cast<qsizetype>(m_caseFolded.size());
+    const char16_t caseFirst = caseSize > 0 ? m_caseFolded.front() : 0;
+    const char16_t caseLast = caseSize > 0 ? m_caseFolded.back() : 0;
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype begin = texts[i].offset;
         const qsizetype size = texts[i].size;
@@ -1064,8 +1074,9 @@ void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype c
         // Texts that may be the typed one but for case, or have blanks around them, or are
         // long, or lie outside the buffer, are ranked the whole way.
         const bool quick = scanned && size > 0 && size <= 64 && end <= scratch.scannedSize &&
-                           size != caseSize && !tables.blank[bytes[begin]] &&
-                           !tables.blank[bytes[end - 1]];
+                           !tables.blank[bytes[begin]] && !tables.blank[bytes[end - 1]] &&
+                           (size != caseSize || tables.caseFolded[bytes[begin]] != caseFirst ||
+                            tables.caseFolded[bytes[end - 1]] != caseLast);
         closeness[i] = quick && !mayBeNear(scratch.maps, begin, size)
                            ? Closeness::None
                            : rankClose(base + begin, size, scratch);
@@ -1109,7 +1120,31 @@ Closeness Pattern::rankScanned(const unsigned char *buffer, qsizetype begin, qsi
     const bool wordsNear = size >= run && anyBit(maps, runEndsMap, begin + run - 1, end);
     if (!wholeNear && !wordsNear)
         return Closeness::None;
-    return editsFromBytes(buffer + begin, size, wordsNear);
+    if (size > 64)
+        return editsFromBytes(buffer + begin, size, wordsNear);
+
+    // The whole text and its words, from the maps: a word is a run in the word map, and each
+    // of its bytes that folds to no typed letter takes an edit.
+    const std::uint64_t outside = bitsFrom(maps, outsideMap, begin) & firstBits(size);
+    const auto editsTo = [&](qsizetype from, qsizetype length) {
+        if (std::abs(n - length) > limit || bitCount((outside >> from) & firstBits(length)) > limit)
+            return limit + 1;
+        const unsigned char *text = buffer + begin + from;
+        return bitParallelEdits(static_cast<int>(n), static_cast<int>(length), limit,
+                                [&](int j) { return m_byteMasks[text[j]]; });
+    };
+    int nearest = editsTo(0, size);
+    std::uint64_t words = wordsNear ? bitsFrom(maps, wordMap, begin) & firstBits(size) : 0;
+    while (words && nearest > 1) {
+        const int from = std::countr_zero(words);
+        const int length = std::countr_one(words >> from);
+        words &= length + from >= 64 ? 0 : ~std::uint64_t(0) << (from + length);
+        if (from > 0 || from + length < size)
+            nearest = std::min(nearest, editsTo(from, length));
+    }
+    if (nearest > limit)
+        return Closeness::None;
+    return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
 }
 
 } // namespace closematch
