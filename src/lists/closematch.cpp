@@ -1061,7 +1061,12 @@ bool Pattern::mayBeNear(const std::vector<std::uint64_t> &maps, qsizetype begin,
 
 void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype count,
                             Closeness *closeness, Scratch &scratch) const {
-    const bool scanned = scratch.scannedFor == this && base == scratch.scanned;
+    // Not scanned with this pattern (which then has its tables): each text the whole way.
+    if (scratch.scannedFor != this || base != scratch.scanned) {
+        for (qsizetype i = 0; i < count; ++i)
+            closeness[i] = rankClose(base + texts[i].offset, texts[i].size, scratch);
+        return;
+    }
     const ByteTables &tables = *m_tables;
     const auto *bytes = reinterpret_cast<const unsigned char *>(base);
     const auto caseSize = static_cast<qsizetype>(m_caseFolded.size());
@@ -1073,7 +1078,7 @@ void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype c
         const qsizetype end = begin + size;
         // Texts that may be the typed one but for case, or have blanks around them, or are
         // long, or lie outside the buffer, are ranked the whole way.
-        const bool quick = scanned && size > 0 && size <= 64 && end <= scratch.scannedSize &&
+        const bool quick = size > 0 && size <= 64 && end <= scratch.scannedSize &&
                            !tables.blank[bytes[begin]] && !tables.blank[bytes[end - 1]] &&
                            (size != caseSize || tables.caseFolded[bytes[begin]] != caseFirst ||
                             tables.caseFolded[bytes[end - 1]] != caseLast);
