@@ -763,6 +763,10 @@ BlockMasks maskBlock(const unsigned char *from, const std::array<Pattern::Anchor
 struct WideAnchor {
     int place = 0;
     int count = 0;
+    // Two bytes that differ only in 0x20 (a small and a capital letter) are found as one:
+    // with that bit set, the byte is the first splat.
+    bool eitherCase = false;
+    __m256i caseBit;
     __m256i splats[16];
 };
 
@@ -784,6 +788,12 @@ prepareWide(const std::array<Pattern::Anchor, 2> &anchors, const ByteTables &tab
         for (int w = 0; w < anchors[a].count; ++w)
             wide.anchors[a].splats[w] =
                 _mm256_set1_epi8(static_cast<char>(anchors[a].bytes[static_cast<std::size_t>(w)]));
+        const unsigned char small = anchors[a].bytes[0] | 0x20;
+        wide.anchors[a].eitherCase =
+            anchors[a].count == 2 && (anchors[a].bytes[0] ^ anchors[a].bytes[1]) == 0x20;
+        wide.anchors[a].caseBit = _mm256_set1_epi8(0x20);
+        if (wide.anchors[a].eitherCase)
+            wide.anchors[a].splats[0] = _mm256_set1_epi8(static_cast<char>(small));
     }
     wide.spreadByLow = _mm256_broadcastsi128_si256(
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(tables.spreadByLow.data())));
@@ -800,6 +810,8 @@ prepareWide(const std::array<Pattern::Anchor, 2> &anchors, const ByteTables &tab
 }
 
 __attribute__((target("avx2"))) __m256i wideHits(__m256i v, const WideAnchor &anchor) {
+    if (anchor.eitherCase)
+        return _mm256_cmpeq_epi8(_mm256_or_si256(v, anchor.caseBit), anchor.splats[0]);
     if (anchor.count == 2)
         return _mm256_or_si256(_mm256_cmpeq_epi8(v, anchor.splats[0]),
                                _mm256_cmpeq_epi8(v, anchor.splats[1]));
@@ -1049,8 +1061,8 @@ std::uint64_t firstBits(qsizetype count) {
 // hold, tells: no byte that folds otherwise, no start of the typed text and no run long
 // enough for a word, and the whole text too long or too short, or holding more bytes of
 // letters the typed text lacks than edits are allowed (each of them takes an edit).
-bool Pattern::mayBeNear(const std::vector<std::uint64_t> &maps, qsizetype begin,
-                        qsizetype size) const {
+inline bool Pattern::mayBeNear(const std::vector<std::uint64_t> &maps, qsizetype begin,
+                               qsizetype size) const {
     const auto n = static_cast<qsizetype>(m_folded.size());
     const int limit = m_allowedEdits;
     const std::uint64_t look = bitsFrom(maps, lookMap, begin) & firstBits(size);
