@@ -1020,9 +1020,13 @@ void Pattern::scan(const char *buffer, qsizetype size, Scratch &scratch) const {
     if (!m_fromBytes || m_anchors[0].place < 0 || size <= 0)
         return;
     const ByteTables &tables = *m_tables;
-    // Words to spare at the end, for reading 64 bits from any place.
-    const auto blocks = static_cast<std::size_t>((size + 63) / 64) + 1;
-    scratch.maps.assign(blocks * mapCount, 0);
+    // Every word of each block is written below; the block to spare at the end, for reading
+    // 64 bits from any place, holds zeros.
+    const auto blocks = static_cast<std::size_t>((size + 63) / 64);
+    if (scratch.maps.size() < (blocks + 1) * mapCount)
+        scratch.maps.resize((blocks + 1) * mapCount);
+    std::fill_n(scratch.maps.begin() + static_cast<std::ptrdiff_t>(blocks * mapCount), mapCount,
+                std::uint64_t(0));
     ScanState state;
     state.bytes = reinterpret_cast<const unsigned char *>(buffer);
     state.size = size;
