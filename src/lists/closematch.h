@@ -52,16 +52,17 @@ struct Scratch {
 
     // What Pattern::scan found in one whole buffer, a bit for each of its bytes (64 to a
     // word): where the folded typed text starts, letter for letter; which bytes fold to more
-    // or fewer than one letter; which fold to no letter of the typed text; and where a run of
-    // bytes without blanks or signs, long enough to hold a word near the typed text, ends.
-    // Only for texts within that buffer, and only for the pattern that scanned it.
+    // or fewer than one letter; which fold to no letter of the typed text; which are letters
+    // of a word; where a word long enough to be near the typed text reaches that length; and
+    // those starts, spread bytes and word ends together. Only for texts within that buffer,
+    // and only for the pattern that scanned it.
     const Pattern *scannedFor = nullptr;
     // Whether the scan may take 32 bytes at a time where the processor can (16 otherwise).
     bool wideScan = true;
     const char *scanned = nullptr;
     qsizetype scannedSize = 0;
-    // The four maps side by side, four words for each 64 bytes, so that a text finds its
-    // bits of all four in one or two cache lines.
+    // The maps side by side, a word of each for each 64 bytes, so that a text finds its bits
+    // of all of them in one or two cache lines.
     std::vector<std::uint64_t> maps;
 };
 
