@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/listdocument.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -40,12 +42,29 @@ QString describe(Closeness closeness);
 // the length of the texts for a small limit.
 int editDistance(std::u16string_view a, std::u16string_view b, int limit);
 
+class Pattern;
+
 // Work space of one thread, reused from text to text.
 struct Scratch {
     std::u16string folded;
     // Where the buffer that holds the texts ends, when they lie in one: the matching may then
     // read a little past a text's end, within the buffer. Null: it reads no byte past a text.
     const char *readableEnd = nullptr;
+
+    // What Pattern::scan found in one whole buffer, a bit for each of its bytes (64 to a
+    // word): where the folded typed text starts, letter for letter; which bytes fold to more
+    // or fewer than one letter; which fold to no letter of the typed text; which are letters
+    // of a word; where a word long enough to be near the typed text reaches that length; and
+    // those starts, spread bytes and word ends together. Only for texts within that buffer,
+    // and only for the pattern that scanned it.
+    const Pattern *scannedFor = nullptr;
+    // Whether the scan may take 32 bytes at a time where the processor can (16 otherwise).
+    bool wideScan = true;
+    const char *scanned = nullptr;
+    qsizetype scannedSize = 0;
+    // The maps side by side, a word of each for each 64 bytes, so that a text finds its bits
+    // of all of them in one or two cache lines.
+    std::vector<std::uint64_t> maps;
 };
 
 // A typed text made ready to be matched against many list texts. Made on the thread that
@@ -68,6 +87,17 @@ public:
     // The nearest closeness without the exact equality, for a text already known not to be the
     // typed one.
     Closeness rankClose(const char *text, qsizetype size, Scratch &scratch) const;
+
+    // rankClose for `count` texts at once, each given by its place in `base`, into
+    // `closeness`: quicker for the texts of a buffer scanned with `scratch`.
+    void rankCloseMany(const char *base, const TextSpan *texts, qsizetype count,
+                       Closeness *closeness, Scratch &scratch) const;
+
+    // Looks once over `size` bytes at `buffer` that hold many list texts (a whole list file),
+    // so that ranking a text that lies in it reads what this found instead of its bytes. The
+    // ranks stay the same; a text outside the buffer is ranked from its bytes as before.
+    // Keep the buffer unchanged while ranking with `scratch`.
+    void scan(const char *buffer, qsizetype size, Scratch &scratch) const;
 
     // The restricted edit distance from the folded typed text to `text`, as editDistance
     // gives it.
@@ -93,6 +123,10 @@ private:
     // Where each byte's folded letter stands in m_folded, when it folds to one letter.
     std::array<std::uint64_t, 256> m_byteMasks{};
     bool m_fromBytes = false;
+    // The bytes that fold to no typed letter (m_byteMasks 0), looked up by the halves of a
+    // byte: bit (high half % 8) of outsideByLow[0][low half] for a high half below 8, of
+    // outsideByLow[1][low half] for the others.
+    std::array<std::array<unsigned char, 16>, 2> m_outsideByLow{};
 
     std::uint64_t maskOf(char16_t c) const;
 
@@ -117,6 +151,9 @@ private:
     Closeness rankShortFromBytes(const unsigned char *text, qsizetype size,
                                  const char *readableEnd) const;
     Closeness editsFromBytes(const unsigned char *text, qsizetype size, bool wordsNear) const;
+    Closeness rankScanned(const unsigned char *buffer, qsizetype begin, qsizetype end,
+                          const Scratch &scratch) const;
+    bool mayBeNear(const std::vector<std::uint64_t> &maps, qsizetype begin, qsizetype size) const;
 };
 
 } // namespace closematch

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -63,6 +64,8 @@ struct CloseSearch {
     const closematch::Pattern *alias = nullptr;
     closematch::Scratch *scratch = nullptr;
     std::vector<CloseCandidate> *found = nullptr;
+    // The alias pattern's own, scanned over the whole list file: nearly every text is an alias.
+    closematch::Scratch *aliasScratch = nullptr;
 };
 
 QString searchList(const QByteArray &bytes, const QString &entry, const QString &path,
@@ -109,16 +112,19 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
                     close.found->push_back(CloseCandidate{closeness, texts[0], {}, false});
             }
         }
+        // The aliases' closeness all at once; an exact match's is not used.
+        std::array<closematch::Closeness, textsPerPerson> closeness;
+        if (close.alias && read > firstAliasText)
+            close.alias->rankCloseMany(base, texts.data() + firstAliasText, read - firstAliasText,
+                                       closeness.data() + firstAliasText, *close.aliasScratch);
         for (int a = firstAliasText; a < read; ++a) {
-            const TextSpan &text = texts[static_cast<std::size_t>(a)];
+            const auto at = static_cast<std::size_t>(a);
+            const TextSpan &text = texts[at];
             if (alias.matches(base, text)) {
                 matches.append(SearchMatch{entry, personName(),
                                            codepage::decode(base + text.offset, text.size)});
-            } else if (close.alias) {
-                const closematch::Closeness closeness =
-                    close.alias->rankClose(base + text.offset, text.size, *close.scratch);
-                if (closeness != closematch::Closeness::None)
-                    close.found->push_back(CloseCandidate{closeness, texts[0], text, true});
+            } else if (close.alias && closeness[at] != closematch::Closeness::None) {
+                close.found->push_back(CloseCandidate{closeness[at], texts[0], text, true});
             }
         }
         if (outcome != ItemReader::Outcome::Item) {
@@ -207,8 +213,9 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
     std::atomic<std::size_t> nextEntry{0};
     auto work = [&] {
         closematch::Scratch scratch;
+        closematch::Scratch aliasScratch;
         std::vector<CloseCandidate> found;
-        const CloseSearch close{closeName, closeAlias, &scratch, &found};
+        const CloseSearch close{closeName, closeAlias, &scratch, &found, &aliasScratch};
         for (std::size_t i = nextEntry++; i < entries.size(); i = nextEntry++) {
             Entry &entry = entries[i];
             const QString path = entry.list + QStringLiteral(".lst");
@@ -219,6 +226,8 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
             }
             found.clear();
             scratch.readableEnd = bytes->constData() + bytes->size();
+            if (closeAlias)
+                closeAlias->scan(bytes->constData(), bytes->size(), aliasScratch);
             entry.reason =
                 searchList(*bytes, entry.list, path, nameNeedle, aliasNeedle, close, entry.matches);
             entry.closeFound = found.size();

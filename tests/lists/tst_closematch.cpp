@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using closematch::Closeness;
@@ -291,6 +292,148 @@ private Q_SLOTS:
             near += expected != Closeness::None && expected != Closeness::Exact;
         }
         QVERIFY(near > 1000);
+    }
+
+    // Texts laid end to end in one buffer, as a list file holds them, each ranked after one
+    // scan of the whole buffer: the ranks agree with the long way round, texts at the buffer's
+    // end and past 64 bytes included; a text outside the buffer, and another pattern given the
+    // same work space, are ranked from their own bytes.
+    void scannedBufferAgreesWithTheLongWayRound_data() {
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("32 bytes at a time where the processor can") << true;
+        QTest::newRow("16 bytes at a time") << false;
+    }
+    void scannedBufferAgreesWithTheLongWayRound() {
+        QFETCH(bool, wide);
+        const char16_t *const pieces[] = {u"ann",
+                                          u"Ann",
+                                          u"Zoë",
+                                          u"ZOË",
+                                          u"Renée",
+                                          u"Dubois",
+                                          u"Straße",
+                                          u"Æsa",
+                                          u"Œuvre",
+                                          u"søren",
+                                          u"Jean-Luc",
+                                          u"Nicolas",
+                                          u"Christophe",
+                                          u" ",
+                                          u"-",
+                                          u"…",
+                                          u"ß",
+                                          u"x",
+                                          u"12",
+                                          u"\u00A0",
+                                          u"©",
+                                          u"Nicola",
+                                          u"nicolas dubois",
+                                          u"ann@example.org",
+                                          u"O’Neil"};
+        const auto piece = [&](QRandomGenerator &random) {
+            return QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]);
+        };
+        const QByteArray separators[] = {"\",\"", "\"\r\n\"", ",", "\""};
+        QRandomGenerator random(4242);
+        closematch::Scratch scratch;
+        scratch.wideScan = wide;
+        // How often each closeness came: every kind of them is tried many times.
+        std::array<int, int(Closeness::None) + 1> seen{};
+        // Half the texts are variants of one text, so that many come near the typed one.
+        const auto variant = [&](QString text) {
+            switch (random.bounded(8)) {
+            case 0:
+                return text.toUpper();
+            case 1:
+                return text.remove(random.bounded(int(text.size())), 1);
+            case 2:
+                return text.insert(random.bounded(int(text.size()) + 1), QLatin1Char('q'));
+            case 3: {
+                const int at = random.bounded(int(text.size()));
+                if (at + 1 < text.size())
+                    std::swap(text[at], text[at + 1]);
+                return text;
+            }
+            case 4:
+                return piece(random) + QLatin1Char(' ') + text;
+            case 5:
+                return text + piece(random);
+            case 6:
+                return QStringLiteral("\u00A0") + text + QLatin1Char(' ');
+            default:
+                return text;
+            }
+        };
+        for (int round = 0; round < 300; ++round) {
+            QString theme;
+            for (int i = random.bounded(1, round % 5 == 0 ? 12 : 4); i > 0; --i)
+                theme += piece(random);
+            QStringList texts;
+            QByteArray buffer;
+            QList<qsizetype> offsets;
+            const int count = random.bounded(1, 40);
+            for (int t = 0; t < count; ++t) {
+                QString text;
+                if (random.bounded(2) == 0) {
+                    text = variant(theme);
+                } else {
+                    for (int i = random.bounded(1, t % 7 == 0 ? 14 : 5); i > 0; --i)
+                        text += piece(random);
+                }
+                if (text.isEmpty())
+                    text = piece(random);
+                texts << text;
+                if (t > 0)
+                    buffer += separators[random.bounded(int(std::size(separators)))];
+                offsets << buffer.size();
+                buffer += bytesOf(text);
+            }
+            const QString typed = variant(theme);
+            const Pattern pattern(typed);
+            const QString otherTyped = piece(random) + piece(random);
+            const Pattern other(otherTyped);
+            pattern.scan(buffer.constData(), buffer.size(), scratch);
+            // All the texts at once, as a list's aliases are ranked.
+            std::vector<TextSpan> spans;
+            for (qsizetype t = 0; t < texts.size(); ++t)
+                spans.push_back(TextSpan{quint32(offsets[t]), quint32(bytesOf(texts[t]).size())});
+            std::vector<Closeness> many(spans.size(), Closeness::Exact);
+            pattern.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
+                                  many.data(), scratch);
+            for (qsizetype t = 0; t < texts.size(); ++t) {
+                const char *at = buffer.constData() + offsets[t];
+                const qsizetype size = bytesOf(texts[t]).size();
+                const Closeness expected = referenceRank(typed, texts[t]);
+                const auto context = [&](Closeness actual, const char *how) {
+                    return QStringLiteral("\"%1\" in \"%2\" (%3): %4, not %5")
+                        .arg(typed, texts[t], QLatin1String(how))
+                        .arg(int(actual))
+                        .arg(int(expected));
+                };
+                const Closeness scanned = pattern.rank(at, size, scratch);
+                QVERIFY2(scanned == expected, qPrintable(context(scanned, "scanned")));
+                const QByteArray alone(at, size);
+                const Closeness outside = pattern.rank(alone.constData(), alone.size(), scratch);
+                QVERIFY2(outside == expected, qPrintable(context(outside, "outside the buffer")));
+                // Without the exact equality: the same text may still be the same but for case.
+                const Closeness close = pattern.rankClose(alone.constData(), alone.size(), scratch);
+                QVERIFY2(many[std::size_t(t)] == close,
+                         qPrintable(context(many[std::size_t(t)], "all at once")));
+                if (expected != Closeness::Exact)
+                    QCOMPARE(close, expected);
+                const Closeness otherExpected = referenceRank(otherTyped, texts[t]);
+                const Closeness otherActual = other.rank(at, size, scratch);
+                QVERIFY2(otherActual == otherExpected,
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\" (another pattern): %3, not %4")
+                                        .arg(otherTyped, texts[t])
+                                        .arg(int(otherActual))
+                                        .arg(int(otherExpected))));
+                ++seen[std::size_t(expected)];
+            }
+        }
+        for (std::size_t c = 0; c < seen.size(); ++c)
+            QVERIFY2(seen[c] >= 40,
+                     qPrintable(QStringLiteral("closeness %1 came %2 times").arg(c).arg(seen[c])));
     }
 
     // The banded and the bit-parallel edit distance against the whole table, on random texts
