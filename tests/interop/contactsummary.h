@@ -2,6 +2,7 @@
 #pragma once
 
 #include "interop/contacts.h"
+#include "storage/listdocument.h"
 
 #include <QStringList>
 
@@ -18,6 +19,24 @@ inline QStringList summaries(const ContactFile &file) {
     QStringList out;
     for (const Contact &c : file.contacts)
         out << summary(c);
+    return out;
+}
+
+// The people of a list as contacts, summed up: what an export of it must read back as, the
+// slots closed up and the empty aliases left out.
+inline QStringList summariesOf(const ListDocument &document) {
+    QStringList out;
+    for (const PersonRecord &p : document.people()) {
+        if (p.name.isEmpty())
+            continue;
+        Contact c;
+        for (PersonField f : personFields)
+            c.field(f) = p.field(f);
+        for (const QString &a : p.aliases)
+            if (!a.isEmpty())
+                c.aliases << a;
+        out << summary(c);
+    }
     return out;
 }
 

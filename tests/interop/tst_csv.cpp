@@ -183,20 +183,7 @@ private Q_SLOTS:
         const Result<ContactFile> read = csv::parse(bytes, QStringLiteral("x.csv"));
         QVERIFY2(read.ok(), qPrintable(read.error()));
         QCOMPARE(allRemarks(*read), QStringList());
-        QStringList want;
-        const ListDocument expected = samples::compacted(document);
-        for (const PersonRecord &p : expected.people()) {
-            if (p.name.isEmpty())
-                continue;
-            Contact c;
-            for (PersonField f : personFields)
-                c.field(f) = p.field(f);
-            for (const QString &a : p.aliases)
-                if (!a.isEmpty())
-                    c.aliases << a;
-            want << summary(c);
-        }
-        QCOMPARE(summaries(*read), want);
+        QCOMPARE(summaries(*read), summariesOf(samples::compacted(document)));
     }
 };
 

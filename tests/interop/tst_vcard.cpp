@@ -231,20 +231,7 @@ private Q_SLOTS:
             vcard::parse(vcard::write(document), QStringLiteral("x.vcf"));
         QVERIFY2(read.ok(), qPrintable(read.error()));
         QCOMPARE(allRemarks(*read), QStringList());
-        const ListDocument expected = samples::compacted(document);
-        QStringList want;
-        for (const PersonRecord &p : expected.people()) {
-            if (p.name.isEmpty())
-                continue;
-            Contact c;
-            for (PersonField f : personFields)
-                c.field(f) = p.field(f);
-            for (const QString &a : p.aliases)
-                if (!a.isEmpty())
-                    c.aliases << a;
-            want << summary(c);
-        }
-        QCOMPARE(summaries(*read), want);
+        QCOMPARE(summaries(*read), summariesOf(samples::compacted(document)));
     }
 };
 
