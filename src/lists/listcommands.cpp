@@ -243,7 +243,9 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
         report.failure = listBytes.error();
         return outcome;
     }
-    if (const Status put = putFile(outcome.listPath, outcome.listPath, std::nullopt, *listBytes,
+    const Result<QString> listCanonical = canonicalTargetPath(outcome.listPath);
+    const QString listCanonicalPath = listCanonical ? *listCanonical : outcome.listPath;
+    if (const Status put = putFile(outcome.listPath, listCanonicalPath, std::nullopt, *listBytes,
                                    command, report.versionProblem);
         !put) {
         report.failure = put.error();
@@ -251,10 +253,8 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     }
     outcome.listCreated = true;
     report.stage = Report::Stage::Written;
-    const Result<QString> listCanonical = canonicalTargetPath(outcome.listPath);
-    report.changes.append(FileChange{outcome.listPath,
-                                     listCanonical ? *listCanonical : outcome.listPath,
-                                     std::nullopt, *listBytes});
+    report.changes.append(
+        FileChange{outcome.listPath, listCanonicalPath, std::nullopt, *listBytes});
 
     // The registry: a missing one is taken as empty slots and made; a full one is written
     // back as it is.
