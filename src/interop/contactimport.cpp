@@ -4,18 +4,11 @@
 #include "lists/textfold.h"
 #include "storage/codepage.h"
 #include "storage/listfile.h"
+#include "storage/messagetext.h"
 
 #include <algorithm>
 
 namespace {
-
-// A text in a message, in quotes, its line breaks shown as ↵ so that the message stays one line.
-QString quoted(QString text) {
-    text.replace(QLatin1String("\r\n"), QStringLiteral("\u21B5"));
-    text.replace(u'\n', u'\u21B5');
-    text.replace(u'\r', u'\u21B5');
-    return QStringLiteral("\u201C%1\u201D").arg(text);
-}
 
 bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n' || c == u'\u2028' || c == u'\u2029' || c == u'\u0085' ||

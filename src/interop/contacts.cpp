@@ -3,16 +3,13 @@
 
 #include "interop/csv.h"
 #include "interop/vcard.h"
+#include "storage/messagetext.h"
 #include "storage/safefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
 
 // Whether the bytes hold a character no text file holds: a NUL or another control character
 // than tab, line feed, form feed and carriage return.
@@ -38,16 +35,16 @@ int exportedPeople(const ListDocument &document) {
 Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &name) {
     if (bytes.size() > maxContactFileSize)
         return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
-                           .arg(shown(name))};
+                           .arg(shownPath(name))};
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body.remove(0, 3);
     if (body.trimmed().isEmpty())
-        return Failure{QStringLiteral("%1 is empty.").arg(shown(name))};
+        return Failure{QStringLiteral("%1 is empty.").arg(shownPath(name))};
     if (looksBinary(body))
         return Failure{QStringLiteral("%1 is not a text file (it holds binary data), so it is "
                                       "neither a vCard nor a CSV file.")
-                           .arg(shown(name))};
+                           .arg(shownPath(name))};
     if (vcard::looksLikeVCard(body))
         return vcard::parse(bytes, name);
     return csv::parse(bytes, name);
@@ -57,7 +54,7 @@ Result<ContactFile> readContactFile(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile() && info.size() > maxContactFileSize)
         return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
-                           .arg(shown(path))};
+                           .arg(shownPath(path))};
     const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return Failure{bytes.error()};

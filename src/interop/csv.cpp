@@ -2,6 +2,7 @@
 #include "interop/csv.h"
 
 #include "interop/textdecoding.h"
+#include "storage/messagetext.h"
 #include "storage/safefile.h"
 
 #include <QDir>
@@ -12,18 +13,6 @@
 namespace csv {
 
 namespace {
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
-// A text in a message, in quotes, its line breaks shown as ↵ so that the message stays one line.
-QString quoted(QString text) {
-    text.replace(QLatin1String("\r\n"), QStringLiteral("\u21B5"));
-    text.replace(u'\n', u'\u21B5');
-    text.replace(u'\r', u'\u21B5');
-    return QStringLiteral("\u201C%1\u201D").arg(text);
-}
 
 // Several values in one cell, as the address books join them.
 const QString valueJoiner = QStringLiteral(" ::: ");
@@ -240,9 +229,9 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     std::optional<QList<QStringList>> table = records(text, separator);
     if (!table)
         return Failure{
-            QStringLiteral("%1 is cut short: it ends inside a quoted cell.").arg(shown(name))};
+            QStringLiteral("%1 is cut short: it ends inside a quoted cell.").arg(shownPath(name))};
     if (table->isEmpty())
-        return Failure{QStringLiteral("%1 is empty.").arg(shown(name))};
+        return Failure{QStringLiteral("%1 is empty.").arg(shownPath(name))};
 
     const QStringList &head = table->first();
     QList<Column> columns;
@@ -257,7 +246,7 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     if (!anyKnown)
         return Failure{QStringLiteral("%1 is neither a vCard file nor a table of contacts: no "
                                       "column of its first line names a contact field.")
-                           .arg(shown(name))};
+                           .arg(shownPath(name))};
 
     ContactFile file;
     file.format = QStringLiteral("CSV");

@@ -3,6 +3,7 @@
 
 #include "interop/textdecoding.h"
 #include "storage/codepage.h"
+#include "storage/messagetext.h"
 #include "storage/safefile.h"
 
 #include <QDir>
@@ -17,18 +18,6 @@ namespace vcard {
 namespace {
 
 constexpr int foldWidth = 75; // octets per line, the line end not counted
-
-QString shown(const QString &path) {
-    return QDir::toNativeSeparators(path);
-}
-
-// A text in a message, in quotes, its line breaks shown as ↵ so that the message stays one line.
-QString quoted(QString text) {
-    text.replace(QLatin1String("\r\n"), QStringLiteral("\u21B5"));
-    text.replace(u'\n', u'\u21B5');
-    text.replace(u'\r', u'\u21B5');
-    return QStringLiteral("\u201C%1\u201D").arg(text);
-}
 
 // --- Writing ---
 
@@ -558,7 +547,7 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     if (!looksLikeVCard(bytes))
         return Failure{QStringLiteral("%1 is not a vCard file: it does not begin with "
                                       "BEGIN:VCARD.")
-                           .arg(shown(name))};
+                           .arg(shownPath(name))};
 
     ContactFile file;
     file.format = QStringLiteral("vCard");
@@ -716,11 +705,11 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     if (card)
         return Failure{QStringLiteral("%1 is cut short: card %2, begun on line %3, has no "
                                       "END:VCARD.")
-                           .arg(shown(name))
+                           .arg(shownPath(name))
                            .arg(card->number)
                            .arg(card->firstLine)};
     if (cards == 0)
-        return Failure{QStringLiteral("%1 holds no card.").arg(shown(name))};
+        return Failure{QStringLiteral("%1 holds no card.").arg(shownPath(name))};
     for (const QByteArray &kind : otherKinds) {
         const int count = otherCount.value(kind);
         file.remarks << QStringLiteral("%1 was not taken: a list has no place for it (%2).")

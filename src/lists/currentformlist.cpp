@@ -2,8 +2,8 @@
 #include "lists/currentformlist.h"
 
 #include "storage/listfile.h"
+#include "storage/messagetext.h"
 #include "storage/safefile.h"
-#include "storage/shownpath.h"
 
 Result<ListDocument> readCurrentFormList(const QString &path) {
     if (path.isEmpty())

@@ -6,8 +6,8 @@
 #include "storage/folderlock.h"
 #include "storage/listfile.h"
 #include "storage/littersweep.h"
+#include "storage/messagetext.h"
 #include "storage/safefile.h"
-#include "storage/shownpath.h"
 #include "storage/targetpath.h"
 #include "storage/versionstore.h"
 
@@ -138,10 +138,6 @@ Outcome runOnList(const QString &path, const QString &command,
     change(outcome);
     writeList(path, *bytes, outcome.document, report, peopleBefore);
     return outcome;
-}
-
-QString quoted(const QString &text) {
-    return QStringLiteral("\u201C%1\u201D").arg(text);
 }
 
 } // namespace

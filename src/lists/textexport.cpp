@@ -2,7 +2,7 @@
 #include "lists/textexport.h"
 
 #include "storage/codepage.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/folderlock.h"
 
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "storage/targetpath.h"
 
 #include <QDeadlineTimer>

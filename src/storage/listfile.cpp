@@ -3,8 +3,8 @@
 
 #include "storage/codepage.h"
 #include "storage/itemreader.h"
+#include "storage/messagetext.h"
 #include "storage/safefile.h"
-#include "storage/shownpath.h"
 
 #include <bitset>
 #include <charconv>

@@ -4,8 +4,8 @@
 #include "storage/codepage.h"
 #include "storage/itemreader.h"
 #include "storage/listfile.h"
+#include "storage/messagetext.h"
 #include "storage/safefile.h"
-#include "storage/shownpath.h"
 
 #include <QDir>
 #include <QFileInfo>

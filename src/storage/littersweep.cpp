@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/littersweep.h"
 
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 
 #include <QDir>
 #include <QFile>

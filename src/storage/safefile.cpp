@@ -3,7 +3,7 @@
 
 #include "storage/filedescriptor.h"
 
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 
 #include <QDir>
 #include <QFileInfo>

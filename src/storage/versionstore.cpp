@@ -5,7 +5,7 @@
 
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "storage/targetpath.h"
 
 #include <QCryptographicHash>

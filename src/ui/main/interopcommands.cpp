@@ -9,7 +9,7 @@
 #include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "storage/listfile.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
@@ -88,7 +88,7 @@ ImportOutcome importIntoList(const QString &listPath, const QString &contactPath
         return outcome;
     }
     const QString command =
-        QStringLiteral("Import \u201C%1\u201D").arg(QFileInfo(contactPath).fileName());
+        QStringLiteral("Import %1").arg(quoted(QFileInfo(contactPath).fileName()));
     listcommands::ListOutcome changed =
         listcommands::changeList(listPath, command, [&](ListDocument &document) {
             outcome.report = importContacts(document, *contacts);

@@ -4,7 +4,7 @@
 #include "lists/personops.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/statusbarmessages.h"

@@ -9,7 +9,7 @@
 #include "lists/listcommands.h"
 #include "lists/personops.h"
 #include "storage/listfile.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/renamewindow.h"
@@ -18,11 +18,6 @@
 #include <QLineEdit>
 
 namespace {
-
-// A name or alias in a message, so that blanks around it can be seen.
-QString quoted(const QString &text) {
-    return QStringLiteral("\u201C%1\u201D").arg(text);
-}
 
 // Why `text` cannot be stored, after `notDone` ("Not saved."); empty when it can.
 QString unstorableReason(const QString &text, const QString &what, const QString &notDone) {

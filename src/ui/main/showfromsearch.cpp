@@ -3,7 +3,7 @@
 // window, after a look at the list that shows whether they can succeed.
 
 #include "storage/listfile.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "ui/main/mainwindow.h"
 
 #include <QComboBox>
@@ -11,13 +11,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
-namespace {
-
-QString quoted(const QString &text) {
-    return QStringLiteral("\u201C%1\u201D").arg(text);
-}
-
-} // namespace
+namespace {} // namespace
 
 void Main::showFromSearch(const QString &list, const QString &name) {
     clearReport();

@@ -4,7 +4,7 @@
 // hold what this program left there; the list on show is then shown as it now is.
 
 #include "lists/currentformlist.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "storage/targetpath.h"
 #include "ui/main/mainwindow.h"
 

@@ -6,7 +6,7 @@
 #include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "storage/listregistry.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "storage/targetpath.h"
 #include "storage/versionstore.h"
 #include "ui/common/windowlook.h"

@@ -2,7 +2,7 @@
 #include "ui/tools/earlierversionswindow.h"
 
 #include "storage/listregistry.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 

@@ -3,7 +3,7 @@
 
 #include "lists/currentformlist.h"
 #include "lists/listfigures.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 

@@ -2,7 +2,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "lists/listcommands.h"
-#include "storage/shownpath.h"
+#include "storage/messagetext.h"
 #include "ui/common/windowlook.h"
 #include "ui/tools/listinfowindow.h"
 #include "ui/tools/searchwindow.h"
