@@ -102,6 +102,28 @@ void writeList(const QString &path, const QByteArray &before, const ListDocument
         report.changes.append(FileChange{path, canonicalPath, before, *after});
 }
 
+// The bytes of a file read under the lock of its folder, which is held while this lives.
+struct LockedRead {
+    FolderLock lock;
+    QByteArray bytes;
+};
+
+// Takes the lock of the file's folder and reads the file under it; on failure says why in
+// `report` and gives nothing.
+std::optional<LockedRead> lockAndRead(const QString &path, Report &report) {
+    Result<FolderLock> lock = FolderLock::lockFolderOf(path);
+    if (!lock) {
+        report.failure = lock.error();
+        return std::nullopt;
+    }
+    Result<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
+        report.failure = bytes.error();
+        return std::nullopt;
+    }
+    return LockedRead{std::move(*lock), std::move(*bytes)};
+}
+
 // Reads, changes and writes one list under its folder's lock.
 template <typename Outcome>
 Outcome runOnList(const QString &path, const QString &command,
@@ -114,17 +136,10 @@ Outcome runOnList(const QString &path, const QString &command,
         report.failure = readCurrentFormList(path).error();
         return outcome;
     }
-    Result<FolderLock> lock = FolderLock::lockFolderOf(path);
-    if (!lock) {
-        report.failure = lock.error();
+    const std::optional<LockedRead> bytes = lockAndRead(path, report);
+    if (!bytes)
         return outcome;
-    }
-    const Result<QByteArray> bytes = readWholeFile(path);
-    if (!bytes) {
-        report.failure = bytes.error();
-        return outcome;
-    }
-    Result<ListDocument> read = parseCurrentFormList(*bytes, path);
+    Result<ListDocument> read = parseCurrentFormList(bytes->bytes, path);
     if (!read) {
         report.failure = read.error();
         return outcome;
@@ -136,7 +151,7 @@ Outcome runOnList(const QString &path, const QString &command,
     for (int slot = 1; slot <= maxPeople; ++slot)
         peopleBefore += outcome.document.name(slot).isEmpty() ? 0 : 1;
     change(outcome);
-    writeList(path, *bytes, outcome.document, report, peopleBefore);
+    writeList(path, bytes->bytes, outcome.document, report, peopleBefore);
     return outcome;
 }
 
@@ -303,31 +318,23 @@ LoadOutcome readAndUpgrade(const QString &path) {
         return outcome;
     }
     // The upgrade reads the file again under the lock, in case another program changed it
-    // in between.
-    Result<FolderLock> lock = FolderLock::lockFolderOf(path);
-    if (!lock) {
-        report.stage = Report::Stage::NotWritten;
-        report.failure = lock.error();
+    // in between; what stops it then stops the upgrade.
+    report.stage = Report::Stage::NotWritten;
+    const std::optional<LockedRead> bytes = lockAndRead(path, report);
+    if (!bytes)
         return outcome;
-    }
-    const Result<QByteArray> bytes = readWholeFile(path);
-    if (!bytes) {
-        report.failure = bytes.error();
-        return outcome;
-    }
-    Result<DetectedList> again = parseListDetectingForm(*bytes, path);
+    Result<DetectedList> again = parseListDetectingForm(bytes->bytes, path);
     if (!again) {
         report.failure = again.error();
         return outcome;
     }
     outcome.form = again->form;
     outcome.document = std::move(again->document);
-    report.stage = Report::Stage::NotWritten;
     if (outcome.form == ListForm::Current) {
         report.stage = Report::Stage::Written;
         return outcome;
     }
-    writeList(path, *bytes, outcome.document, report);
+    writeList(path, bytes->bytes, outcome.document, report);
     return outcome;
 }
 
