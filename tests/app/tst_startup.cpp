@@ -76,7 +76,21 @@ void TestStartup::startsAndEnds() {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
+#if defined(__SANITIZE_ADDRESS__)
+    // Without a session bus the accessibility bridge has libdbus start one, forking the
+    // program while its font thread runs; AddressSanitizer's allocator is not safe across such
+    // a fork (the child can wait forever on a lock another thread held), where glibc's is.
+    // The sanitizer build therefore starts the program on an X server with a bus of its own.
+    if (platform == QLatin1String("xcb")) {
+        const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+        QVERIFY2(!session.isEmpty(), "dbus-run-session is needed (package dbus)");
+        program.start(session, {QStringLiteral("--"), QStringLiteral(NOMENKIN_PROGRAM)});
+    } else {
+        program.start(QStringLiteral(NOMENKIN_PROGRAM), {});
+    }
+#else
     program.start(QStringLiteral(NOMENKIN_PROGRAM), {});
+#endif
     QVERIFY2(program.waitForFinished(60000), "the program did not end");
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(program.readAllStandardError());
