@@ -28,17 +28,16 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
-    // The font configuration loads on a thread of its own while the main thread waits. With a
-    // display server, not beside QApplication: loading the platform plugin and asking the
-    // server for its screens then took about as much longer as the thread saved (measured);
-    // instead beside the accessibility bridge's connection to the session bus, which the first
-    // text of any window waits for. Drawing in memory there is neither, and QApplication is the
-    // only thing to load it beside.
+    // With a display server the font configuration loads on a thread of its own while the
+    // accessibility bridge connects to the session bus, which the first text of any window
+    // waits for; not beside QApplication, where loading the platform plugin and asking the
+    // server for its screens took about as much longer as the thread saved (measured).
+    // Drawing in memory there is nothing to wait for, and Qt loads it when the first font is
+    // asked for: a thread loading it beside QApplication slowed QApplication and the building
+    // of the window by more than it saved (measured: the first paint 1.6 ms later with it).
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool inMemory = platform.startsWith("offscreen") || platform.startsWith("minimal");
     FontConfigPreload fonts;
-    if (inMemory)
-        fonts.start();
     QApplication app(argc, argv);
     startupsteps::reached("application");
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
@@ -48,7 +47,7 @@ int main(int argc, char *argv[]) {
         fonts.start();
         QAccessible::isActive(); // connects the bridge, where the platform has one
     }
-    readProgramLogoAhead(); // meanwhile
+    readProgramLogoAhead(); // meanwhile, where the fonts load on their thread
     fonts.wait();           // before the first font is used
     installApplicationLook(app);
     startupsteps::reached("look");

@@ -56,6 +56,6 @@ QIcon programIcon();
 QPixmap programLogo();
 
 // Reads the logo ahead of the window that shows it: the next programLogo() hands over this
-// picture instead of reading its file. Start-up reads it while it waits for the font
-// configuration, which nothing else can do before a window is built.
+// picture instead of reading its file. On a display server start-up reads it while the font
+// configuration loads on its thread, which nothing else can do before a window is built.
 void readProgramLogoAhead();
