@@ -14,8 +14,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -107,6 +109,11 @@ private Q_SLOTS:
             const QPixmap logo = find<QLabel>(&main, "Picture1")->pixmap();
             QCOMPARE(logo.deviceIndependentSize(), QSizeF(126, 70));
             QCOMPARE(logo.devicePixelRatio(), expectedRatio() > 1 ? 2.0 : 1.0);
+            // Read from its raw copy, it is the picture its PNG decodes to, pixel for pixel.
+            const QImage png(expectedRatio() > 1 ? QStringLiteral(":/logo@2x.png")
+                                                 : QStringLiteral(":/logo.png"));
+            QVERIFY(!png.isNull());
+            QCOMPARE(logo.toImage(), QPixmap::fromImage(png).toImage());
         }
     }
 

@@ -498,6 +498,15 @@ private Q_SLOTS:
         QCOMPARE(disabled.size(), QSize(asked, asked));
         QVERIFY(disabled != drawn);
     }
+
+    // The logo is read from its raw copy: the picture its PNG decodes to, format and pixels.
+    void programLogoPicture() {
+        QVERIFY(QResource(QStringLiteral(":/logo.argb")).isValid());
+        QVERIFY(QResource(QStringLiteral(":/logo@2x.argb")).isValid());
+        const QImage png(QStringLiteral(":/logo.png"));
+        QVERIFY(!png.isNull());
+        QCOMPARE(programLogo().toImage(), QPixmap::fromImage(png).toImage());
+    }
 };
 
 QTEST_MAIN(TestInfoWindows)

@@ -76,8 +76,34 @@ QImage readPngImage(const QString &path) {
     return reader.read();
 }
 
-QPixmap readPng(const QString &path) {
-    return QPixmap::fromImage(readPngImage(path));
+// One of the pictures the build also stores as raw pixels (see tools/rawicon), which are only
+// copied where decoding the PNG is not; a null image when the copy is missing or does not read
+// as one.
+QImage readRawPicture(const QString &path) {
+    const QResource raw(path);
+    constexpr qsizetype header = 6 + 3 * sizeof(std::uint32_t);
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+        raw.size() < header || std::memcmp(raw.data(), "NKRAW\2", 6) != 0)
+        return {};
+    std::uint32_t fields[3];
+    std::memcpy(fields, raw.data() + 6, sizeof fields);
+    const auto [width, height, format] = fields;
+    constexpr std::uint32_t largest = 4096;
+    if (width == 0 || height == 0 || width > largest || height > largest ||
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        raw.size() != header + qsizetype(width) * height * 4)
+        return {};
+    QImage image(int(width), int(height), static_cast<QImage::Format>(format));
+    const qsizetype rowBytes = qsizetype(width) * 4;
+    for (int y = 0; y < int(height); ++y)
+        std::memcpy(image.scanLine(y), raw.data() + header + rowBytes * y, rowBytes);
+    return image;
+}
+
+// One of the program's pictures, as a pixmap made from its PNG would hold it.
+QImage readPicture(const QString &stem) {
+    QImage image = readRawPicture(QStringLiteral(":/%1.argb").arg(stem));
+    return image.isNull() ? readPngImage(QStringLiteral(":/%1.png").arg(stem)) : image;
 }
 
 // On a screen of higher density the picture drawn at twice the size, shown at the same
@@ -88,11 +114,11 @@ qreal logoRatio() {
 
 QImage readLogo() {
     if (logoRatio() > 1.0) {
-        QImage sharp = readPngImage(QStringLiteral(":/logo@2x.png"));
+        QImage sharp = readPicture(QStringLiteral("logo@2x"));
         sharp.setDevicePixelRatio(2.0);
         return sharp;
     }
-    return readPngImage(QStringLiteral(":/logo.png"));
+    return readPicture(QStringLiteral("logo"));
 }
 
 QImage &logoReadAhead() {
@@ -100,27 +126,10 @@ QImage &logoReadAhead() {
     return logo;
 }
 
-// One size of the program's icon. The build stores each size also as raw pixels (see
-// tools/rawicon), which are only copied: an X server is handed every size when a window is
-// first shown, and decoding all six PNGs took about 2 ms of start-up. The PNG when there is
-// no such copy or it does not read as one.
+// One size of the program's icon: an X server is handed every size when a window is first
+// shown, and decoding all six PNGs took about 2 ms of start-up.
 QPixmap readIcon(int size) {
-    const QResource raw(QStringLiteral(":/icons/nomenkin-%1.argb").arg(size));
-    constexpr qsizetype header = 6 + 2 * sizeof(std::uint32_t);
-    if (raw.isValid() && raw.compressionAlgorithm() == QResource::NoCompression &&
-        raw.size() >= header && std::memcmp(raw.data(), "NKRAW\1", 6) == 0) {
-        std::uint32_t dimensions[2];
-        std::memcpy(dimensions, raw.data() + 6, sizeof dimensions);
-        const qsizetype rowBytes = qsizetype(size) * 4;
-        if (dimensions[0] == std::uint32_t(size) && dimensions[1] == std::uint32_t(size) &&
-            raw.size() == header + rowBytes * size) {
-            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < size; ++y)
-                std::memcpy(image.scanLine(y), raw.data() + header + rowBytes * y, rowBytes);
-            return QPixmap::fromImage(std::move(image));
-        }
-    }
-    return readPng(QStringLiteral(":/icons/nomenkin-%1.png").arg(size));
+    return QPixmap::fromImage(readPicture(QStringLiteral("icons/nomenkin-%1").arg(size)));
 }
 
 // The program's icon drawn at several sizes, each file read only when a picture of about its
