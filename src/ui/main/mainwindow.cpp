@@ -7,6 +7,7 @@
 #include "storage/messagetext.h"
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/accessibility.h"
+#include "ui/common/editabledropdown.h"
 #include "ui/common/statusbarmessages.h"
 #include "ui/common/twips.h"
 #include "ui/common/wholetextdelegate.h"
@@ -57,22 +58,17 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 // An editable drop-down whose typed text is never changed: no completion, no insertion.
 QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &accessibleName, int left,
                         int top, int width, int height) {
-    auto *box = new QComboBox(parent);
+    auto *box = new EditableDropDown(parent);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessibleName);
-    // Placed first: a drop-down made editable before it has a size measures itself for one.
     twips::place(box, left, top, width, height);
-    box->setEditable(true);
     box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
     box->setDuplicatesEnabled(true);
     // Leaving the edit field would select an entry equal to the typed text and raise
     // `activated`, as if it had been picked: typing is never picking.
     QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setMaxVisibleItems(20);
-    // The list's rows are high enough for accented capitals and descenders.
-    box->setItemDelegate(new WholeTextDelegate(box));
     return box;
 }
 
