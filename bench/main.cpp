@@ -550,23 +550,25 @@ void registerRegistryBenchmarks(const RegistryWorkload &w) {
         });
 }
 
-// The programs started, in the order of the table: the program and its two yardsticks.
+// The programs started, in the order of the table: the program, its two yardsticks, and with
+// --startup-also=PATH another build of the program (an earlier commit's, say), measured in
+// the same rounds so that before and after are side by side.
 struct StartedProgram {
-    const char *name;
+    std::string name;
     std::string path;
     std::vector<std::string> arguments;
+    bool yardstick = false;
 };
-const StartedProgram startedPrograms[] = {
-    {"nomenkin", NOMENKIN_PROGRAM, {}},
-    {"bare Qt window", BARE_WINDOW_PROGRAM, {}},
-    {"bare Qt window + one label", BARE_WINDOW_PROGRAM, {"--label"}},
+std::vector<StartedProgram> startedPrograms = {
+    {"nomenkin", NOMENKIN_PROGRAM, {}, false},
+    {"bare Qt window", BARE_WINDOW_PROGRAM, {}, true},
+    {"bare Qt window + one label", BARE_WINDOW_PROGRAM, {"--label"}, true},
 };
-constexpr int startedCount = 3;
 
 struct StartupRow {
     std::string platform;
-    std::vector<double> paint[startedCount], exit[startedCount], rss[startedCount];
-    std::map<std::string, std::vector<double>> stepMs[startedCount];
+    std::vector<std::vector<double>> paint, exit, rss;
+    std::vector<std::map<std::string, std::vector<double>>> stepMs;
     std::string error;
 };
 
@@ -582,9 +584,14 @@ StartupRow measureStartup(const std::string &platform, const std::vector<std::st
                           int runs, const QString &folder) {
     StartupRow row;
     row.platform = platform;
+    const std::size_t started = startedPrograms.size();
+    row.paint.resize(started);
+    row.exit.resize(started);
+    row.rss.resize(started);
+    row.stepMs.resize(started);
     const std::string where = native(folder);
     for (int i = -1; i < runs && row.error.empty(); ++i) {
-        for (int k = 0; k < startedCount; ++k) {
+        for (std::size_t k = 0; k < started; ++k) {
             const StartedProgram &program = startedPrograms[k];
             startup::Run run;
             if (!startup::runOnce(program.path, program.arguments, where, env, run, row.error))
@@ -615,6 +622,8 @@ int main(int argc, char *argv[]) {
         const std::string arg = argv[i];
         if (arg.rfind("--startup-runs=", 0) == 0)
             startupRuns = std::atoi(arg.c_str() + 15);
+        else if (arg.rfind("--startup-also=", 0) == 0)
+            startedPrograms.push_back({"nomenkin at --startup-also", arg.substr(15), {}, false});
         else
             args.push_back(argv[i]);
     }
@@ -770,23 +779,32 @@ int main(int argc, char *argv[]) {
                 s.add({"failed", r.platform, r.error, "", ""});
                 continue;
             }
-            double paint[startedCount], rss[startedCount];
-            for (int k = 0; k < startedCount; ++k) {
+            const std::size_t started = startedPrograms.size();
+            std::vector<double> paint(started), rss(started);
+            for (std::size_t k = 0; k < started; ++k) {
                 paint[k] = startup::median(r.paint[k]);
                 rss[k] = startup::median(r.rss[k]);
                 s.add({startedPrograms[k].name, r.platform, formatFixed(paint[k], 1) + " ms",
                        formatFixed(startup::median(r.exit[k]), 1) + " ms",
                        formatFixed(rss[k], 1) + " MB"});
             }
-            for (int k = 1; k < startedCount; ++k)
-                s.add({std::string("nomenkin against ") + startedPrograms[k].name, r.platform,
-                       formatRatio(paint[0], paint[k]) + " x", "",
-                       formatSigned(rss[0] - rss[k], 1).append(" MB")});
+            for (std::size_t p = 0; p < started; ++p) {
+                if (startedPrograms[p].yardstick)
+                    continue;
+                for (std::size_t k = 0; k < started; ++k) {
+                    if (startedPrograms[k].yardstick)
+                        s.add({startedPrograms[p].name + " against " + startedPrograms[k].name,
+                               r.platform, formatRatio(paint[p], paint[k]) + " x", "",
+                               formatSigned(rss[p] - rss[k], 1).append(" MB")});
+                }
+            }
         }
         std::cout << "\nStart-up: median of " << startupRuns
                   << " runs each, from spawn; peak memory is max RSS from wait4 (this process: "
-                  << formatFixed(selfRssMb, 1) << " MB when they ran)\n\n"
-                  << s.str();
+                  << formatFixed(selfRssMb, 1) << " MB when they ran)";
+        if (startedPrograms.back().name == "nomenkin at --startup-also")
+            std::cout << "; --startup-also: " << startedPrograms.back().path;
+        std::cout << "\n\n" << s.str();
 
         std::vector<std::string> header{"start-up step by step", "platform"};
         for (const auto &step : startupSteps)
@@ -795,7 +813,7 @@ int main(int argc, char *argv[]) {
         for (const StartupRow &r : startupRows) {
             if (!r.error.empty())
                 continue;
-            for (int k = 0; k < startedCount; ++k) {
+            for (std::size_t k = 0; k < startedPrograms.size(); ++k) {
                 std::vector<std::string> cells{startedPrograms[k].name, r.platform};
                 for (const auto &step : startupSteps) {
                     const auto found = r.stepMs[k].find(step.first);
