@@ -611,7 +611,9 @@ StartupRow measureStartup(const std::string &platform, const std::vector<std::st
 } // namespace
 
 int main(int argc, char *argv[]) {
-    int startupRuns = 11;
+    // Starts of each program for start-up: with fewer, its medians move by several per cent
+    // from one run of the bench to the next.
+    int startupRuns = 41;
     std::vector<char *> args{argv[0]};
     std::string defaults[] = {"--benchmark_repetitions=5",
                               "--benchmark_enable_random_interleaving=true",
