@@ -614,6 +614,7 @@ int main(int argc, char *argv[]) {
     // Starts of each program for start-up: with fewer, its medians move by several per cent
     // from one run of the bench to the next.
     int startupRuns = 41;
+    std::string alsoStarted;
     std::vector<char *> args{argv[0]};
     std::string defaults[] = {"--benchmark_repetitions=5",
                               "--benchmark_enable_random_interleaving=true",
@@ -625,10 +626,12 @@ int main(int argc, char *argv[]) {
         if (arg.rfind("--startup-runs=", 0) == 0)
             startupRuns = std::atoi(arg.c_str() + 15);
         else if (arg.rfind("--startup-also=", 0) == 0)
-            startedPrograms.push_back({"nomenkin at --startup-also", arg.substr(15), {}, false});
+            alsoStarted = arg.substr(15);
         else
             args.push_back(argv[i]);
     }
+    if (!alsoStarted.empty())
+        startedPrograms.push_back({"nomenkin at --startup-also", alsoStarted, {}, false});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
@@ -804,8 +807,8 @@ int main(int argc, char *argv[]) {
         std::cout << "\nStart-up: median of " << startupRuns
                   << " runs each, from spawn; peak memory is max RSS from wait4 (this process: "
                   << formatFixed(selfRssMb, 1) << " MB when they ran)";
-        if (startedPrograms.back().name == "nomenkin at --startup-also")
-            std::cout << "; --startup-also: " << startedPrograms.back().path;
+        if (!alsoStarted.empty())
+            std::cout << "; --startup-also: " << alsoStarted;
         std::cout << "\n\n" << s.str();
 
         std::vector<std::string> header{"start-up step by step", "platform"};

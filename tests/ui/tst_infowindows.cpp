@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/rawpicture.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -506,6 +508,27 @@ private Q_SLOTS:
         const QImage png(QStringLiteral(":/logo.png"));
         QVERIFY(!png.isNull());
         QCOMPARE(programLogo().toImage(), QPixmap::fromImage(png).toImage());
+    }
+
+    // Each raw copy the build made reads back as its PNG's pixmap: the program falls back to
+    // the PNG where one does not, which no picture on screen would show.
+    void rawCopiesReadAsTheirPngs_data() {
+        QTest::addColumn<QString>("stem");
+        for (const char *stem :
+             {"logo", "logo@2x", "icons/nomenkin-16", "icons/nomenkin-32", "icons/nomenkin-48",
+              "icons/nomenkin-64", "icons/nomenkin-128", "icons/nomenkin-256"})
+            QTest::newRow(stem) << QString::fromLatin1(stem);
+    }
+    void rawCopiesReadAsTheirPngs() {
+        QFETCH(QString, stem);
+        QFile raw(QStringLiteral(":/%1.argb").arg(stem));
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QImage read = rawpicture::decode(raw.readAll());
+        QVERIFY(!read.isNull());
+        QImage png(QStringLiteral(":/%1.png").arg(stem));
+        QVERIFY(!png.isNull());
+        png.setDevicePixelRatio(1.0); // taken from "@2x" in the name; the program sets its own
+        QCOMPARE(read, QPixmap::fromImage(png).toImage());
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QCompleter>
 #include <QLineEdit>
 
+#include <limits>
+
 EditableDropDown::EditableDropDown(QWidget *parent)
     : QComboBox(parent) {
     // As setEditable(true) makes the field, less its list. A drop-down makes a completer over
@@ -16,6 +18,13 @@ EditableDropDown::EditableDropDown(QWidget *parent)
     field->setCompleter(new QCompleter(field));
     setLineEdit(field);
     setCompleter(nullptr);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    setInsertPolicy(QComboBox::NoInsert);
+    setDuplicatesEnabled(true);
+    // Leaving the edit field would select an entry equal to the typed text and raise
+    // `activated`, as if it had been picked: typing is never picking.
+    QObject::disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+    setMaxVisibleItems(20);
 }
 
 void EditableDropDown::showPopup() {

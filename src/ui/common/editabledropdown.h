@@ -3,11 +3,14 @@
 
 #include <QComboBox>
 
-// An editable drop-down whose list is made ready when it first opens. QComboBox::setEditable
-// builds the list's popup, its view and a completer at once, a sixth of building the main
-// window, for lists nobody has opened at start-up. This drop-down takes its edit field
-// directly, without completion; before its list first shows, the list gets rows that draw
-// every entry whole (WholeTextDelegate).
+// An editable drop-down whose typed text is never changed: no completion, no insertion, no
+// length limit, and leaving the field picks nothing; its list shows 20 entries, duplicates
+// among them, in rows that draw every entry whole (WholeTextDelegate).
+//
+// Its list is made ready when it first opens. QComboBox::setEditable builds the list's
+// popup, its view and a completer at once, a sixth of building the main window, for lists
+// nobody has opened at start-up; this drop-down takes its edit field directly and gives the
+// list its rows before it first shows.
 class EditableDropDown : public QComboBox {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/windowlook.h"
 
+#include "ui/common/rawpicture.h"
 #include "ui/common/twips.h"
 
 #include <QApplication>
@@ -19,8 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 void setupSecondaryWindow(QWidget *window, const SecondaryWindowLook &look) {
@@ -76,28 +75,13 @@ QImage readPngImage(const QString &path) {
     return reader.read();
 }
 
-// One of the pictures the build also stores as raw pixels (see tools/rawicon), which are only
-// copied where decoding the PNG is not; a null image when the copy is missing or does not read
-// as one.
+// A picture's raw copy in the resources (see rawpicture.h); a null image when it is missing or
+// does not read as one.
 QImage readRawPicture(const QString &path) {
     const QResource raw(path);
-    constexpr qsizetype header = 6 + 3 * sizeof(std::uint32_t);
-    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
-        raw.size() < header || std::memcmp(raw.data(), "NKRAW\2", 6) != 0)
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    std::uint32_t fields[3];
-    std::memcpy(fields, raw.data() + 6, sizeof fields);
-    const auto [width, height, format] = fields;
-    constexpr std::uint32_t largest = 4096;
-    if (width == 0 || height == 0 || width > largest || height > largest ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        raw.size() != header + qsizetype(width) * height * 4)
-        return {};
-    QImage image(int(width), int(height), static_cast<QImage::Format>(format));
-    const qsizetype rowBytes = qsizetype(width) * 4;
-    for (int y = 0; y < int(height); ++y)
-        std::memcpy(image.scanLine(y), raw.data() + header + rowBytes * y, rowBytes);
-    return image;
+    return rawpicture::decode(QByteArrayView(raw.data(), raw.size()));
 }
 
 // One of the program's pictures, as a pixmap made from its PNG would hold it.

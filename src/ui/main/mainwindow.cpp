@@ -55,20 +55,12 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     return button;
 }
 
-// An editable drop-down whose typed text is never changed: no completion, no insertion.
 QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &accessibleName, int left,
                         int top, int width, int height) {
     auto *box = new EditableDropDown(parent);
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessibleName);
     twips::place(box, left, top, width, height);
-    box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setDuplicatesEnabled(true);
-    // Leaving the edit field would select an entry equal to the typed text and raise
-    // `activated`, as if it had been picked: typing is never picking.
-    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
-    box->setMaxVisibleItems(20);
     return box;
 }
 
