@@ -17,9 +17,47 @@ namespace {
 // Several values in one cell, as the address books join them.
 const QString valueJoiner = QStringLiteral(" ::: ");
 
+// --- Spreadsheet formulas ---
+
+// A spreadsheet takes a cell that begins with one of these for a formula (or, a tab or a
+// carriage return first, strips them and looks again).
+bool startsLikeAFormula(QStringView cell) {
+    if (cell.isEmpty())
+        return false;
+    const QChar c = cell.front();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// A number or a phone number ("-3", "+44 113 496 0000"), which a spreadsheet reads as a value
+// whatever its first character.
+bool isNumberLike(QStringView cell) {
+    bool digit = false;
+    for (QChar c : cell) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            digit = true;
+        else if (!(c == u' ' || c == u'+' || c == u'-' || c == u'(' || c == u')' || c == u'.' ||
+                   c == u'/'))
+            return false;
+    }
+    return digit;
+}
+
+// Whether the cell is written with a leading apostrophe, so that a spreadsheet shows it as
+// text: one that looks like a formula and is no number, and one that already begins with
+// apostrophes before any of those characters (a spreadsheet would hide its own apostrophe), so
+// that reading takes exactly one apostrophe away again whatever the texts.
+bool needsFormulaGuard(QStringView cell) {
+    qsizetype i = 0;
+    while (i < cell.size() && cell.at(i) == u'\'')
+        ++i;
+    const QStringView rest = cell.mid(i);
+    return startsLikeAFormula(rest) && (i > 0 || !isNumberLike(rest));
+}
+
 // --- Writing ---
 
-void appendCell(QString &out, const QString &cell) {
+void appendCell(QString &out, const QString &text) {
+    const QString cell = needsFormulaGuard(text) ? u'\'' + text : text;
     const bool needsQuotes = cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\r') ||
                              cell.contains(u'\n') || cell.contains(u';') ||
                              (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()));
@@ -118,6 +156,14 @@ Column columnFor(const QString &header) {
     return {};
 }
 
+// A cell as it was before writing guarded it against spreadsheets: exactly one leading
+// apostrophe goes where writing would have added it.
+QString unguarded(QString cell) {
+    if (cell.startsWith(u'\'') && needsFormulaGuard(QStringView(cell).mid(1)))
+        cell.remove(0, 1);
+    return cell;
+}
+
 // The records of the table. Fails (gives nothing) when the bytes end inside a quoted cell.
 std::optional<QList<QStringList>> records(const QString &text, QChar separator) {
     QList<QStringList> rows;
@@ -145,13 +191,13 @@ std::optional<QList<QStringList>> records(const QString &text, QChar separator) 
             inQuotes = true;
             rowHasText = true;
         } else if (c == separator) {
-            row << cell;
+            row << unguarded(cell);
             cell.clear();
             rowHasText = true;
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
                 ++i;
-            row << cell;
+            row << unguarded(cell);
             cell.clear();
             if (rowHasText || !row.first().isEmpty())
                 rows << row;
@@ -165,7 +211,7 @@ std::optional<QList<QStringList>> records(const QString &text, QChar separator) 
     if (inQuotes)
         return std::nullopt;
     if (rowHasText || !cell.isEmpty()) {
-        row << cell;
+        row << unguarded(cell);
         rows << row;
     }
     return rows;

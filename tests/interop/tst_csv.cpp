@@ -60,6 +60,44 @@ private Q_SLOTS:
         QVERIFY2(row.startsWith("X," + cell + ",,"), row.left(40).constData());
     }
 
+    // A text a spreadsheet would take for a formula is written after an apostrophe, numbers and
+    // phone numbers as they are; each reads back as the very text written.
+    void formulasWrittenAsText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("equals") << "=HYPERLINK(1)" << QByteArray("'=HYPERLINK(1)");
+        QTest::newRow("plus, a word") << "+ask" << QByteArray("'+ask");
+        QTest::newRow("minus, a word") << "-x" << QByteArray("'-x");
+        QTest::newRow("at") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+        QTest::newRow("tab first") << "\tx" << QByteArray("'\tx");
+        QTest::newRow("carriage return first") << "\rx" << QByteArray("\"'\rx\"");
+        QTest::newRow("phone number") << "+44 113 496 0000" << QByteArray("+44 113 496 0000");
+        QTest::newRow("negative number") << "-3" << QByteArray("-3");
+        QTest::newRow("phone with brackets and slash")
+            << "+1 (555) 010-0000/12" << QByteArray("+1 (555) 010-0000/12");
+        QTest::newRow("signs without a digit") << "+-" << QByteArray("'+-");
+        QTest::newRow("apostrophe before a sign") << "'-3" << QByteArray("''-3");
+        QTest::newRow("apostrophes before a formula") << "''=1" << QByteArray("'''=1");
+        QTest::newRow("apostrophe before a letter") << "'tis" << QByteArray("'tis");
+        QTest::newRow("sign inside") << "a=b" << QByteArray("a=b");
+    }
+    void formulasWrittenAsText() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, cell);
+        ListDocument d;
+        d.edit(1).name = QStringLiteral("X");
+        d.edit(1).description = text;
+        d.edit(1).alias(1) = text;
+        const QByteArray bytes = csv::write(d);
+        const QByteArray row = bytes.mid(bytes.indexOf("\r\n") + 2);
+        QVERIFY2(row.startsWith("X,,,,,," + cell + ",," + cell + ","), row.left(60).constData());
+        const Result<ContactFile> read = csv::parse(bytes, QStringLiteral("f.csv"));
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->contacts.size(), std::size_t(1));
+        QCOMPARE(read->contacts.front().field(PersonField::Description), text);
+        QCOMPARE(read->contacts.front().aliases, QStringList{text});
+    }
+
     void innerQuotesDoubled() {
         // A list never holds a double quote; a table written from other texts doubles them.
         const Result<ContactFile> read =
