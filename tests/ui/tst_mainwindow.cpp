@@ -437,11 +437,26 @@ private Q_SLOTS:
         QVERIFY2(statusText(w).contains(QStringLiteral("Loaded")), qPrintable(statusText(w)));
     }
 
+    // Blanks around a name are part of it, as a stored file may be named so.
+    void addListKeepsBlanksAroundTheName() {
+        WorkingFolder folder;
+        Main w;
+        typeInto(&w, "txtList", QStringLiteral(" family "));
+        click(&w, "cmdAddList");
+        QVERIFY2(QFileInfo::exists(QStringLiteral(" family .lst")), qPrintable(statusText(w)));
+        QCOMPARE(readBytes(registryFileName),
+                 "\" family \"\r\n" + QByteArray("\"\"\r\n").repeated(99));
+    }
+
     void addListRefusals_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty name") << ""
                                     << "Type the new list's name";
+        QTest::newRow("blanks only") << "   "
+                                     << "Type the new list's name";
+        QTest::newRow("a tab and a blank") << "\t "
+                                           << "Type the new list's name";
         QTest::newRow("existing list") << "family"
                                        << "already exists";
         QTest::newRow("double quote") << "my \"best\""

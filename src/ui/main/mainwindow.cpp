@@ -590,7 +590,9 @@ int Main::showList(const ListDocument &document, const QString &keepName) {
 void Main::addList() {
     clearReport();
     const QString name = listPath();
-    if (name.isEmpty()) {
+    // A name of blanks alone names nothing; blanks around a name are kept, as a stored file may
+    // be named so.
+    if (name.trimmed().isEmpty()) {
         tell(QStringLiteral(
             "Type the new list's name into List (without .lst), then press Add List."));
         return;
