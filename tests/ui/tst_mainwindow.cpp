@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 using namespace testfiles;
@@ -253,6 +254,34 @@ private Q_SLOTS:
             fileItems << a->objectName();
         // The contact exports and the import stand before Quit.
         QCOMPARE(fileItems, (QStringList{"A4", "A2", "A5", "A6", "A7", "A8", "A3"}));
+    }
+
+    // A list whose file name is Windows-1252, not UTF-8, shows by its reading with a mark, and
+    // Load List renames it to that reading first and says so; nothing else in the folder moves.
+    void aListNamedInWindows1252IsShownRenamedAndLoaded() {
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("made.lst"), personDocument()));
+        QCOMPARE(::rename("made.lst", "Fr\xE4ulein.lst"), 0);
+        writeBytes(QStringLiteral("family.lst"), "x");
+        const QByteArray list = *serialiseListDocument(personDocument(), {});
+        Main w;
+        w.show();
+        auto *files = find<QListWidget>(&w, "File1");
+        QCOMPARE(files->count(), 2);
+        QCOMPARE(files->item(0)->text(), QStringLiteral("family.lst"));
+        QCOMPARE(files->item(1)->text(), QStringLiteral("Fr\u00E4ulein.lst (name not UTF-8)"));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(files->item(1)).center());
+        QCOMPARE(text(w, "txtList"), QStringLiteral("Fr\u00E4ulein.lst"));
+        click(&w, "cmdLoadList");
+        QCOMPARE(statusText(w), QStringLiteral("Renamed \u201CFr\\xE4ulein.lst\u201D to "
+                                               "\u201CFr\u00E4ulein.lst\u201D: its name was not "
+                                               "UTF-8. Loaded Fr\u00E4ulein.lst (2 people)."));
+        QCOMPARE(entries(w, "cmbName"), (QStringList{"Ann", "Bob"}));
+        QCOMPARE(readBytes(QStringLiteral("Fr\u00E4ulein.lst")), list);
+        QCOMPARE(folderEntries(folder.path()), (QStringList{"Fr\u00E4ulein.lst", "family.lst"}));
+        QCOMPARE(files->count(), 2);
+        QCOMPARE(files->item(1)->text(), QStringLiteral("Fr\u00E4ulein.lst"));
     }
 
     void selectingAFileOnlySetsTheListBox() {
