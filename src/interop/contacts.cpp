@@ -9,10 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// Whether the bytes hold a character no text file holds: a NUL or another control character
-// than tab, line feed, form feed and carriage return.
 bool looksBinary(const QByteArray &bytes) {
     for (char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
@@ -21,8 +17,6 @@ bool looksBinary(const QByteArray &bytes) {
     }
     return false;
 }
-
-} // namespace
 
 int exportedPeople(const ListDocument &document) {
     int people = 0;

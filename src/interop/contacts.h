@@ -34,6 +34,10 @@ struct ContactFile {
 // A contact file larger than this is refused unread.
 inline constexpr qint64 maxContactFileSize = qint64(64) * 1024 * 1024;
 
+// Whether the bytes hold a character no text file holds: a NUL or another control character
+// than tab, line feed, form feed and carriage return.
+bool looksBinary(const QByteArray &bytes);
+
 // The people a list export holds: the slots with a name, in slot order.
 int exportedPeople(const ListDocument &document);
 
