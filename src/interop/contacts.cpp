@@ -44,12 +44,16 @@ Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &nam
     return csv::parse(bytes, name);
 }
 
-Result<ContactFile> readContactFile(const QString &path) {
+Result<QByteArray> readContactBytes(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile() && info.size() > maxContactFileSize)
         return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
                            .arg(shownPath(path))};
-    const Result<QByteArray> bytes = readWholeFile(path);
+    return readWholeFile(path);
+}
+
+Result<ContactFile> readContactFile(const QString &path) {
+    const Result<QByteArray> bytes = readContactBytes(path);
     if (!bytes)
         return Failure{bytes.error()};
     return parseContactFile(*bytes, path);

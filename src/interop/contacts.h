@@ -41,6 +41,10 @@ bool looksBinary(const QByteArray &bytes);
 // The people a list export holds: the slots with a name, in slot order.
 int exportedPeople(const ListDocument &document);
 
+// The bytes of the contact file at `path`, or why not: missing, unreadable, larger than
+// maxContactFileSize.
+Result<QByteArray> readContactBytes(const QString &path);
+
 // Reads the vCard or CSV file at `path` whole and gives its contacts, or why it cannot: the
 // file is missing, empty, binary, cut short, larger than maxContactFileSize or neither format.
 Result<ContactFile> readContactFile(const QString &path);

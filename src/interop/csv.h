@@ -41,6 +41,12 @@ struct ColumnChoice {
     friend bool operator==(const ColumnChoice &, const ColumnChoice &) = default;
 };
 
+// The columns of a table as the user chose them.
+struct TableColumns {
+    QList<ColumnChoice> columns;
+    bool firstLineNamesColumns = false;
+};
+
 // A table whose first line names no contact field, as far as choosing its columns needs it.
 struct UnnamedTable {
     QList<QStringList> firstValues; // each column's first values, from the first line on

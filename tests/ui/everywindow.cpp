@@ -23,7 +23,8 @@ struct Opener {
 };
 
 // The New Version notice has no opener of its own: loading an old list shows it; the import
-// report shows after File > Import.
+// report shows after File > Import, the choice of columns after the import of a table whose
+// first line names no field.
 const Opener openers[] = {
     {"frmRenameName", nullptr, "cmdRenameName"},
     {"frmRenameAlias", nullptr, "cmdRenameAlias"},
@@ -31,6 +32,7 @@ const Opener openers[] = {
     {"frmListInfo", "D3", nullptr},
     {"frmEarlierVersions", "mnuEarlierVersions", nullptr},
     {"frmImportReport", nullptr, nullptr},
+    {"frmImportColumns", nullptr, nullptr},
     {"frmEditColors", "B2", nullptr},
     {"frmHelp", "C2", nullptr},
     {"frmNotes", "C4", nullptr},
@@ -72,6 +74,28 @@ void importTwoCards(Main &main) {
     filedialogs::setOpenAsker({});
 }
 
+// File > Import of a table whose first line names no field, into the list on show (a new one
+// when none is): the choice of its columns opens.
+void importUnnamedTable(Main &main) {
+    auto *list = main.findChild<QLineEdit *>(QStringLiteral("txtList"));
+    if (list->text().isEmpty()) {
+        if (!writeListFile(QStringLiteral("imported.lst"), newListDocument()))
+            return;
+        list->setText(QStringLiteral("imported.lst"));
+    }
+    testfiles::writeBytes(QStringLiteral("table.csv"),
+                          "\xc3\x89"
+                          "lodie \xc3\x9c"
+                          "nal,elodie@example.org,+33 1 23 45 67 89,"
+                          "a description that runs on for a good while,Lyon\r\n"
+                          "Gjyqi \xc3\x87"
+                          "elik,gigi@example.org,555 0100,,Tirana\r\n");
+    filedialogs::setOpenAsker(
+        [](const filedialogs::Request &) { return QStringLiteral("table.csv"); });
+    triggerMenu(&main, "A8");
+    filedialogs::setOpenAsker({});
+}
+
 } // namespace
 
 QStringList everyWindow() {
@@ -99,6 +123,8 @@ QWidget *openFromMain(Main &main, const QString &windowName) {
             click(&main, o.button);
         else if (windowName == QLatin1String("frmImportReport"))
             importTwoCards(main);
+        else if (windowName == QLatin1String("frmImportColumns"))
+            importUnnamedTable(main);
         else
             loadOldList(main);
         QWidget *window = topLevel(o.window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "interop/csv.h"
 #include "lists/commandhistory.h"
 #include "lists/listcommands.h"
 #include "storage/listdocument.h"
@@ -138,6 +139,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Import of `source` into `list`, with the columns of a table chosen, or asking for them.
+    void importFrom(const QString &list, const QString &source,
+                    const std::optional<csv::TableColumns> &columns);
     void buildControls();
     void buildMenus();
     void setFocusOrder();
