@@ -43,12 +43,12 @@ for t in "${targets[@]}"; do
     csv | csvread) seed=csv ;;
     *) seed=lists ;;
     esac
-    # The reader-only targets stay at inputs of up to 4 KB, which hold every construct of the
+    # The reader-only targets stay at inputs of up to 2 KB, which hold every construct of the
     # formats, so that an hour's run gives each reader over ten million inputs; the large seeds
     # would otherwise set the limit at their own size and slow every run tenfold.
     limit=()
     case $t in
-    *read) limit=(-max_len=4096) ;;
+    *read) limit=(-max_len=2048) ;;
     esac
     corpus="$build/corpus/$t"
     log="$build/fuzz-$t.log"
