@@ -33,16 +33,23 @@ Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDat
 
 ExportOutcome exportPdf(const QString &listPath, const QString &target, const QDate &date,
                         const QPageSize &size) {
+    const Result<ListDocument> read = readCurrentFormList(listPath);
+    if (!read) {
+        ExportOutcome outcome;
+        outcome.report.command = QStringLiteral("Export as PDF");
+        outcome.report.failure = read.error();
+        return outcome;
+    }
+    return writePdf(*read, listprint::listTitle(listPath), target, date, size);
+}
+
+ExportOutcome writePdf(const ListDocument &document, const QString &title, const QString &target,
+                       const QDate &date, const QPageSize &size) {
     ExportOutcome outcome;
     listcommands::Report &report = outcome.report;
     report.command = QStringLiteral("Export as PDF");
-    const Result<ListDocument> read = readCurrentFormList(listPath);
-    if (!read) {
-        report.failure = read.error();
-        return outcome;
-    }
     report.stage = listcommands::Report::Stage::NotWritten;
-    const Result<Pdf> pdf = pdfOf(*read, listprint::listTitle(listPath), date, size);
+    const Result<Pdf> pdf = pdfOf(document, title, date, size);
     if (!pdf) {
         report.failure = pdf.error();
         return outcome;

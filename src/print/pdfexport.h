@@ -33,5 +33,8 @@ struct ExportOutcome {
 };
 ExportOutcome exportPdf(const QString &listPath, const QString &target, const QDate &date,
                         const QPageSize &size);
+// The same for a list already read, under the name `title`.
+ExportOutcome writePdf(const ListDocument &document, const QString &title, const QString &target,
+                       const QDate &date, const QPageSize &size);
 
 } // namespace pdfexport
