@@ -2,7 +2,9 @@
 #include "ui/duplicates/duplicateswindow.h"
 
 #include "storage/messagetext.h"
+#include "ui/common/fittedlabel.h"
 #include "ui/common/twips.h"
+#include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 
 #include <QHBoxLayout>
@@ -16,23 +18,32 @@ DuplicatesWindow::DuplicatesWindow(QWidget *parent)
     setupSecondaryWindow(
         this, {"frmDuplicates", QStringLiteral("Find Duplicates"), 3000, 2700, 7200, 4200, true});
 
-    m_lblSummary = new QLabel(this);
+    setAccessibleDescription(QStringLiteral(
+        "The pairs of people of the current list who are probably one, nearest first"));
+    m_lblSummary = new FittedLabel(this);
     m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    m_lblSummary->setWordWrap(true);
+    m_lblSummary->setAccessibleDescription(QStringLiteral("How many pairs were found, and where"));
     m_lstDuplicates = new QListWidget(this);
     m_lstDuplicates->setObjectName(QStringLiteral("lstDuplicates"));
     m_lstDuplicates->setAccessibleName(QStringLiteral("Pairs that may be one person"));
     m_lstDuplicates->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstDuplicates->setWordWrap(true);
+    m_lstDuplicates->setAccessibleDescription(
+        QStringLiteral("Each pair with the reasons they may be one person; pick one to merge"));
+    // A line wider than the list is shortened, the whole of it in its tooltip; the window
+    // can be made wider.
+    m_lstDuplicates->setItemDelegate(new WholeTextDelegate(m_lstDuplicates));
     m_lblSummary->setBuddy(m_lstDuplicates);
 
     m_cmdMerge = new QPushButton(QStringLiteral("Merge\u2026"), this);
     m_cmdMerge->setObjectName(QStringLiteral("cmdMerge"));
     m_cmdMerge->setAutoDefault(false);
     m_cmdMerge->setEnabled(false);
+    m_cmdMerge->setAccessibleDescription(
+        QStringLiteral("Shows the pair picked side by side, to make one person of them"));
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setAutoDefault(false);
+    close->setAccessibleDescription(QStringLiteral("Closes this window"));
 
     connect(m_lstDuplicates, &QListWidget::currentRowChanged, this,
             [this](int row) { m_cmdMerge->setEnabled(row >= 0 && row < m_pairs.size()); });

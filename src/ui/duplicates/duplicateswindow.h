@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-class QLabel;
+class FittedLabel;
 class QListWidget;
 class QPushButton;
 
@@ -34,7 +34,7 @@ Q_SIGNALS:
 private:
     void requestMerge();
 
-    QLabel *m_lblSummary = nullptr;
+    FittedLabel *m_lblSummary = nullptr;
     QListWidget *m_lstDuplicates = nullptr;
     QPushButton *m_cmdMerge = nullptr;
     QString m_listPath;

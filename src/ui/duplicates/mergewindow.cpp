@@ -4,7 +4,6 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,6 +51,8 @@ MergeWindow::MergeWindow(QWidget *parent)
     : QWidget(parent) {
     setupSecondaryWindow(
         this, {"frmMerge", QStringLiteral("Merge People"), 2400, 2100, 9600, 5400, true});
+    setAccessibleDescription(
+        QStringLiteral("Two people side by side, field by field, and the one person they become"));
 
     auto *grid = new QGridLayout;
     m_lblFirst = new QLabel(this);
@@ -64,6 +65,10 @@ MergeWindow::MergeWindow(QWidget *parent)
     bold.setBold(true);
     for (QLabel *heading : {m_lblFirst, m_lblSecond, mergedHeading})
         heading->setFont(bold);
+    m_lblFirst->setAccessibleDescription(QStringLiteral("Heading of the first person's column"));
+    m_lblSecond->setAccessibleDescription(QStringLiteral("Heading of the second person's column"));
+    mergedHeading->setAccessibleDescription(
+        QStringLiteral("Heading of the column of what the merged person will hold"));
     grid->addWidget(m_lblFirst, 0, 1);
     grid->addWidget(m_lblSecond, 0, 2);
     grid->addWidget(mergedHeading, 0, 3);
@@ -75,6 +80,7 @@ MergeWindow::MergeWindow(QWidget *parent)
         FieldRow &r = m_rows[i];
         auto *caption = new QLabel(QLatin1String(fieldCaptions[i]), this);
         caption->setObjectName(QStringLiteral("lblField") + key);
+        caption->setAccessibleDescription(QStringLiteral("Heading of the row"));
         grid->addWidget(caption, row, 0, Qt::AlignTop);
         // Each side's text as a label, or as a choice where both hold different texts.
         r.firstText = textLabel(this, QStringLiteral("lblFirst") + key);
@@ -83,9 +89,10 @@ MergeWindow::MergeWindow(QWidget *parent)
         r.optFirst->setObjectName(QStringLiteral("optFirst") + key);
         r.optSecond = new QRadioButton(this);
         r.optSecond->setObjectName(QStringLiteral("optSecond") + key);
-        r.group = new QButtonGroup(this);
-        r.group->addButton(r.optFirst);
-        r.group->addButton(r.optSecond);
+        // The two choices exclude each other by hand: in a group of auto-exclusive buttons
+        // the keyboard's Tab reaches only the checked one.
+        for (QRadioButton *option : {r.optFirst, r.optSecond})
+            option->setAutoExclusive(false);
         auto *firstCell = new QHBoxLayout;
         firstCell->addWidget(r.optFirst, 0, Qt::AlignTop);
         firstCell->addWidget(r.firstText, 1);
@@ -96,17 +103,40 @@ MergeWindow::MergeWindow(QWidget *parent)
         grid->addLayout(secondCell, row, 2);
         r.merged = textLabel(this, QStringLiteral("lblMerged") + key);
         grid->addWidget(r.merged, row, 3);
-        r.optFirst->setAccessibleName(QStringLiteral("%1 of the first").arg(caption->text()));
-        r.optSecond->setAccessibleName(QStringLiteral("%1 of the second").arg(caption->text()));
-        connect(r.group, &QButtonGroup::buttonToggled, this, [this] { showMerged(); });
+        const QString lower = caption->text().toLower();
+        r.optFirst->setAccessibleName(QStringLiteral("The first's %1").arg(lower));
+        r.optFirst->setAccessibleDescription(
+            QStringLiteral("Keeps the first person's %1").arg(lower));
+        r.optSecond->setAccessibleName(QStringLiteral("The second's %1").arg(lower));
+        r.optSecond->setAccessibleDescription(
+            QStringLiteral("Takes the second person's %1").arg(lower));
+        r.firstText->setAccessibleDescription(QStringLiteral("The first person's %1").arg(lower));
+        r.secondText->setAccessibleDescription(QStringLiteral("The second person's %1").arg(lower));
+        r.merged->setAccessibleDescription(
+            QStringLiteral("The %1 the merged person will hold").arg(lower));
+        for (auto [option, other] :
+             {std::pair{r.optFirst, r.optSecond}, std::pair{r.optSecond, r.optFirst}}) {
+            connect(option, &QRadioButton::toggled, this, [this, option, other](bool checked) {
+                if (checked)
+                    other->setChecked(false);
+                else if (!other->isChecked())
+                    option->setChecked(true); // one of the two stays chosen
+                showMerged();
+            });
+        }
     }
     const int aliasRow = personFieldCount + 1;
     auto *aliasCaption = new QLabel(QStringLiteral("Aliases"), this);
     aliasCaption->setObjectName(QStringLiteral("lblFieldAliases"));
+    aliasCaption->setAccessibleDescription(QStringLiteral("Heading of the row"));
     grid->addWidget(aliasCaption, aliasRow, 0, Qt::AlignTop);
     m_firstAliases = textLabel(this, QStringLiteral("lblFirstAliases"));
     m_secondAliases = textLabel(this, QStringLiteral("lblSecondAliases"));
     m_mergedAliases = textLabel(this, QStringLiteral("lblMergedAliases"));
+    m_firstAliases->setAccessibleDescription(QStringLiteral("The first person's aliases"));
+    m_secondAliases->setAccessibleDescription(QStringLiteral("The second person's aliases"));
+    m_mergedAliases->setAccessibleDescription(
+        QStringLiteral("The aliases the merged person will hold, in their slots' order"));
     grid->addWidget(m_firstAliases, aliasRow, 1);
     grid->addWidget(m_secondAliases, aliasRow, 2);
     grid->addWidget(m_mergedAliases, aliasRow, 3);
@@ -117,9 +147,12 @@ MergeWindow::MergeWindow(QWidget *parent)
     auto *ok = new QPushButton(QStringLiteral("Merge"), this);
     ok->setObjectName(QStringLiteral("cmdMergeOk"));
     ok->setAutoDefault(false);
+    ok->setAccessibleDescription(QStringLiteral(
+        "Makes one person of the two in the first one's slot and empties the other slot"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setAutoDefault(false);
+    cancel->setAccessibleDescription(QStringLiteral("Closes this window without merging"));
     connect(ok, &QPushButton::clicked, this, [this] {
         Q_EMIT mergeChosen(m_listPath, m_firstSlot, m_secondSlot, m_first, m_second, choices());
     });
@@ -154,10 +187,28 @@ void MergeWindow::showPeople(const QString &listPath, int firstSlot, const Perso
         r.optFirst->setVisible(choice);
         r.optSecond->setVisible(choice);
         r.optFirst->setChecked(true);
+        r.optSecond->setChecked(false);
     }
     m_firstAliases->setText(aliasesText(aliasesOf(first)));
     m_secondAliases->setText(aliasesText(aliasesOf(second)));
     showMerged();
+}
+
+void MergeWindow::nameTexts() {
+    auto name = [](QLabel *label, const QString &what) {
+        label->setAccessibleName(QStringLiteral("%1: %2").arg(
+            what, label->text().isEmpty() ? QStringLiteral("empty") : label->text()));
+    };
+    for (const PersonField field : personFields) {
+        const FieldRow &r = m_rows[static_cast<std::size_t>(field)];
+        const QString caption = QLatin1String(fieldCaptions[static_cast<std::size_t>(field)]);
+        name(r.firstText, QStringLiteral("First's %1").arg(caption.toLower()));
+        name(r.secondText, QStringLiteral("Second's %1").arg(caption.toLower()));
+        name(r.merged, QStringLiteral("Merged %1").arg(caption.toLower()));
+    }
+    name(m_firstAliases, QStringLiteral("First's aliases"));
+    name(m_secondAliases, QStringLiteral("Second's aliases"));
+    name(m_mergedAliases, QStringLiteral("Merged aliases"));
 }
 
 personmerge::Choices MergeWindow::choices() const {
@@ -179,4 +230,5 @@ void MergeWindow::showMerged() {
                                        .arg(aliasesText(merged.aliases))
                                        .arg(merged.aliases.size())
                                  : aliasesText(merged.aliases));
+    nameTexts();
 }

@@ -8,7 +8,6 @@
 
 #include <array>
 
-class QButtonGroup;
 class QLabel;
 class QRadioButton;
 
@@ -35,13 +34,14 @@ Q_SIGNALS:
 
 private:
     void showMerged();
+    // Each text label's spoken name: what it is and what it holds.
+    void nameTexts();
 
     struct FieldRow {
         QLabel *firstText = nullptr;
         QLabel *secondText = nullptr;
         QRadioButton *optFirst = nullptr;
         QRadioButton *optSecond = nullptr;
-        QButtonGroup *group = nullptr;
         QLabel *merged = nullptr;
     };
     std::array<FieldRow, personFieldCount> m_rows;
