@@ -16,7 +16,7 @@
 DuplicatesWindow::DuplicatesWindow(QWidget *parent)
     : QWidget(parent) {
     setupSecondaryWindow(
-        this, {"frmDuplicates", QStringLiteral("Find Duplicates"), 3000, 2700, 7200, 4200, true});
+        this, {"frmDuplicates", QStringLiteral("Find Duplicates"), 2400, 2700, 9000, 4200, true});
 
     setAccessibleDescription(QStringLiteral(
         "The pairs of people of the current list who are probably one, nearest first"));
@@ -32,6 +32,7 @@ DuplicatesWindow::DuplicatesWindow(QWidget *parent)
     // A line wider than the list is shortened, the whole of it in its tooltip; the window
     // can be made wider.
     m_lstDuplicates->setItemDelegate(new WholeTextDelegate(m_lstDuplicates));
+    m_lstDuplicates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lblSummary->setBuddy(m_lstDuplicates);
 
     m_cmdMerge = new QPushButton(QStringLiteral("Merge\u2026"), this);

@@ -24,6 +24,7 @@ QLabel *textLabel(QWidget *parent, const QString &name) {
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setMinimumWidth(twips::toPixels(2400));
     return label;
