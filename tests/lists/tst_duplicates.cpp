@@ -126,6 +126,9 @@ void TestDuplicates::findsEachReason_data() {
     QTest::newRow("alias is the other's name, folded")
         << QList<Someone>{{"Robert", "", "", {"", "bobby"}}, {"Bobby"}}
         << "1-2 one's alias is the other's name";
+    QTest::newRow("alias with blanks around it is the other's name")
+        << QList<Someone>{{"Zoë Adams", "", "", {" \u00A0zoe ADAMS\t"}}, {"Zoe Adams "}}
+        << "1-2 same name but for case or accents, one's alias is the other's name";
     QTest::newRow("shared alias alone is not")
         << QList<Someone>{{"Ann", "", "", {"Nan"}}, {"Bob", "", "", {"Nan"}}} << "";
     QTest::newRow("empty texts are never alike")
@@ -141,7 +144,15 @@ void TestDuplicates::findsEachReason_data() {
 void TestDuplicates::findsEachReason() {
     QFETCH(QList<Someone>, people);
     QFETCH(QString, expected);
-    QCOMPARE(pairsText(duplicates::findDuplicates(listOf(people))), expected);
+    const ListDocument made = listOf(people);
+    QCOMPARE(pairsText(duplicates::findDuplicates(made)), expected);
+    // The same once written and read back, where the texts are compared from the file's bytes.
+    const Result<QByteArray> bytes = serialiseListDocument(made, QStringLiteral("t.lst"));
+    QVERIFY(bytes.ok());
+    const Result<ListDocument> read =
+        parseListDocument(*bytes, ListForm::Current, QStringLiteral("t.lst"));
+    QVERIFY(read.ok());
+    QCOMPARE(pairsText(duplicates::findDuplicates(*read)), expected);
 }
 
 void TestDuplicates::threeWhoAreOneGiveThreePairs() {
