@@ -149,6 +149,8 @@ private:
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout->setTextOption(option);
+        // Kept after endLayout(), so that drawing the lines does not shape the text again.
+        layout->setCacheEnabled(true);
         const qreal width = label.isNull() ? m_width - left : m_width - left - m_labelWidth;
         layout->beginLayout();
         qreal y = 0;
