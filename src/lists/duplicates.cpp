@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace duplicates {
 namespace {
@@ -262,14 +263,14 @@ QList<Pair> findDuplicates(const ListDocument &document) {
     Found found;
     QHash<QString, QList<int>> byName;
     std::unordered_map<std::u16string, QList<int>> byFoldedName;
-    std::unordered_map<std::uint64_t, int> foldedNameHashes;
+    std::unordered_set<std::uint64_t> foldedNameHashes;
     QHash<QString, QList<int>> byPhone;
     QHash<QString, QList<int>> byEmail;
     for (const Person &p : people) {
         byName[p.name] << p.slot;
         if (!p.folded.empty()) {
             byFoldedName[p.folded] << p.slot;
-            ++foldedNameHashes[foldedHash(p.folded)];
+            foldedNameHashes.insert(foldedHash(p.folded));
         }
         if (!p.phone.isEmpty())
             byPhone[p.phone] << p.slot;

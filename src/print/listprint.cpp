@@ -77,8 +77,6 @@ public:
         m_bottom = m_height - body.height() * 1.8;
     }
 
-    qreal contentHeight() const { return m_bottom - m_top; }
-
     // The block of one person: the heading, then each labelled text.
     Block blockOf(int slot, const PersonRecord &person) const {
         Block block;
