@@ -10,8 +10,11 @@
 
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 using namespace testfiles;
 using namespace uitest;
@@ -135,6 +138,29 @@ private Q_SLOTS:
         });
         triggerMenu(&l.w, "A9");
         QCOMPARE(shown, 1);
+        QCOMPARE(statusText(l.w), QString());
+    }
+
+    // The desktop's own preview, closed without printing once it has drawn the pages.
+    void realPreviewDrawsThePages() {
+        ListDocument d = familyDocument();
+        for (int slot = 4; slot <= maxPeople; ++slot) {
+            d.edit(slot).name = QStringLiteral("Person %1").arg(slot);
+            d.edit(slot).description = QString(400, u'd');
+        }
+        Loaded l(d);
+        int pages = -1;
+        // Whatever window the command holds modal is closed, so that the test cannot hang.
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(modal))
+                if (auto *preview = dialog->findChild<QPrintPreviewWidget *>())
+                    pages = preview->pageCount();
+            if (modal)
+                modal->close();
+        });
+        triggerMenu(&l.w, "A9");
+        QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
         QCOMPARE(statusText(l.w), QString());
     }
 };
