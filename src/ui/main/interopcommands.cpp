@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStatusBar>
 
 namespace {
 
@@ -135,11 +134,10 @@ void Main::importContactFile() {
     openWindow(slot, [this] { return new ImportReportWindow(this); });
     static_cast<ImportReportWindow *>(slot.data())->showReport(outcome.report.text());
     // The list as Load List shows it; its message follows the import's.
-    loadList();
-    const QString loaded = statusBar()->currentMessage();
+    const Loaded loaded = loadAndShow();
     tell(QStringLiteral("Imported %1 from %2 into %3. %4")
              .arg(peopleText(static_cast<int>(outcome.report.added.size())), shownPath(source),
-                  shownPath(list), loaded)
+                  shownPath(list), loaded.message)
              .trimmed(),
          outcome.step);
 }

@@ -51,8 +51,8 @@ public:
     void showPerson(const PersonRecord &person, bool setName = true);
     // Shows a list as Load List does: its colours, the first slot up to the first person with a
     // name, the names in cmbName; with `keepName` among them, that person as picking the name
-    // shows it. Gives the number of people, or -1 when the colours cannot be shown (said).
-    int showList(const ListDocument &document, const QString &keepName = QString());
+    // shows it. Gives the number of people, or why the colours cannot be shown.
+    Result<int> showList(const ListDocument &document, const QString &keepName = QString());
     // cmbName lists the names of the occupied slots in slot order; its text is left empty.
     void refillNameList(const ListDocument &document);
     // cmbAlias lists the aliases of the slots matching the current name; its text is emptied.
@@ -69,9 +69,8 @@ public:
     // What a list command did, with what it could not do besides (keep an earlier version).
     void tell(const QString &message, const listcommands::Report &report);
     void clearReport();
-
-    // The session's history of list changes, which Edit > Undo and Redo walk.
-    CommandHistory &history() { return m_history; }
+    // `message` with what a list command could not do besides, as tell() shows it.
+    static QString withVersionProblem(const QString &message, const listcommands::Report &report);
 
     // The ten labels whose colours the colour scheme sets, in the order they are set.
     const std::array<QLabel *, 10> &fieldLabels() const { return m_fieldLabels; }
@@ -145,6 +144,15 @@ private:
     void recordStep(const listcommands::Report &report);
     bool commandStopped(const listcommands::Report &report, const QString &notDone);
     void updateUndoItems();
+    // Load List's steps: the list read (and upgraded when old) and shown. Gives Load List's
+    // message and whether the list is now on show.
+    struct Loaded {
+        bool shown = false;
+        QString message;
+    };
+    Loaded loadAndShow();
+    // Picking a name's steps: the person named in cmbName shown, or why not.
+    Status showChosenPerson();
     // After an undo or redo: the list on show again as it now is, when the step changed it.
     void showAfterStep(const CommandHistory::Step &step);
     void emptyFieldBoxes();

@@ -54,17 +54,18 @@ bool Main::commandStopped(const listcommands::Report &report, const QString &not
 
 void Main::selectPerson() {
     clearReport();
+    if (const Status shown = showChosenPerson(); !shown)
+        tell(shown.error());
+}
+
+Status Main::showChosenPerson() {
     const QString name = currentName();
     const Result<ListDocument> document = readCurrentFormList(listPath());
-    if (!document) {
-        tell(QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error()));
-        return;
-    }
-    if (const Status applied = applyColourScheme(document->header); !applied) {
-        tell(QStringLiteral("Cannot show the colours of %1: %2")
-                 .arg(shownPath(listPath()), applied.error()));
-        return;
-    }
+    if (!document)
+        return Failure{QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error())};
+    if (const Status applied = applyColourScheme(document->header); !applied)
+        return Failure{QStringLiteral("Cannot show the colours of %1: %2")
+                           .arg(shownPath(listPath()), applied.error())};
     m_cmbAlias->clear();
     m_cmbAlias->setEditText(QString());
     // With several slots of the name, the fields of the last one stay and the aliases of all
@@ -73,8 +74,9 @@ void Main::selectPerson() {
     for (int slot : slots)
         showPerson(document->person(slot), false);
     if (slots.isEmpty())
-        tell(QStringLiteral("No person is named %1 in %2.")
-                 .arg(quoted(name), shownPath(listPath())));
+        return Failure{QStringLiteral("No person is named %1 in %2.")
+                           .arg(quoted(name), shownPath(listPath()))};
+    return Status::success();
 }
 
 void Main::save() {

@@ -90,7 +90,7 @@ void Main::showAfterStep(const CommandHistory::Step &step) {
         // it, with the person named in Name still on show when the name is still there.
         const Result<ListDocument> read = readCurrentFormList(listPath());
         if (read)
-            showList(*read, currentName());
+            (void)showList(*read, currentName());
     }
     // A list file made or removed: the file list shows it as it now is.
     if (listFiles)

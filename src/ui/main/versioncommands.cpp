@@ -62,7 +62,7 @@ void Main::restoreVersion(const QString &filePath, const QString &versionId) {
     const Result<QString> restored = canonicalTargetPath(filePath);
     if (shown && restored && *shown == *restored) {
         if (const Result<ListDocument> read = readCurrentFormList(listPath()); read)
-            showList(*read, currentName());
+            (void)showList(*read, currentName());
     }
     tell(QStringLiteral("Restored %1 as it was on %2.").arg(shownPath(filePath), when), report);
 }

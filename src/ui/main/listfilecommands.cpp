@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list file commands of the main window: the file list File1 and picking from it, Load
+// List (with the notice of an upgraded list) and Add List. The reading, upgrading and making
+// of lists is the command layer's (lists/listcommands); here are the screen's steps and the
+// messages.
+
+#include "lists/listcommands.h"
+#include "storage/listfile.h"
+#include "storage/listregistry.h"
+#include "storage/messagetext.h"
+#include "ui/common/windowlook.h"
+#include "ui/main/mainwindow.h"
+#include "ui/main/notenewversionwindow.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+
+void Main::refillFileList() {
+    // The files named *.lst, in any case. Matched here rather than by a name filter, which Qt
+    // compiles into a regular expression, about a quarter of a millisecond of start-up.
+    QStringList files = QDir::current().entryList(QDir::Files | QDir::Readable);
+    files.removeIf([](const QString &name) {
+        return !name.endsWith(QLatin1String(".lst"), Qt::CaseInsensitive);
+    });
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::sort(files.begin(), files.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
+    const QSignalBlocker blocker(m_file1);
+    m_file1->clear();
+    m_file1->addItems(files);
+}
+
+void Main::selectFile() {
+    const QList<QListWidgetItem *> selected = m_file1->selectedItems();
+    if (!selected.isEmpty())
+        m_txtList->setText(selected.first()->text());
+}
+
+void Main::showNewVersionNotice() {
+    openWindow(m_noteNewVersion, [this] { return new NoteNewVersionWindow(this); });
+}
+
+void Main::loadList() {
+    clearReport();
+    tell(loadAndShow().message);
+}
+
+Main::Loaded Main::loadAndShow() {
+    const QString path = listPath();
+    if (path.isEmpty())
+        return {false, QStringLiteral("Type a list file's name into List, or pick one from the "
+                                      "file list, then press Load List.")};
+    const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(path);
+    recordStep(loaded.report);
+    if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
+        // Right after Add List, List holds the new list's name without ".lst".
+        const QString withSuffix = path + QStringLiteral(".lst");
+        if (!QFileInfo::exists(path) && QFileInfo::exists(withSuffix))
+            return {false, QStringLiteral("No file %1; the list is %2.")
+                               .arg(shownPath(path), shownPath(withSuffix))};
+        return {false, loaded.report.failure};
+    }
+    if (!loaded.report.written())
+        return {false, QStringLiteral("%1 is in the old format and could not be upgraded. %2")
+                           .arg(shownPath(path), loaded.report.failure)};
+    if (loaded.upgraded())
+        showNewVersionNotice();
+    const Result<int> people = showList(loaded.document);
+    if (!people)
+        return {false, people.error()};
+
+    const QString peopleText =
+        *people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(*people);
+    if (loaded.upgraded())
+        return {true, withVersionProblem(QStringLiteral("Loaded %1 (%2); it was upgraded to "
+                                                        "version 1.2.")
+                                             .arg(shownPath(path), peopleText),
+                                         loaded.report)};
+    return {true, QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText)};
+}
+
+void Main::addList() {
+    clearReport();
+    const QString name = listPath();
+    if (name.isEmpty()) {
+        tell(QStringLiteral(
+            "Type the new list's name into List (without .lst), then press Add List."));
+        return;
+    }
+    if (const Status storable = checkStorableText(name, QStringLiteral("The list name"));
+        !storable) {
+        tell(storable.error());
+        return;
+    }
+    const listcommands::AddListOutcome added = listcommands::addList(name);
+    recordStep(added.report);
+    if (!added.listCreated) {
+        tell(added.report.failure);
+        return;
+    }
+    resetMainWindow();
+    refillFileList();
+
+    const QString path = shownPath(added.listPath);
+    if (!added.registered) {
+        tell(QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
+                 .arg(path, added.registered.error()));
+    } else if (added.registered->slot == 0) {
+        tell(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
+                            "registered, so Search will not find it.")
+                 .arg(path, registryFileName)
+                 .arg(maxLists));
+    } else {
+        tell(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
+                            "file list, then press Load List.")
+                 .arg(path),
+             added.report);
+    }
+}
