@@ -335,19 +335,18 @@ void registerListBenchmarks(const ListWorkload &w) {
         const QString name = w.document.person(1).name;
         const QString alias = QStringLiteral("Nan");
         VersionStore store(w.folder + QStringLiteral("/layer-versions"));
-        listcommands::setVersionStore(keepVersions ? &store : nullptr);
+        const listcommands::Context context{keepVersions ? &store : nullptr};
         bool add = true;
         for (auto _ : state) {
             const listcommands::Report report =
-                add ? listcommands::addAlias(w.commandFile(), name, alias).report
-                    : listcommands::deleteAlias(w.commandFile(), name, alias).report;
+                add ? listcommands::addAlias(context, w.commandFile(), name, alias).report
+                    : listcommands::deleteAlias(context, w.commandFile(), name, alias).report;
             add = !add;
             if (!report.written()) {
                 fail(state, report.failure);
                 break;
             }
         }
-        listcommands::setVersionStore(nullptr);
     };
     benchmark::RegisterBenchmark(
         (p + "command layer").c_str(),
@@ -358,21 +357,21 @@ void registerListBenchmarks(const ListWorkload &w) {
     benchmark::RegisterBenchmark((p + "undo").c_str(), [&w](benchmark::State &state) {
         const QString name = w.document.person(1).name;
         VersionStore store(w.folder + QStringLiteral("/undo-versions"));
-        listcommands::setVersionStore(&store);
+        const listcommands::Context context{&store};
         CommandHistory history;
         for (auto _ : state) {
             state.PauseTiming();
             const listcommands::Report done =
-                listcommands::addAlias(w.commandFile(), name, QStringLiteral("Nan")).report;
+                listcommands::addAlias(context, w.commandFile(), name, QStringLiteral("Nan"))
+                    .report;
             history.record(done.command, done.changes);
             state.ResumeTiming();
-            const listcommands::Report undone = history.undo();
+            const listcommands::Report undone = history.undo(context);
             if (!undone.written()) {
                 fail(state, undone.failure);
                 break;
             }
         }
-        listcommands::setVersionStore(nullptr);
     });
     // Add Alias and Delete Alias in turn, as Main runs them: check the text, read the list,
     // change it, write it back.
@@ -413,8 +412,9 @@ void printHistoryFigure(const ListWorkload &w) {
     bool add = true;
     for (int i = 0; i < CommandHistory::defaultMaxSteps; ++i) {
         const listcommands::Report report =
-            add ? listcommands::addAlias(w.commandFile(), name, QStringLiteral("Nan")).report
-                : listcommands::deleteAlias(w.commandFile(), name, QStringLiteral("Nan")).report;
+            add ? listcommands::addAlias({}, w.commandFile(), name, QStringLiteral("Nan")).report
+                : listcommands::deleteAlias({}, w.commandFile(), name, QStringLiteral("Nan"))
+                      .report;
         add = !add;
         history.record(report.command, report.changes);
     }

@@ -55,9 +55,8 @@ int main(int argc, char *argv[]) {
     // The bytes each command replaces are kept as earlier versions under the user's state
     // folder; the folder is made on the first one.
     VersionStore versions;
-    listcommands::setVersionStore(&versions);
 
-    Main window;
+    Main window(listcommands::Context{&versions});
     startupsteps::reached("window");
     return showAndRun(window);
 }

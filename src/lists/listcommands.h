@@ -46,17 +46,20 @@ struct Report {
     bool written() const { return stage == Stage::Written; }
 };
 
-// Where the bytes that commands replace are kept; none are kept without a store. The program
-// sets the one under the user's state folder at start.
-void setVersionStore(VersionStore *store);
-VersionStore *versionStore();
+// What a command needs besides its own arguments, handed to it by whoever runs it (the
+// window, a test, the bench).
+struct Context {
+    // Where the bytes that commands replace are kept as earlier versions; none are kept
+    // without a store. The program's is the one under the user's state folder.
+    VersionStore *versions = nullptr;
+};
 
 // A command on one list in the current form: the change is given the document as read.
 struct ListOutcome {
     Report report;
     ListDocument document; // the list as changed; empty while not read
 };
-ListOutcome changeList(const QString &path, const QString &command,
+ListOutcome changeList(const Context &context, const QString &path, const QString &command,
                        const std::function<void(ListDocument &)> &change);
 
 // File > Save: the seven fields into every slot named `currentName`, the colours on show into
@@ -64,27 +67,30 @@ ListOutcome changeList(const QString &path, const QString &command,
 struct SaveOutcome : ListOutcome {
     int stored = 0;
 };
-SaveOutcome saveFields(const QString &path, const QString &currentName,
+SaveOutcome saveFields(const Context &context, const QString &path, const QString &currentName,
                        const personops::PersonFields &fields, const ColourScheme &scheme);
 
 // Add Name, Delete Name, Rename Name.
 struct SlotOutcome : ListOutcome {
     int slot = 0; // the slot given or renamed; 0 for none
 };
-SlotOutcome addName(const QString &path, const QString &name);
+SlotOutcome addName(const Context &context, const QString &path, const QString &name);
 struct CountOutcome : ListOutcome {
     int count = 0; // slots cleared, aliases emptied
 };
-CountOutcome deleteName(const QString &path, const QString &currentName);
-SlotOutcome renameName(const QString &path, const QString &currentName, const QString &newName);
+CountOutcome deleteName(const Context &context, const QString &path, const QString &currentName);
+SlotOutcome renameName(const Context &context, const QString &path, const QString &currentName,
+                       const QString &newName);
 
 // Add Alias, Delete Alias, Rename Alias.
 struct AliasOutcome : ListOutcome {
     personops::AliasSlot slot;
 };
-AliasOutcome addAlias(const QString &path, const QString &currentName, const QString &alias);
-CountOutcome deleteAlias(const QString &path, const QString &currentName, const QString &alias);
-AliasOutcome renameAlias(const QString &path, const QString &currentName,
+AliasOutcome addAlias(const Context &context, const QString &path, const QString &currentName,
+                      const QString &alias);
+CountOutcome deleteAlias(const Context &context, const QString &path, const QString &currentName,
+                         const QString &alias);
+AliasOutcome renameAlias(const Context &context, const QString &path, const QString &currentName,
                          const QString &currentAlias, const QString &newAlias);
 
 // Add List: a new, empty list file at `name` + ".lst" (never over an existing file), then the
@@ -96,7 +102,8 @@ struct AddListOutcome {
     bool listCreated = false;
     Result<Registration> registered = Failure{QString()};
 };
-AddListOutcome addList(const QString &name, const QString &registryPath = registryFileName);
+AddListOutcome addList(const Context &context, const QString &name,
+                       const QString &registryPath = registryFileName);
 
 // Load List's upgrade of a list in the form of earlier versions: read in the form its first
 // item tells and, when that is the old one, written back in the current form.
@@ -106,7 +113,7 @@ struct LoadOutcome {
     ListDocument document;
     bool upgraded() const { return form == ListForm::Legacy && report.written(); }
 };
-LoadOutcome readAndUpgrade(const QString &path);
+LoadOutcome readAndUpgrade(const Context &context, const QString &path);
 
 // File > Save as text: the text export of the list at `path`, written to `path` + ".txt" under
 // the folder's lock. Not a list change: no step, no earlier version. `exported` tells whether
@@ -125,7 +132,8 @@ Status writeUnderLock(const QString &path, const std::function<Status()> &write)
 
 // Puts `bytes` in place as the whole file at `path` (a restored earlier version, an import),
 // under the same lock and with the same earlier version kept.
-Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command);
+Report replaceWith(const Context &context, const QString &path, const QByteArray &bytes,
+                   const QString &command);
 
 // Removes the temporary files that saves killed in an earlier session left in `folder`, under
 // the folder's lock; when another program holds the lock, nothing is done now. What the first
@@ -137,6 +145,7 @@ void sweepFolder(const QString &folder);
 // other side, as this program left it; otherwise nothing is written and the failure names the
 // file.
 enum class Direction { Undo, Redo };
-Report applyStep(const QList<FileChange> &changes, Direction direction, const QString &command);
+Report applyStep(const Context &context, const QList<FileChange> &changes, Direction direction,
+                 const QString &command);
 
 } // namespace listcommands

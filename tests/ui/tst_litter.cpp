@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(writeListFile(family, listWithNames({"Ann"})));
         const QString temporary = killASave();
         QVERIFY(!temporary.isEmpty());
-        QVERIFY(listcommands::addAlias(family, "Ann", "Nan").report.written());
+        QVERIFY(listcommands::addAlias({}, family, "Ann", "Nan").report.written());
         QVERIFY(!QFile::exists(temporary));
         QCOMPARE(hiddenFiles(), QStringList{family});
     }

@@ -79,7 +79,8 @@ struct ImportOutcome {
 // The import as one command: reads the contact file whole, then, through the command layer,
 // the list, fits the contacts in and writes the list back. Nothing is written when either
 // cannot be read.
-ImportOutcome importIntoList(const QString &listPath, const QString &contactPath) {
+ImportOutcome importIntoList(const listcommands::Context &context, const QString &listPath,
+                             const QString &contactPath) {
     ImportOutcome outcome;
     const Result<ContactFile> contacts = readContactFile(contactPath);
     if (!contacts) {
@@ -89,7 +90,7 @@ ImportOutcome importIntoList(const QString &listPath, const QString &contactPath
     const QString command =
         QStringLiteral("Import %1").arg(quoted(QFileInfo(contactPath).fileName()));
     listcommands::ListOutcome changed =
-        listcommands::changeList(listPath, command, [&](ListDocument &document) {
+        listcommands::changeList(context, listPath, command, [&](ListDocument &document) {
             outcome.report = importContacts(document, *contacts);
         });
     outcome.report.fileName = shownPath(contactPath);
@@ -123,7 +124,7 @@ void Main::importContactFile() {
                         "CSV files (*.csv);;All files (*)")});
     if (source.isEmpty())
         return;
-    const ImportOutcome outcome = importIntoList(list, source);
+    const ImportOutcome outcome = importIntoList(m_commands, list, source);
     recordStep(outcome.step);
     if (!outcome.failure.isEmpty()) {
         tell(outcome.failure);

@@ -56,7 +56,7 @@ Main::Loaded Main::loadAndShow() {
     if (path.isEmpty())
         return {false, QStringLiteral("Type a list file's name into List, or pick one from the "
                                       "file list, then press Load List.")};
-    const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(path);
+    const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(m_commands, path);
     recordStep(loaded.report);
     if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
         // Right after Add List, List holds the new list's name without ".lst".
@@ -98,7 +98,7 @@ void Main::addList() {
         tell(storable.error());
         return;
     }
-    const listcommands::AddListOutcome added = listcommands::addList(name);
+    const listcommands::AddListOutcome added = listcommands::addList(m_commands, name);
     recordStep(added.report);
     if (!added.listCreated) {
         tell(added.report.failure);

@@ -63,8 +63,9 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
 
 } // namespace
 
-Main::Main(QWidget *parent)
-    : QMainWindow(parent) {
+Main::Main(const listcommands::Context &commands, QWidget *parent)
+    : QMainWindow(parent)
+    , m_commands(commands) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Nomenkin"));
     setWindowIcon(programIcon());

@@ -28,7 +28,8 @@ class Main : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Main(QWidget *parent = nullptr);
+    // `commands` is what every list command is handed (where earlier versions are kept).
+    explicit Main(const listcommands::Context &commands = {}, QWidget *parent = nullptr);
     ~Main() override;
 
     // --- Operations the commands share ---
@@ -71,6 +72,10 @@ public:
     void clearReport();
     // `message` with what a list command could not do besides, as tell() shows it.
     static QString withVersionProblem(const QString &message, const listcommands::Report &report);
+
+    // What the list commands are handed; a test may give a window its own.
+    const listcommands::Context &commandContext() const { return m_commands; }
+    void setCommandContext(const listcommands::Context &commands) { m_commands = commands; }
 
     // The ten labels whose colours the colour scheme sets, in the order they are set.
     const std::array<QLabel *, 10> &fieldLabels() const { return m_fieldLabels; }
@@ -186,6 +191,7 @@ private:
     QLabel *m_picture1 = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
+    listcommands::Context m_commands;
     CommandHistory m_history;
     bool m_firstPaintSeen = false;
 

@@ -97,7 +97,7 @@ void Main::save() {
     }
     const QString name = currentName();
     const listcommands::SaveOutcome saved =
-        listcommands::saveFields(listPath(), name, fields, shownColourScheme());
+        listcommands::saveFields(m_commands, listPath(), name, fields, shownColourScheme());
     if (commandStopped(saved.report, notDone))
         return;
 
@@ -135,7 +135,7 @@ void Main::addName() {
         tell(reason);
         return;
     }
-    const listcommands::SlotOutcome added = listcommands::addName(listPath(), name);
+    const listcommands::SlotOutcome added = listcommands::addName(m_commands, listPath(), name);
     // The new person starts with empty fields, and so do the text boxes, before the write.
     if (added.report.stage != listcommands::Report::Stage::NotRead && added.slot != 0)
         emptyFieldBoxes();
@@ -162,7 +162,8 @@ void Main::deleteName() {
     clearReport();
     const QString notDone = QStringLiteral("Not deleted.");
     const QString name = currentName();
-    const listcommands::CountOutcome deleted = listcommands::deleteName(listPath(), name);
+    const listcommands::CountOutcome deleted =
+        listcommands::deleteName(m_commands, listPath(), name);
     if (commandStopped(deleted.report, notDone))
         return;
     refillNameList(deleted.document);
@@ -196,7 +197,8 @@ void Main::addAlias() {
         tell(reason);
         return;
     }
-    const listcommands::AliasOutcome added = listcommands::addAlias(listPath(), name, alias);
+    const listcommands::AliasOutcome added =
+        listcommands::addAlias(m_commands, listPath(), name, alias);
     if (commandStopped(added.report, notDone))
         return;
     m_cmbAlias->clear();
@@ -229,7 +231,8 @@ void Main::deleteAlias() {
     const QString notDone = QStringLiteral("Not deleted.");
     const QString name = currentName();
     const QString alias = currentAlias();
-    const listcommands::CountOutcome deleted = listcommands::deleteAlias(listPath(), name, alias);
+    const listcommands::CountOutcome deleted =
+        listcommands::deleteAlias(m_commands, listPath(), name, alias);
     // The box is emptied before the write: a failed write leaves it empty.
     if (deleted.report.stage != listcommands::Report::Stage::NotRead) {
         m_cmbAlias->clear();
@@ -303,7 +306,8 @@ Main::AfterChange Main::renameName(const QString &newName) {
         return AfterChange::KeepWindowOpen;
     }
     const QString name = currentName();
-    const listcommands::SlotOutcome renamed = listcommands::renameName(listPath(), name, newName);
+    const listcommands::SlotOutcome renamed =
+        listcommands::renameName(m_commands, listPath(), name, newName);
     // The name box takes the new name as soon as a slot does, before the write.
     if (renamed.report.stage != listcommands::Report::Stage::NotRead && renamed.slot != 0)
         m_cmbName->setEditText(newName);
@@ -337,7 +341,7 @@ Main::AfterChange Main::renameAlias(const QString &newAlias) {
     const QString name = currentName();
     const QString alias = currentAlias();
     const listcommands::AliasOutcome renamed =
-        listcommands::renameAlias(listPath(), name, alias, newAlias);
+        listcommands::renameAlias(m_commands, listPath(), name, alias, newAlias);
     // The alias box takes the new text as soon as an alias slot does, before the write.
     if (renamed.report.stage != listcommands::Report::Stage::NotRead && renamed.slot.found())
         m_cmbAlias->setEditText(newAlias);

@@ -52,7 +52,7 @@ void Main::undo() {
         return;
     }
     const CommandHistory::Step step = m_history.nextUndo();
-    const listcommands::Report report = m_history.undo();
+    const listcommands::Report report = m_history.undo(m_commands);
     updateUndoItems();
     if (!report.written()) {
         tell(QStringLiteral("Could not undo %1: %2").arg(step.text, report.failure));
@@ -69,7 +69,7 @@ void Main::redo() {
         return;
     }
     const CommandHistory::Step step = m_history.nextRedo();
-    const listcommands::Report report = m_history.redo();
+    const listcommands::Report report = m_history.redo(m_commands);
     updateUndoItems();
     if (!report.written()) {
         tell(QStringLiteral("Could not redo %1: %2").arg(step.text, report.failure));

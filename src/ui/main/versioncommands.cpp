@@ -15,7 +15,7 @@
 
 void Main::openEarlierVersions() {
     clearReport();
-    const VersionStore *store = listcommands::versionStore();
+    const VersionStore *store = m_commands.versions;
     if (!store) {
         tell(QStringLiteral("No earlier versions are kept in this session."));
         return;
@@ -37,7 +37,7 @@ void Main::openEarlierVersions() {
 
 void Main::restoreVersion(const QString &filePath, const QString &versionId) {
     clearReport();
-    const VersionStore *store = listcommands::versionStore();
+    const VersionStore *store = m_commands.versions;
     if (!store)
         return;
     const QString notDone = QStringLiteral("Not restored.");
@@ -52,7 +52,7 @@ void Main::restoreVersion(const QString &filePath, const QString &versionId) {
         return;
     }
     const listcommands::Report report = listcommands::replaceWith(
-        filePath, *bytes, QStringLiteral("Restore the version of %1").arg(when));
+        m_commands, filePath, *bytes, QStringLiteral("Restore the version of %1").arg(when));
     if (commandStopped(report, notDone))
         return;
     if (auto *open = qobject_cast<EarlierVersionsWindow *>(m_earlierVersions.data()))
