@@ -7,7 +7,7 @@
 #include "startup.h"
 #include "workloads.h"
 
-#include "interop/contactimport.h"
+#include "interop/contactcommands.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
 #include "lists/commandhistory.h"
@@ -58,10 +58,10 @@ struct ListWorkload {
     QString rawExportFile() const { return folder + QStringLiteral("/raw.txt"); }
     QString commandFile() const { return folder + QStringLiteral("/command.lst"); }
     QString rawFile() const { return folder + QStringLiteral("/raw.lst"); }
-    // The contact exports of the list, and an empty list that the import reads and fills.
+    // The contact exports of the list, and the list that the import fills, made empty again
+    // before each import.
     QString vcardFile() const { return folder + QStringLiteral("/list.vcf"); }
     QString csvFile() const { return folder + QStringLiteral("/list.csv"); }
-    QString emptyFile() const { return folder + QStringLiteral("/empty.lst"); }
     QString importedFile() const { return folder + QStringLiteral("/imported.lst"); }
 };
 
@@ -425,43 +425,42 @@ void printHistoryFigure(const ListWorkload &w) {
               << " MB kept (bound " << CommandHistory::defaultMaxBytes / (1024 * 1024) << " MB)\n";
 }
 
-// File > Export as vCard / CSV and Import as whole commands: read the list, make the file,
-// write it; read the contact file and the list, fit the contacts in, write the list.
+// File > Export as vCard / CSV and Import as whole commands, as Main runs them: read the list,
+// make the file, write it under the folder's lock; read the contact file, then under the lock
+// read the list, fit the contacts in, write it and keep the replaced bytes as an earlier
+// version.
 void registerInteropBenchmarks(const ListWorkload &w) {
     const std::string p = w.key + "/";
     for (bool vcf : {true, false}) {
         const std::string format = vcf ? "vCard" : "CSV";
         const QString target = vcf ? w.vcardFile() : w.csvFile();
-        Status (*write)(const ListDocument &, const QString &) = vcf ? &exportVCard : &exportCsv;
+        const contactcommands::ContactFormat kind =
+            vcf ? contactcommands::ContactFormat::VCard : contactcommands::ContactFormat::Csv;
         benchmark::RegisterBenchmark(
-            (p + format + " export").c_str(), [&w, target, write](benchmark::State &state) {
+            (p + format + " export").c_str(), [&w, target, kind](benchmark::State &state) {
                 for (auto _ : state) {
-                    const Result<ListDocument> document = readCurrentFormList(w.file());
-                    if (!document) {
-                        fail(state, document.error());
-                        break;
-                    }
-                    const Status written = write(*document, target);
-                    if (!written) {
-                        fail(state, written.error());
+                    const contactcommands::ExportOutcome exported =
+                        contactcommands::exportList(w.file(), kind, target);
+                    if (!exported.report.written()) {
+                        fail(state, exported.report.failure);
                         break;
                     }
                 }
             });
         benchmark::RegisterBenchmark(
             (p + format + " import").c_str(), [&w, target](benchmark::State &state) {
+                VersionStore store(w.folder + QStringLiteral("/import-versions"));
+                const listcommands::Context context{&store};
+                const ListDocument empty = newListDocument();
                 for (auto _ : state) {
-                    const Result<ContactFile> contacts = readContactFile(target);
-                    Result<ListDocument> document = readCurrentFormList(w.emptyFile());
-                    if (!contacts || !document) {
-                        fail(state, contacts ? document.error() : contacts.error());
-                        break;
-                    }
-                    const ImportReport report = importContacts(*document, *contacts);
-                    benchmark::DoNotOptimize(report);
-                    const Status written = writeListFile(w.importedFile(), *document);
-                    if (!written) {
-                        fail(state, written.error());
+                    // Each import fills the same empty list.
+                    state.PauseTiming();
+                    writeOrDie(w.importedFile(), empty);
+                    state.ResumeTiming();
+                    const contactcommands::ImportOutcome imported =
+                        contactcommands::importIntoList(context, w.importedFile(), target);
+                    if (!imported.report.written()) {
+                        fail(state, imported.report.failure);
                         break;
                     }
                 }
@@ -679,7 +678,6 @@ int main(int argc, char *argv[]) {
     for (const auto &w : lists) {
         if (w->key != "full")
             continue;
-        writeOrDie(w->emptyFile(), newListDocument());
         if (!exportVCard(w->document, w->vcardFile()) || !exportCsv(w->document, w->csvFile())) {
             std::cerr << "cannot write the contact exports\n";
             return 1;
