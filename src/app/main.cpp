@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fontconfigpreload.h"
 #include "app/quitafterfirstpaint.h"
+#include "app/sweepafterfirstpaint.h"
 #include "lists/listcommands.h"
 #include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
@@ -58,5 +59,9 @@ int main(int argc, char *argv[]) {
 
     Main window(listcommands::Context{&versions});
     startupsteps::reached("window");
+    // Installed before the start-up probe's filter, which is then asked first: when the
+    // program measures its start-up, it ends before the sweep would run.
+    SweepAfterFirstPaint sweep;
+    window.installEventFilter(&sweep);
     return showAndRun(window);
 }

@@ -11,6 +11,7 @@
 #include "storage/targetpath.h"
 #include "storage/versionstore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -397,6 +398,43 @@ Report replaceWith(const Context &context, const QString &path, const QByteArray
     if (*before != std::optional<QByteArray>(bytes))
         report.changes.append(FileChange{path, canonicalPath, *before, bytes});
     return report;
+}
+
+KeptVersions keptVersions(const VersionStore &store, const QString &listPath,
+                          const QString &registryPath) {
+    KeptVersions kept;
+    kept.listPath = listPath;
+    kept.registryPath = registryPath;
+    if (kept.registryPath.isEmpty()) {
+        const QString folder =
+            listPath.isEmpty() ? QDir::currentPath() : QFileInfo(listPath).absolutePath();
+        kept.registryPath = folder + QLatin1Char('/') + registryFileName;
+    }
+    if (!listPath.isEmpty())
+        kept.list = store.versions(listPath);
+    kept.registry = store.versions(kept.registryPath);
+    return kept;
+}
+
+Report restoreVersion(const Context &context, const QString &filePath, const QString &versionId,
+                      const QDateTime &when) {
+    const QString command =
+        QStringLiteral("Restore the version of %1")
+            .arg(when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!context.versions) {
+        Report report;
+        report.command = command;
+        report.failure = QStringLiteral("No earlier versions are kept in this session.");
+        return report;
+    }
+    const Result<QByteArray> bytes = context.versions->read(filePath, versionId);
+    if (!bytes) {
+        Report report;
+        report.command = command;
+        report.failure = bytes.error();
+        return report;
+    }
+    return replaceWith(context, filePath, *bytes, command);
 }
 
 Report applyStep(const Context &context, const QList<FileChange> &changes, Direction direction,

@@ -5,15 +5,15 @@
 #include "storage/listdocument.h"
 #include "storage/listregistry.h"
 #include "storage/result.h"
+#include "storage/versionstore.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-class VersionStore;
 
 // Every change the program makes to a list file or to "Lists.dat" goes through here: under the
 // lock of the files' folder the file is read, changed, written with the safe replacement, and
@@ -134,6 +134,24 @@ Status writeUnderLock(const QString &path, const std::function<Status()> &write)
 // under the same lock and with the same earlier version kept.
 Report replaceWith(const Context &context, const QString &path, const QByteArray &bytes,
                    const QString &command);
+
+// Tools > Earlier Versions: the versions kept of the list at `listPath` (none when no list is
+// named) and of the "Lists.dat" at `registryPath`, by default the one in the list's folder;
+// each newest first.
+struct KeptVersions {
+    QString listPath;
+    QString registryPath;
+    QList<EarlierVersion> list;
+    QList<EarlierVersion> registry;
+};
+KeptVersions keptVersions(const VersionStore &store, const QString &listPath,
+                          const QString &registryPath = QString());
+
+// Restore: the version `versionId` of the file at `filePath`, replaced at `when`, put back as
+// the whole file through replaceWith(), a step of its own. Stops before writing (NotRead) when
+// the context keeps no versions or the version cannot be read.
+Report restoreVersion(const Context &context, const QString &filePath, const QString &versionId,
+                      const QDateTime &when);
 
 // Removes the temporary files that saves killed in an earlier session left in `folder`, under
 // the folder's lock; when another program holds the lock, nothing is done now. What the first

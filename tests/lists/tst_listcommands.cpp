@@ -62,6 +62,9 @@ private Q_SLOTS:
     void historySharesBytesBetweenSteps();
     void replacedBytesAreKeptAsEarlierVersions();
     void versionNotKeptIsToldAndTheCommandStillDone();
+    void keptVersionsOfAListAndItsRegistry();
+    void restoreVersionIsAStep_data();
+    void restoreVersionIsAStep();
     void commandStopsWhenTheFolderIsLocked();
     void manyProcessesLoseNoChange();
 };
@@ -340,6 +343,76 @@ void ListCommandsTest::versionNotKeptIsToldAndTheCommandStillDone() {
              qPrintable(report.versionProblem));
     QCOMPARE(report.changes.size(), 1);
     QCOMPARE(readListFile(listName, ListForm::Current)->name(1), QString());
+}
+
+// What Earlier Versions is handed: the list's versions and those of the "Lists.dat" beside it
+// unless told another, newest first.
+void ListCommandsTest::keptVersionsOfAListAndItsRegistry() {
+    testfiles::WorkingFolder folder;
+    QTemporaryDir state;
+    QTemporaryDir other;
+    VersionStore store(state.path());
+    const QString list = other.filePath(QStringLiteral("work.lst"));
+    const QString registry = other.filePath(QStringLiteral("Lists.dat"));
+    QVERIFY(store.keep(list, "one", QStringLiteral("Add Name"), 0));
+    QVERIFY(store.keep(list, "two", QStringLiteral("Save"), 1));
+    QVERIFY(store.keep(registry, "names", QStringLiteral("Add List"), 1));
+
+    const KeptVersions kept = keptVersions(store, list);
+    QCOMPARE(kept.listPath, list);
+    QCOMPARE(kept.registryPath, registry);
+    QCOMPARE(kept.list.size(), 2);
+    QCOMPARE(kept.list[0].command, QStringLiteral("Save"));
+    QCOMPARE(kept.registry.size(), 1);
+    // No list named: no list versions, and the working folder's registry.
+    const KeptVersions none = keptVersions(store, QString());
+    QVERIFY(none.list.isEmpty());
+    QCOMPARE(none.registryPath, folder.filePath(QStringLiteral("Lists.dat")));
+    QVERIFY(none.registry.isEmpty());
+}
+
+void ListCommandsTest::restoreVersionIsAStep_data() {
+    QTest::addColumn<bool>("withStore");
+    QTest::addColumn<bool>("knownId");
+    QTest::newRow("kept version") << true << true;
+    QTest::newRow("version no longer kept") << true << false;
+    QTest::newRow("no store in this session") << false << true;
+}
+
+void ListCommandsTest::restoreVersionIsAStep() {
+    QFETCH(bool, withStore);
+    QFETCH(bool, knownId);
+    testfiles::WorkingFolder folder;
+    QTemporaryDir state;
+    VersionStore store(state.path());
+    const Context keeping{&store};
+    writeFamily();
+    const QByteArray original = readBytes(listName);
+    QVERIFY(deleteName(keeping, listName, "Ann").report.written());
+    const QByteArray changed = readBytes(listName);
+    const EarlierVersion version = store.versions(listName).value(0);
+    QVERIFY(!version.id.isEmpty());
+
+    const Report report = restoreVersion(
+        withStore ? keeping : noVersions, listName,
+        knownId ? version.id : QStringLiteral("0000000000000000-0000"), version.when);
+    QCOMPARE(report.command,
+             QStringLiteral("Restore the version of %1")
+                 .arg(version.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    if (!withStore || !knownId) {
+        QCOMPARE(report.stage, Report::Stage::NotRead);
+        QVERIFY(!report.failure.isEmpty());
+        QCOMPARE(readBytes(listName), changed);
+        return;
+    }
+    QVERIFY2(report.written(), qPrintable(report.failure));
+    QCOMPARE(readBytes(listName), original);
+    // The bytes it replaced are kept in turn, and the step undoes.
+    QCOMPARE(store.versions(listName).size(), 2);
+    CommandHistory history;
+    history.record(report.command, report.changes);
+    QVERIFY(history.undo(keeping).written());
+    QCOMPARE(readBytes(listName), changed);
 }
 
 void ListCommandsTest::commandStopsWhenTheFolderIsLocked() {

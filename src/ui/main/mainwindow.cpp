@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,7 +24,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <limits>
 
@@ -313,16 +311,6 @@ bool Main::eventFilter(QObject *watched, QEvent *event) {
             return true; // Enter would "pick" a typed name that equals an entry
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-bool Main::event(QEvent *event) {
-    // Once the window is on screen, the temporary files of saves killed in an earlier session
-    // are removed from the working folder; nothing of it delays the first paint.
-    if (event->type() == QEvent::Paint && !m_firstPaintSeen) {
-        m_firstPaintSeen = true;
-        QTimer::singleShot(0, this, [] { listcommands::sweepFolder(QDir::currentPath()); });
-    }
-    return QMainWindow::event(event);
 }
 
 // --- Colours ---

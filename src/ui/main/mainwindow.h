@@ -122,7 +122,7 @@ public Q_SLOTS:
     // Tools > Earlier Versions…, and its Restore: the chosen version put back as the file, an
     // undoable step.
     void openEarlierVersions();
-    void restoreVersion(const QString &filePath, const QString &versionId);
+    void restoreVersion(const QString &filePath, const QString &versionId, const QDateTime &when);
     void saveAsText();
     // Contacts out of and into the current list (vCard and CSV files).
     void exportAsVCard();
@@ -139,7 +139,6 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void buildControls();
@@ -158,8 +157,9 @@ private:
     Loaded loadAndShow();
     // Picking a name's steps: the person named in cmbName shown, or why not.
     Status showChosenPerson();
-    // After an undo or redo: the list on show again as it now is, when the step changed it.
-    void showAfterStep(const CommandHistory::Step &step);
+    // After an undo, a redo or a restore: the list on show again as it now is, when `changes`
+    // (as the files now are) hold it; the file list again when a list file was among them.
+    void showChangedList(const QList<listcommands::FileChange> &changes);
     void emptyFieldBoxes();
     void showNewVersionNotice();
     // The seven field text boxes in the order showPerson fills them.
@@ -193,7 +193,6 @@ private:
     QAction *m_redo = nullptr;
     listcommands::Context m_commands;
     CommandHistory m_history;
-    bool m_firstPaintSeen = false;
 
     // The other windows, each at most once; null until opened or after its close box.
     QPointer<QWidget> m_noteNewVersion;

@@ -58,7 +58,7 @@ void Main::undo() {
         tell(QStringLiteral("Could not undo %1: %2").arg(step.text, report.failure));
         return;
     }
-    showAfterStep(step);
+    showChangedList(report.changes);
     tell(QStringLiteral("Undid %1 in %2.").arg(step.text, filesOf(step)), report);
 }
 
@@ -75,14 +75,14 @@ void Main::redo() {
         tell(QStringLiteral("Could not redo %1: %2").arg(step.text, report.failure));
         return;
     }
-    showAfterStep(step);
+    showChangedList(report.changes);
     tell(QStringLiteral("Redid %1 in %2.").arg(step.text, filesOf(step)), report);
 }
 
-void Main::showAfterStep(const CommandHistory::Step &step) {
+void Main::showChangedList(const QList<listcommands::FileChange> &changes) {
     const Result<QString> shown = canonicalTargetPath(listPath());
     bool listFiles = false;
-    for (const listcommands::FileChange &change : step.changes) {
+    for (const listcommands::FileChange &change : changes) {
         listFiles = listFiles || change.path.endsWith(QStringLiteral(".lst"));
         if (!shown || change.canonicalPath != *shown || !change.after.has_value())
             continue;
