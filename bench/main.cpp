@@ -373,8 +373,9 @@ void registerListBenchmarks(const ListWorkload &w) {
             }
         }
     });
-    // Add Alias and Delete Alias in turn, as Main runs them: check the text, read the list,
-    // change it, write it back.
+    // Add Alias and Delete Alias in turn without the command layer, what it is measured
+    // against: check the text, read the list, change it, write it back; no lock, no earlier
+    // version.
     benchmark::RegisterBenchmark((p + "command").c_str(), [&w](benchmark::State &state) {
         const QString name = w.document.person(1).name;
         const QString alias = QStringLiteral("Nan");

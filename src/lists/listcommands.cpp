@@ -36,9 +36,6 @@ Result<std::optional<QByteArray>> currentBytes(const QString &path) {
     return std::optional<QByteArray>(std::move(*bytes));
 }
 
-// The first write into a folder in this session also removes the temporary files that a save
-// killed in an earlier session left there. The caller holds the folder's lock, under which no
-// temporary file belongs to a running writer.
 // Whether `folder` is swept already this session; marks it swept.
 bool sweptBefore(const QString &folder) {
     static std::mutex mutex;
@@ -50,6 +47,9 @@ bool sweptBefore(const QString &folder) {
     return false;
 }
 
+// The first write into a folder in this session also removes the temporary files that a save
+// killed in an earlier session left there. The caller holds the folder's lock, under which no
+// temporary file belongs to a running writer.
 void sweepOnce(const QString &canonicalPath) {
     const QString folder = QFileInfo(canonicalPath).path();
     // What cannot be removed stays for the next session; the command has done its work.
@@ -311,7 +311,7 @@ LoadOutcome readAndUpgrade(const Context &context, const QString &path) {
     outcome.form = read->form;
     outcome.document = std::move(read->document);
     if (outcome.form == ListForm::Current) {
-        report.stage = Report::Stage::Written;
+        report.stage = Report::Stage::Unchanged;
         return outcome;
     }
     // The upgrade reads the file again under the lock, in case another program changed it
@@ -328,7 +328,7 @@ LoadOutcome readAndUpgrade(const Context &context, const QString &path) {
     outcome.form = again->form;
     outcome.document = std::move(again->document);
     if (outcome.form == ListForm::Current) {
-        report.stage = Report::Stage::Written;
+        report.stage = Report::Stage::Unchanged;
         return outcome;
     }
     writeList(context, path, bytes->bytes, outcome.document, report);
@@ -360,7 +360,7 @@ ExportOutcome saveAsText(const QString &path) {
         report.failure = bytes.error();
         return outcome;
     }
-    outcome.exported = true;
+    outcome.textMade = true;
     if (const Status written =
             writeUnderLock(outcome.target, [&] { return replaceFile(outcome.target, *bytes); });
         !written) {

@@ -35,6 +35,7 @@ struct Report {
     enum class Stage {
         NotRead,    // stopped before the change was made: nothing happened
         NotWritten, // the change was made, but the write failed: no file changed
+        Unchanged,  // read, and nothing needed writing: no file was touched
         Written,
     };
     Stage stage = Stage::NotRead;
@@ -44,6 +45,8 @@ struct Report {
     QString versionProblem;    // why an earlier version of a replaced file was not kept
 
     bool written() const { return stage == Stage::Written; }
+    // Whether the command did all it had to: written, or nothing to write.
+    bool done() const { return stage == Stage::Written || stage == Stage::Unchanged; }
 };
 
 // What a command needs besides its own arguments, handed to it by whoever runs it (the
@@ -116,12 +119,13 @@ struct LoadOutcome {
 LoadOutcome readAndUpgrade(const Context &context, const QString &path);
 
 // File > Save as text: the text export of the list at `path`, written to `path` + ".txt" under
-// the folder's lock. Not a list change: no step, no earlier version. `exported` tells whether
-// the export was made (a failure before it is the list's; after it, the write's).
+// the folder's lock. Not a list change: no step, no earlier version. `textMade` tells whether
+// the export's text was made from the list (a failure before it is the list's or the text's;
+// after it, the write's).
 struct ExportOutcome {
     Report report;
     QString target;
-    bool exported = false;
+    bool textMade = false;
 };
 ExportOutcome saveAsText(const QString &path);
 

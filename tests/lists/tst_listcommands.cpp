@@ -201,6 +201,17 @@ void ListCommandsTest::legacyUpgradeIsUndone() {
     history.record(loaded.report.command, loaded.report.changes);
     QVERIFY(history.undo(noVersions).written());
     QCOMPARE(readBytes(listName), legacy);
+
+    // A list in the current form is only read: nothing is written, and the outcome says so.
+    writeFamily();
+    const QByteArray current = readBytes(listName);
+    const LoadOutcome read = readAndUpgrade(noVersions, listName);
+    QCOMPARE(read.report.stage, Report::Stage::Unchanged);
+    QVERIFY(read.report.done());
+    QVERIFY(!read.report.written());
+    QVERIFY(!read.upgraded());
+    QVERIFY(read.report.changes.isEmpty());
+    QCOMPARE(readBytes(listName), current);
 }
 
 void ListCommandsTest::severalLevelsAndRedoClearedByANewCommand() {

@@ -66,7 +66,7 @@ Main::Loaded Main::loadAndShow() {
                                .arg(shownPath(path), shownPath(withSuffix))};
         return {false, loaded.report.failure};
     }
-    if (!loaded.report.written())
+    if (!loaded.report.done())
         return {false, QStringLiteral("%1 is in the old format and could not be upgraded. %2")
                            .arg(shownPath(path), loaded.report.failure)};
     if (loaded.upgraded())

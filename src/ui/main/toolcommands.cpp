@@ -39,7 +39,7 @@ void Main::saveAsText() {
         tell(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
         return;
     }
-    if (!saved.exported) {
+    if (!saved.textMade) {
         tell(saved.report.failure);
         return;
     }
