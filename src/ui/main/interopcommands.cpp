@@ -6,6 +6,7 @@
 #include "interop/contactcommands.h"
 #include "lists/currentformlist.h"
 #include "storage/messagetext.h"
+#include "ui/common/countedtext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
@@ -15,10 +16,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString peopleText(int people) {
-    return people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
-}
 
 // NAME.vcf beside the list NAME.lst.
 QString proposedPath(const QString &listPath, const QString &extension) {
@@ -49,7 +46,7 @@ void exportList(Main &main, const ExportFormat &format) {
     const QString listPath = main.listPath();
     // A list that cannot be read is told before a path is asked for.
     if (const Result<ListDocument> read = readCurrentFormList(listPath); !read) {
-        main.tell(QStringLiteral("Nothing was exported as %1: %2").arg(name, read.error()));
+        main.tell(Main::tr("Nothing was exported as %1: %2").arg(name, read.error()));
         return;
     }
     const QString target = filedialogs::askSavePath(
@@ -60,12 +57,11 @@ void exportList(Main &main, const ExportFormat &format) {
     const contactcommands::ExportOutcome exported =
         contactcommands::exportList(listPath, format.format, target);
     if (!exported.report.written()) {
-        main.tell(
-            QStringLiteral("Nothing was exported as %1: %2").arg(name, exported.report.failure));
+        main.tell(Main::tr("Nothing was exported as %1: %2").arg(name, exported.report.failure));
         return;
     }
-    main.tell(
-        QStringLiteral("Exported %1 to %2.").arg(peopleText(exported.people), shownPath(target)));
+    main.tell(countedText("Main", "Exported %n people to %1.", nullptr, exported.people)
+                  .arg(shownPath(target)));
 }
 
 } // namespace
@@ -83,7 +79,7 @@ void Main::importContactFile() {
     const QString list = listPath();
     // A list that cannot be read takes no contacts: say so before a file is asked for.
     if (const Result<ListDocument> read = readCurrentFormList(list); !read) {
-        tell(QStringLiteral("Nothing was imported: %1").arg(read.error()));
+        tell(tr("Nothing was imported: %1").arg(read.error()));
         return;
     }
     const QString source = filedialogs::askOpenPath(
@@ -96,7 +92,7 @@ void Main::importContactFile() {
         contactcommands::importIntoList(m_commands, list, source);
     recordStep(outcome.report);
     if (!outcome.report.written()) {
-        tell(QStringLiteral("Nothing was imported: %1").arg(outcome.report.failure));
+        tell(tr("Nothing was imported: %1").arg(outcome.report.failure));
         return;
     }
     auto *window = findChild<ImportReportWindow *>(QStringLiteral("frmImportReport"));
@@ -105,9 +101,9 @@ void Main::importContactFile() {
     static_cast<ImportReportWindow *>(slot.data())->showReport(outcome.imported.text());
     // The list as Load List shows it; its message follows the import's.
     const Loaded loaded = loadAndShow();
-    tell(QStringLiteral("Imported %1 from %2 into %3. %4")
-             .arg(peopleText(static_cast<int>(outcome.imported.added.size())), shownPath(source),
-                  shownPath(list), loaded.message)
+    tell(countedText("Main", "Imported %n people from %1 into %2. %3", nullptr,
+                     static_cast<int>(outcome.imported.added.size()))
+             .arg(shownPath(source), shownPath(list), loaded.message)
              .trimmed(),
          outcome.report);
 }

@@ -8,6 +8,7 @@
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
+#include "ui/common/countedtext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/notenewversionwindow.h"
@@ -75,14 +76,15 @@ Main::Loaded Main::loadAndShow() {
     if (!people)
         return {false, people.error()};
 
-    const QString peopleText =
-        *people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(*people);
     if (loaded.upgraded())
-        return {true, withVersionProblem(QStringLiteral("Loaded %1 (%2); it was upgraded to "
-                                                        "version 1.2.")
-                                             .arg(shownPath(path), peopleText),
+        return {true, withVersionProblem(countedText("Main",
+                                                     "Loaded %1 (%n people); it was upgraded to "
+                                                     "version 1.2.",
+                                                     nullptr, *people)
+                                             .arg(shownPath(path)),
                                          loaded.report)};
-    return {true, QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText)};
+    return {true,
+            countedText("Main", "Loaded %1 (%n people).", nullptr, *people).arg(shownPath(path))};
 }
 
 void Main::addList() {

@@ -41,7 +41,7 @@ void Main::restoreVersion(const QString &filePath, const QString &versionId,
     clearReport();
     const listcommands::Report report =
         listcommands::restoreVersion(m_commands, filePath, versionId, when);
-    if (commandStopped(report, QStringLiteral("Not restored.")))
+    if (commandStopped(report, tr("Not restored. %1")))
         return;
     if (auto *open = qobject_cast<EarlierVersionsWindow *>(m_earlierVersions.data());
         open && m_commands.versions)

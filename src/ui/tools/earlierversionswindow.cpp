@@ -2,6 +2,7 @@
 #include "ui/tools/earlierversionswindow.h"
 
 #include "storage/messagetext.h"
+#include "ui/common/countedtext.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 
@@ -27,9 +28,8 @@ QString fileNameOf(const QString &path) {
 QString peopleText(int count, bool registry) {
     if (count < 0)
         return QStringLiteral("?");
-    if (registry)
-        return count == 1 ? QStringLiteral("1 list") : QStringLiteral("%1 lists").arg(count);
-    return count == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(count);
+    return registry ? countedText("EarlierVersionsWindow", "%n lists", nullptr, count)
+                    : countedText("EarlierVersionsWindow", "%n people", nullptr, count);
 }
 
 } // namespace
