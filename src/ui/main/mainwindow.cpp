@@ -323,7 +323,7 @@ Status Main::setBackColour(double number) {
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, *colour);
     m_client->setPalette(palette);
-    toColourValue(number, m_shownScheme.backColor);
+    m_shownScheme.backColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
@@ -337,7 +337,7 @@ Status Main::setLabelColour(double number) {
         label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
-    toColourValue(number, m_shownScheme.labelColor);
+    m_shownScheme.labelColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
@@ -351,7 +351,7 @@ Status Main::setFontColour(double number) {
         palette.setColor(QPalette::WindowText, *colour);
         label->setPalette(palette);
     }
-    toColourValue(number, m_shownScheme.fontColor);
+    m_shownScheme.fontColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
