@@ -28,7 +28,7 @@ QString mergeCommandText(const QString &mergedName) {
     return QStringLiteral("Merge %1").arg(quoted(mergedName));
 }
 
-MergeOutcome mergePeople(const QString &path, int first, int second,
+MergeOutcome mergePeople(const Context &context, const QString &path, int first, int second,
                          const PersonRecord &expectedFirst, const PersonRecord &expectedSecond,
                          const personmerge::Choices &choices) {
     MergeOutcome outcome;
@@ -45,8 +45,8 @@ MergeOutcome mergePeople(const QString &path, int first, int second,
             return outcome;
         }
     }
-    ListOutcome changed =
-        changeList(path, mergeCommandText(preview.person.name), [&](ListDocument &document) {
+    ListOutcome changed = changeList(
+        context, path, mergeCommandText(preview.person.name), [&](ListDocument &document) {
             // Another program may have changed the list since: then it is written back as
             // it is now, no byte changed.
             outcome.refused =

@@ -21,7 +21,7 @@ struct MergeOutcome : ListOutcome {
 
 // Merges slot `first` into the lower of the two slots, as personmerge::merge does, when they
 // hold `expectedFirst` and `expectedSecond`.
-MergeOutcome mergePeople(const QString &path, int first, int second,
+MergeOutcome mergePeople(const Context &context, const QString &path, int first, int second,
                          const PersonRecord &expectedFirst, const PersonRecord &expectedSecond,
                          const personmerge::Choices &choices);
 

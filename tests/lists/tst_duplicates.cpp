@@ -302,8 +302,9 @@ void TestDuplicates::mergeCommandWritesOneUndoableStep() {
 
     personmerge::Choices choices = personmerge::firstEverywhere;
     choices[static_cast<std::size_t>(PersonField::Age)] = Side::Second;
-    const listcommands::MergeOutcome merged = listcommands::mergePeople(
-        QStringLiteral("family.lst"), 1, 4, d.person(1), d.person(4), choices);
+    const listcommands::MergeOutcome merged =
+        listcommands::mergePeople(listcommands::Context{}, QStringLiteral("family.lst"), 1, 4,
+                                  d.person(1), d.person(4), choices);
     QVERIFY2(merged.report.written(), qPrintable(merged.report.failure));
     QVERIFY(merged.refused.isEmpty());
     QCOMPARE(merged.kept, 1);
@@ -330,9 +331,9 @@ void TestDuplicates::mergeCommandWritesOneUndoableStep() {
     CommandHistory history;
     history.record(merged.report.command, merged.report.changes);
     QCOMPARE(history.nextUndo().text, QStringLiteral("Merge “Ann Lee”"));
-    QVERIFY(history.undo().written());
+    QVERIFY(history.undo(listcommands::Context{}).written());
     QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), before);
-    QVERIFY(history.redo().written());
+    QVERIFY(history.redo(listcommands::Context{}).written());
     QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), after);
 }
 
@@ -364,8 +365,9 @@ void TestDuplicates::mergeCommandRefusesBeforeWriting() {
     const QDateTime modified = QFileInfo(QStringLiteral("family.lst")).lastModified();
     const QStringList entries = testfiles::folderEntries(folder.path());
 
-    const listcommands::MergeOutcome merged = listcommands::mergePeople(
-        QStringLiteral("family.lst"), 1, 2, shownFirst, shownSecond, personmerge::firstEverywhere);
+    const listcommands::MergeOutcome merged =
+        listcommands::mergePeople(listcommands::Context{}, QStringLiteral("family.lst"), 1, 2,
+                                  shownFirst, shownSecond, personmerge::firstEverywhere);
     QVERIFY(!merged.report.written());
     QVERIFY2(merged.refused.startsWith(reason), qPrintable(merged.refused));
     QVERIFY(merged.report.changes.isEmpty());

@@ -138,8 +138,8 @@ QWidget *openFromMain(Main &main, const QString &windowName) {
         // Earlier versions are kept under the test's own state folder, as the program keeps
         // them under the user's.
         static VersionStore versions;
-        if (!listcommands::versionStore())
-            listcommands::setVersionStore(&versions);
+        if (!main.commandContext().versions)
+            main.setCommandContext({&versions});
         if (o.menuItem)
             triggerMenu(&main, o.menuItem);
         else if (o.button)

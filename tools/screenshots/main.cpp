@@ -296,9 +296,8 @@ int main(int argc, char *argv[]) {
     // Earlier versions go to a scratch folder too.
     QTemporaryDir state;
     VersionStore versions(state.path());
-    listcommands::setVersionStore(&versions);
 
-    Main main;
+    Main main(listcommands::Context{&versions});
     main.show();
     main.findChild<QLineEdit *>(QStringLiteral("txtList"))->setText(QStringLiteral("family.lst"));
     main.loadList();

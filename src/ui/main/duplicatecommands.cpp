@@ -66,7 +66,7 @@ void Main::mergePeople(const QString &path, int first, int second, const PersonR
                        const PersonRecord &b, const personmerge::Choices &choices) {
     clearReport();
     const listcommands::MergeOutcome merged =
-        listcommands::mergePeople(path, first, second, a, b, choices);
+        listcommands::mergePeople(m_commands, path, first, second, a, b, choices);
     recordStep(merged.report);
     // A refused merge keeps its window open, to choose otherwise or cancel.
     if (!merged.refused.isEmpty()) {
@@ -81,8 +81,12 @@ void Main::mergePeople(const QString &path, int first, int second, const PersonR
         window->showPairs(path, merged.document);
     const PersonRecord &kept = merged.document.person(merged.kept);
     // The list on show, with the merged person as picking the name shows it.
-    if (path == listPath())
-        showList(merged.document, kept.name);
+    if (path == listPath()) {
+        if (const Result<int> shown = showList(merged.document, kept.name); !shown) {
+            tell(shown.error(), merged.report);
+            return;
+        }
+    }
     const QString gone = merged.kept == first ? b.name : a.name;
     tell(QStringLiteral("Merged %1 into %2 (slot %3) in %4; slot %5 is empty now.")
              .arg(quoted(gone), quoted(kept.name))

@@ -2,9 +2,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "lists/personops.h"
-#include "storage/foreignnames.h"
 #include "storage/listfile.h"
-#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/accessibility.h"
@@ -13,13 +11,10 @@
 #include "ui/common/twips.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
-#include "ui/main/notenewversionwindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCollator>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -29,7 +24,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <limits>
 
@@ -67,8 +61,9 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
 
 } // namespace
 
-Main::Main(QWidget *parent)
-    : QMainWindow(parent) {
+Main::Main(const listcommands::Context &commands, QWidget *parent)
+    : QMainWindow(parent)
+    , m_commands(commands) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Nomenkin"));
     setWindowIcon(programIcon());
@@ -324,16 +319,6 @@ bool Main::eventFilter(QObject *watched, QEvent *event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool Main::event(QEvent *event) {
-    // Once the window is on screen, the temporary files of saves killed in an earlier session
-    // are removed from the working folder; nothing of it delays the first paint.
-    if (event->type() == QEvent::Paint && !m_firstPaintSeen) {
-        m_firstPaintSeen = true;
-        QTimer::singleShot(0, this, [] { listcommands::sweepFolder(QDir::currentPath()); });
-    }
-    return QMainWindow::event(event);
-}
-
 // --- Colours ---
 
 Status Main::setBackColour(double number) {
@@ -344,7 +329,7 @@ Status Main::setBackColour(double number) {
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, *colour);
     m_client->setPalette(palette);
-    toColourValue(number, m_shownScheme.backColor);
+    m_shownScheme.backColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
@@ -358,7 +343,7 @@ Status Main::setLabelColour(double number) {
         label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
-    toColourValue(number, m_shownScheme.labelColor);
+    m_shownScheme.labelColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
@@ -372,7 +357,7 @@ Status Main::setFontColour(double number) {
         palette.setColor(QPalette::WindowText, *colour);
         label->setPalette(palette);
     }
-    toColourValue(number, m_shownScheme.fontColor);
+    m_shownScheme.fontColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
@@ -463,8 +448,12 @@ void Main::tell(const QString &message) {
 }
 
 void Main::tell(const QString &message, const listcommands::Report &report) {
-    tell(report.versionProblem.isEmpty() ? message
-                                         : message + QLatin1Char(' ') + report.versionProblem);
+    tell(withVersionProblem(message, report));
+}
+
+QString Main::withVersionProblem(const QString &message, const listcommands::Report &report) {
+    return report.versionProblem.isEmpty() ? message
+                                           : message + QLatin1Char(' ') + report.versionProblem;
 }
 
 void Main::clearReport() {
@@ -482,107 +471,10 @@ void Main::quit() {
     QApplication::closeAllWindows();
 }
 
-void Main::refillFileList() {
-    // The files named *.lst, in any case, read from the folder as bytes, so that a list whose
-    // name is not UTF-8 (from an old Windows disk) shows too, by its Windows-1252 reading.
-    Result<QList<ListFileName>> files = listFilesIn(QDir::currentPath());
-    QList<ListFileName> found = files ? *files : QList<ListFileName>();
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    std::sort(found.begin(), found.end(),
-              [&collator](const ListFileName &a, const ListFileName &b) {
-                  return collator.compare(a.shown, b.shown) < 0;
-              });
-    const QSignalBlocker blocker(m_file1);
-    m_file1->clear();
-    for (const ListFileName &file : std::as_const(found)) {
-        if (file.utf8) {
-            m_file1->addItem(file.shown);
-            continue;
-        }
-        auto *item = new QListWidgetItem(tr("%1 (name not UTF-8)").arg(file.shown), m_file1);
-        item->setData(Qt::UserRole, file.shown);
-        item->setToolTip(tr("The name of this file is not UTF-8. Load List renames it to %1.")
-                             .arg(quoted(file.shown)));
-    }
-}
-
-void Main::selectFile() {
-    const QList<QListWidgetItem *> selected = m_file1->selectedItems();
-    if (selected.isEmpty())
-        return;
-    // A name that is not UTF-8 goes into List as its reading, without the mark.
-    const QVariant reading = selected.first()->data(Qt::UserRole);
-    m_txtList->setText(reading.isValid() ? reading.toString() : selected.first()->text());
-}
-
-void Main::showNewVersionNotice() {
-    openWindow(m_noteNewVersion, [this] { return new NoteNewVersionWindow(this); });
-}
-
-void Main::loadList() {
-    clearReport();
-    const QString path = listPath();
-    if (path.isEmpty()) {
-        tell(QStringLiteral("Type a list file's name into List, or pick one from the file "
-                            "list, then press Load List."));
-        return;
-    }
-    // A list whose file name is not UTF-8 is renamed to its reading first, as a list of an
-    // earlier version is upgraded in place.
-    QString renamed;
-    if (const std::optional<QByteArray> foreign = foreignNameFor(path)) {
-        if (const Status moved = renameToReading(path, *foreign); !moved) {
-            tell(moved.error());
-            return;
-        }
-        renamed = tr("Renamed %1 to %2: its name was not UTF-8.")
-                      .arg(quoted(escapedName(*foreign)), quoted(QFileInfo(path).fileName()));
-        refillFileList();
-    }
-    const auto said = [&renamed](const QString &message) {
-        return renamed.isEmpty() ? message : renamed + u' ' + message;
-    };
-    const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(path);
-    recordStep(loaded.report);
-    if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
-        // Right after Add List, List holds the new list's name without ".lst".
-        const QString withSuffix = path + QStringLiteral(".lst");
-        if (!QFileInfo::exists(path) && QFileInfo::exists(withSuffix))
-            tell(QStringLiteral("No file %1; the list is %2.")
-                     .arg(shownPath(path), shownPath(withSuffix)));
-        else
-            tell(said(loaded.report.failure));
-        return;
-    }
-    if (!loaded.report.written()) {
-        tell(said(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
-                      .arg(shownPath(path), loaded.report.failure)));
-        return;
-    }
-    if (loaded.upgraded())
-        showNewVersionNotice();
-    const int people = showList(loaded.document);
-    if (people < 0)
-        return;
-
-    const QString peopleText =
-        people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
-    if (loaded.upgraded())
-        tell(said(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
-                      .arg(shownPath(path), peopleText)),
-             loaded.report);
-    else
-        tell(said(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText)));
-}
-
-int Main::showList(const ListDocument &document, const QString &keepName) {
-    if (const Status applied = applyColourScheme(document.header); !applied) {
-        tell(QStringLiteral("Cannot show the colours of %1: %2")
-                 .arg(shownPath(listPath()), applied.error()));
-        return -1;
-    }
+Result<int> Main::showList(const ListDocument &document, const QString &keepName) {
+    if (const Status applied = applyColourScheme(document.header); !applied)
+        return Failure{QStringLiteral("Cannot show the colours of %1: %2")
+                           .arg(shownPath(listPath()), applied.error())};
 
     m_cmbAlias->clear();
     m_cmbAlias->setEditText(QString());
@@ -618,45 +510,4 @@ int Main::showList(const ListDocument &document, const QString &keepName) {
             showPerson(document.person(slot), false);
     }
     return people;
-}
-
-void Main::addList() {
-    clearReport();
-    const QString name = listPath();
-    // A name of blanks alone names nothing; blanks around a name are kept, as a stored file may
-    // be named so.
-    if (name.trimmed().isEmpty()) {
-        tell(QStringLiteral(
-            "Type the new list's name into List (without .lst), then press Add List."));
-        return;
-    }
-    if (const Status storable = checkStorableText(name, QStringLiteral("The list name"));
-        !storable) {
-        tell(storable.error());
-        return;
-    }
-    const listcommands::AddListOutcome added = listcommands::addList(name);
-    recordStep(added.report);
-    if (!added.listCreated) {
-        tell(added.report.failure);
-        return;
-    }
-    resetMainWindow();
-    refillFileList();
-
-    const QString path = shownPath(added.listPath);
-    if (!added.registered) {
-        tell(QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
-                 .arg(path, added.registered.error()));
-    } else if (added.registered->slot == 0) {
-        tell(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
-                            "registered, so Search will not find it.")
-                 .arg(path, registryFileName)
-                 .arg(maxLists));
-    } else {
-        tell(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
-                            "file list, then press Load List.")
-                 .arg(path),
-             added.report);
-    }
 }
