@@ -2,6 +2,7 @@
 #include "lists/closematch.h"
 #include "lists/textfold.h"
 #include "storage/codepage.h"
+#include "support/wholetabledistance.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -12,37 +13,12 @@
 
 using closematch::Closeness;
 using closematch::Pattern;
+using wholetabledistance::randomText;
+using wholetabledistance::randomVariant;
 
 Q_DECLARE_METATYPE(Closeness)
 
 namespace {
-
-// The restricted edit distance worked out over the whole table, as the textbooks give it.
-int plainDistance(const std::u16string &a, const std::u16string &b) {
-    const std::size_t n = a.size(), m = b.size();
-    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
-    for (std::size_t i = 0; i <= n; ++i)
-        d[i][0] = int(i);
-    for (std::size_t j = 0; j <= m; ++j)
-        d[0][j] = int(j);
-    for (std::size_t i = 1; i <= n; ++i) {
-        for (std::size_t j = 1; j <= m; ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[n][m];
-}
-
-std::u16string randomText(QRandomGenerator &random, int length, const char16_t *alphabet) {
-    const auto letters = std::u16string_view(alphabet).size();
-    std::u16string text;
-    for (int i = 0; i < length; ++i)
-        text.push_back(alphabet[random.bounded(int(letters))]);
-    return text;
-}
 
 // The closeness worked out the long way, on whole strings: ICU folds the whole text, the
 // distances come from the whole table, the words from splitting.
@@ -77,13 +53,13 @@ Closeness referenceRank(const QString &typed, const QString &text) {
     if (part)
         return Closeness::Part;
     const int allowed = p.size() >= 9 ? 2 : p.size() >= 5 ? 1 : 0;
-    int nearest = plainDistance(p, f);
+    int nearest = wholetabledistance::distance(p, f);
     QString word;
     for (const QChar c : foldedText + QLatin1Char(' ')) {
         if (c.isLetterOrNumber()) {
             word += c;
         } else if (!word.isEmpty()) {
-            nearest = std::min(nearest, plainDistance(p, word.toStdU16String()));
+            nearest = std::min(nearest, wholetabledistance::distance(p, word.toStdU16String()));
             word.clear();
         }
     }
@@ -436,42 +412,20 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("closeness %1 came %2 times").arg(c).arg(seen[c])));
     }
 
-    // The banded and the bit-parallel edit distance against the whole table, on random texts
-    // from a few letters (so that swaps and repeats are common), patterns past 64 letters too.
+    // The typed text's edit distance (bit-parallel up to 64 letters, banded past them) against
+    // the whole table, on random texts from a few letters (so that swaps and repeats are
+    // common).
     void editDistancesAgreeWithTheWholeTable() {
         QRandomGenerator random(20261222);
         for (int round = 0; round < 4000; ++round) {
             const int length = random.bounded(1, round % 10 == 0 ? 80 : 14);
             const std::u16string a = randomText(random, length, u"abcx");
-            std::u16string b = a;
-            const int changes = random.bounded(4);
-            for (int k = 0; k < changes && !b.empty(); ++k) {
-                const auto at = std::size_t(random.bounded(int(b.size())));
-                switch (random.bounded(4)) {
-                case 0:
-                    b.erase(at, 1);
-                    break;
-                case 1:
-                    b.insert(at, 1, u'b');
-                    break;
-                case 2:
-                    b[at] = u'd';
-                    break;
-                default:
-                    if (at + 1 < b.size())
-                        std::swap(b[at], b[at + 1]);
-                }
-            }
-            if (random.bounded(8) == 0)
-                b = randomText(random, random.bounded(1, 14), u"abcx");
-            const int plain = plainDistance(a, b);
-            for (int limit : {0, 1, 2, 3}) {
-                const int expected = std::min(plain, limit + 1);
-                QCOMPARE(closematch::editDistance(a, b, limit), expected);
-                const Pattern pattern(QString::fromStdU16String(a));
-                QCOMPARE(pattern.folded(), a);
-                QCOMPARE(pattern.editsTo(b, limit), expected);
-            }
+            const std::u16string b = randomVariant(random, a);
+            const int plain = wholetabledistance::distance(a, b);
+            const Pattern pattern(QString::fromStdU16String(a));
+            QCOMPARE(pattern.folded(), a);
+            for (int limit : {0, 1, 2, 3})
+                QCOMPARE(pattern.editsTo(b, limit), std::min(plain, limit + 1));
         }
     }
 };
