@@ -146,7 +146,7 @@ Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch)
     if (m_folded.empty())
         return Closeness::None;
     if (m_bytes) {
-        const ScanMaps *scan = scratch.scan.get();
+        ScanMaps *scan = scratch.scan.get();
         const std::optional<Closeness> c =
             scan && scan->holds(*m_bytes, text, size)
                 ? rankScanned(*m_bytes, *scan, text - scan->scanned + begin,
@@ -215,7 +215,7 @@ void Pattern::scan(const char *buffer, qsizetype size, Scratch &scratch) const {
 
 void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype count,
                             Closeness *closeness, Scratch &scratch) const {
-    const ScanMaps *scan = scratch.scan.get();
+    ScanMaps *scan = scratch.scan.get();
     // Not scanned with this pattern (which then has its tables): each text the whole way.
     if (!m_bytes || !scan || scan->scannedFor != m_bytes.get() || base != scan->scanned) {
         for (qsizetype i = 0; i < count; ++i)
@@ -237,6 +237,8 @@ void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype c
                            !tables.blank[bytes[begin]] && !tables.blank[bytes[end - 1]] &&
                            (size != caseSize || tables.caseFolded[bytes[begin]] != caseFirst ||
                             tables.caseFolded[bytes[end - 1]] != caseLast);
+        if (quick)
+            scan->ensureScanned(begin, end);
         closeness[i] = quick && !mayBeNear(*m_bytes, *scan, begin, size)
                            ? Closeness::None
                            : rankClose(base + begin, size, scratch);

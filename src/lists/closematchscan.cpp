@@ -319,22 +319,36 @@ inline void finishBlock(ScanState &state, qsizetype at, const BlockMasks &masks)
     block[lookMap] = starts | spread | runEnds;
 }
 
-void scanBlocks(ScanState &state, const std::array<Anchor, 2> &anchors, const ByteTables &tables) {
+// The blocks from `first` up to `last` (not included).
+void scanBlocks(ScanState &state, qsizetype first, qsizetype last,
+                const std::array<Anchor, 2> &anchors, const ByteTables &tables) {
     alignas(32) unsigned char tail[tailSize];
-    for (qsizetype at = 0; at < state.size; at += 64)
+    for (qsizetype at = first * 64; at < last * 64; at += 64)
         finishBlock(state, at,
                     maskBlock(blockBytes(state, at, tail), anchors, tables, *state.byteMasks));
 }
 
 #if defined(NOMENKIN_WIDE_SCAN)
-__attribute__((target("avx2"))) void scanBlocksWide(ScanState &state, const WideScan &wide) {
+__attribute__((target("avx2"))) void scanBlocksWide(ScanState &state, qsizetype first,
+                                                    qsizetype last, const WideScan &wide) {
     alignas(32) unsigned char tail[tailSize];
-    for (qsizetype at = 0; at < state.size; at += 64)
+    for (qsizetype at = first * 64; at < last * 64; at += 64)
         finishBlock(state, at, maskBlockWide(blockBytes(state, at, tail), wide));
 }
 #endif
 
 } // namespace
+
+#if defined(NOMENKIN_WIDE_SCAN)
+struct ScanMaps::Wide {
+    WideScan scan;
+};
+#else
+struct ScanMaps::Wide {};
+#endif
+
+ScanMaps::ScanMaps() = default;
+ScanMaps::~ScanMaps() = default;
 
 bool ScanMaps::holds(const ByteMatch &match, const char *text, qsizetype size) const {
     const std::less_equal<const char *> notAfter;
@@ -344,44 +358,84 @@ bool ScanMaps::holds(const ByteMatch &match, const char *text, qsizetype size) c
 
 void scanBuffer(const ByteMatch &match, const char *buffer, qsizetype size, bool wide,
                 ScanMaps &maps) {
-    const ByteTables &tables = match.tables();
-    // Every word of each block is written below; the block to spare at the end, for reading
-    // 64 bits from any place, holds zeros.
+    // The block to spare at the end, for reading 64 bits from any place, holds zeros; the
+    // others are written when they are first read.
     const auto blocks = static_cast<std::size_t>((size + 63) / 64);
     if (maps.maps.size() < (blocks + 1) * mapCount)
         maps.maps.resize((blocks + 1) * mapCount);
     std::fill_n(maps.maps.begin() + static_cast<std::ptrdiff_t>(blocks * mapCount), mapCount,
                 std::uint64_t(0));
-    ScanState state;
-    state.bytes = reinterpret_cast<const unsigned char *>(buffer);
-    state.size = size;
-    state.n = match.letters();
-    state.run = match.allowedEdits() > 0 ? state.n - match.allowedEdits() : 0;
-    state.byteMasks = &match.byteMasks();
-    state.maps = maps.maps.data();
+    maps.done.assign((blocks + 63) / 64, 0);
+    maps.blocks = static_cast<qsizetype>(blocks);
 #if defined(NOMENKIN_WIDE_SCAN)
     static const bool canScanWide = __builtin_cpu_supports("avx2");
-    if (canScanWide && wide) {
-        WideScan wideScan;
-        prepareWide(match.anchors(), tables, match.outsideByLow(), wideScan);
-        scanBlocksWide(state, wideScan);
-    } else {
-        scanBlocks(state, match.anchors(), tables);
+    maps.wide = canScanWide && wide;
+    if (maps.wide) {
+        if (!maps.wideState)
+            maps.wideState = std::make_unique<ScanMaps::Wide>();
+        prepareWide(match.anchors(), match.tables(), match.outsideByLow(), maps.wideState->scan);
     }
 #else
     (void)wide;
-    scanBlocks(state, match.anchors(), tables);
+    maps.wide = false;
 #endif
     maps.scannedFor = &match;
     maps.scanned = buffer;
     maps.scannedSize = size;
 }
 
+void ScanMaps::scanBlocks(qsizetype first, qsizetype last) {
+    const ByteMatch &match = *scannedFor;
+    const ByteTables &tables = match.tables();
+    ScanState state;
+    state.bytes = reinterpret_cast<const unsigned char *>(scanned);
+    state.size = scannedSize;
+    state.n = match.letters();
+    state.run = match.allowedEdits() > 0 ? state.n - match.allowedEdits() : 0;
+    state.byteMasks = &match.byteMasks();
+    state.maps = maps.data();
+    // A block's run ends reach back into the word letters of the block before it.
+    if (first > 0 && state.run > 0) {
+        const qsizetype before = first - 1;
+        if (isDone(before)) {
+            state.previousInWord = maps[static_cast<std::size_t>(before) * mapCount + wordMap];
+        } else {
+            for (int i = 0; i < 64; ++i)
+                state.previousInWord |= std::uint64_t(tables.word[state.bytes[before * 64 + i]])
+                                        << i;
+        }
+    }
+#if defined(NOMENKIN_WIDE_SCAN)
+    if (wide)
+        closematch::scanBlocksWide(state, first, last, wideState->scan);
+    else
+        closematch::scanBlocks(state, first, last, match.anchors(), tables);
+#else
+    closematch::scanBlocks(state, first, last, match.anchors(), tables);
+#endif
+    for (qsizetype block = first; block < last; ++block)
+        done[static_cast<std::size_t>(block >> 6)] |= std::uint64_t(1) << (block & 63);
+}
+
+void ScanMaps::scanMissing(qsizetype first, qsizetype last) {
+    while (first < last) {
+        while (first < last && isDone(first))
+            ++first;
+        qsizetype end = first;
+        while (end < last && !isDone(end))
+            ++end;
+        if (first < end)
+            scanBlocks(first, end);
+        first = end;
+    }
+}
+
 // From what the scan found: the same steps as from the text's bytes, with the starts of the
 // typed text, the bytes that fold otherwise and the runs long enough for a word already at
 // hand.
-std::optional<Closeness> rankScanned(const ByteMatch &match, const ScanMaps &scan, qsizetype begin,
+std::optional<Closeness> rankScanned(const ByteMatch &match, ScanMaps &scan, qsizetype begin,
                                      qsizetype end) {
+    scan.ensureScanned(begin, end);
     const qsizetype n = match.letters();
     const qsizetype size = end - begin;
     const int limit = match.allowedEdits();

@@ -6,8 +6,10 @@
 
 #include "lists/closematchbytes_p.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,19 +22,56 @@ namespace closematch {
 // and word ends together. Only for texts within that buffer, and only for the typed text that
 // scanned it.
 struct ScanMaps {
+    ScanMaps();
+    ~ScanMaps();
+    ScanMaps(const ScanMaps &) = delete;
+    ScanMaps &operator=(const ScanMaps &) = delete;
+
     const ByteMatch *scannedFor = nullptr;
     const char *scanned = nullptr;
     qsizetype scannedSize = 0;
     // The maps side by side, a word of each for each 64 bytes, so that a text finds its bits
-    // of all of them in one or two cache lines.
+    // of all of them in one or two cache lines. A block's words are made when a text first
+    // reads them: most of a list file is descriptions and other fields that no close match
+    // ranks.
     std::vector<std::uint64_t> maps;
 
     // Whether the `size` bytes at `text` lie in the buffer that `match` scanned.
     bool holds(const ByteMatch &match, const char *text, qsizetype size) const;
+
+    // Makes the maps' words that the texts from `begin` to `end` (not included, after
+    // `begin`) of the buffer read: those of their blocks and of the block after them.
+    void ensureScanned(qsizetype begin, qsizetype end) {
+        const qsizetype first = begin >> 6;
+        const qsizetype last = std::min(((end - 1) >> 6) + 2, blocks);
+        for (qsizetype block = first; block < last; ++block) {
+            if (!isDone(block)) {
+                scanMissing(block, last);
+                return;
+            }
+        }
+    }
+
+private:
+    friend void scanBuffer(const ByteMatch &, const char *, qsizetype, bool, ScanMaps &);
+    struct Wide;
+
+    qsizetype blocks = 0;
+    // A bit for each block whose words are made.
+    std::vector<std::uint64_t> done;
+    bool wide = false;
+    std::unique_ptr<Wide> wideState;
+
+    bool isDone(qsizetype block) const {
+        return (done[static_cast<std::size_t>(block >> 6)] >> (block & 63)) & 1;
+    }
+    void scanMissing(qsizetype first, qsizetype last);
+    void scanBlocks(qsizetype first, qsizetype last);
 };
 
-// Looks once over `size` (1 or more) bytes at `buffer` for `match`, which is anchored, into
-// `maps`; `wide`: 32 bytes at a time where the processor can.
+// Makes `maps` ready for the `size` (1 or more) bytes at `buffer` and `match`, which is
+// anchored: each block of 64 bytes is looked over once, when a text first needs it; `wide`:
+// 32 bytes at a time where the processor can.
 void scanBuffer(const ByteMatch &match, const char *buffer, qsizetype size, bool wide,
                 ScanMaps &maps);
 
@@ -57,10 +96,10 @@ inline std::uint64_t bitsFrom(const std::vector<std::uint64_t> &maps, ScanMap ma
 }
 
 // Whether a text of 1 to 64 bytes of the scanned buffer, from `begin` there and without
-// blanks around it, can come near at all. Most texts cannot, and one look at two maps,
-// without a branch on what they hold, tells: no byte that folds otherwise, no start of the
-// typed text and no run long enough for a word, and the whole text too long or too short, or
-// holding more bytes of letters the typed text lacks than edits are allowed (each of them
+// blanks around it (its maps made with ensureScanned), can come near at all. Most texts cannot, and
+// one look at two maps, without a branch on what they hold, tells: no byte that folds otherwise, no
+// start of the typed text and no run long enough for a word, and the whole text too long or too
+// short, or holding more bytes of letters the typed text lacks than edits are allowed (each of them
 // takes an edit).
 inline bool mayBeNear(const ByteMatch &match, const ScanMaps &maps, qsizetype begin,
                       qsizetype size) {
@@ -74,7 +113,7 @@ inline bool mayBeNear(const ByteMatch &match, const ScanMaps &maps, qsizetype be
 
 // A text of the scanned buffer, from `begin` to `end` there (without blanks around it): none
 // when a byte of it folds to more or fewer than one letter, for it is folded in full instead.
-std::optional<Closeness> rankScanned(const ByteMatch &match, const ScanMaps &maps, qsizetype begin,
+std::optional<Closeness> rankScanned(const ByteMatch &match, ScanMaps &maps, qsizetype begin,
                                      qsizetype end);
 
 } // namespace closematch

@@ -276,11 +276,18 @@ private Q_SLOTS:
     // same work space, are ranked from their own bytes.
     void scannedBufferAgreesWithTheLongWayRound_data() {
         QTest::addColumn<bool>("wide");
-        QTest::newRow("32 bytes at a time where the processor can") << true;
-        QTest::newRow("16 bytes at a time") << false;
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("32 bytes at a time where the processor can") << true << false;
+        QTest::newRow("16 bytes at a time") << false << false;
+        // The buffer's blocks are looked over when a text first needs them, each block's words
+        // reaching back into the one before: the last texts first, before the blocks before
+        // them are.
+        QTest::newRow("32 bytes at a time, last text first") << true << true;
+        QTest::newRow("16 bytes at a time, last text first") << false << true;
     }
     void scannedBufferAgreesWithTheLongWayRound() {
         QFETCH(bool, wide);
+        QFETCH(bool, backwards);
         const char16_t *const pieces[] = {u"ann",
                                           u"Ann",
                                           u"Zoë",
@@ -369,6 +376,16 @@ private Q_SLOTS:
             const QString otherTyped = piece(random) + piece(random);
             const Pattern other(otherTyped);
             pattern.scan(buffer.constData(), buffer.size(), scratch);
+            for (qsizetype t = texts.size() - 1; backwards && t >= 0; --t) {
+                const Closeness expected = referenceRank(typed, texts[t]);
+                const Closeness scanned = pattern.rank(buffer.constData() + offsets[t],
+                                                       bytesOf(texts[t]).size(), scratch);
+                QVERIFY2(scanned == expected,
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\" (last first): %3, not %4")
+                                        .arg(typed, texts[t])
+                                        .arg(int(scanned))
+                                        .arg(int(expected))));
+            }
             // All the texts at once, as a list's aliases are ranked.
             std::vector<TextSpan> spans;
             for (qsizetype t = 0; t < texts.size(); ++t)
@@ -410,6 +427,39 @@ private Q_SLOTS:
         for (std::size_t c = 0; c < seen.size(); ++c)
             QVERIFY2(seen[c] >= 40,
                      qPrintable(QStringLiteral("closeness %1 came %2 times").arg(c).arg(seen[c])));
+    }
+
+    // A word across the border of two 64-byte blocks of a scanned buffer is as near as any
+    // other, whichever text is ranked first: here "Duboit" starts three bytes before the
+    // second block, and the text after it lies wholly in that block.
+    void scannedWordAcrossBlocks_data() {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("laterFirst");
+        QTest::newRow("32 bytes at a time, in order") << true << false;
+        QTest::newRow("32 bytes at a time, the later text first") << true << true;
+        QTest::newRow("16 bytes at a time, in order") << false << false;
+        QTest::newRow("16 bytes at a time, the later text first") << false << true;
+    }
+    void scannedWordAcrossBlocks() {
+        QFETCH(bool, wide);
+        QFETCH(bool, laterFirst);
+        const QByteArray filler = QByteArray("Martin ").repeated(8).left(56);
+        const QByteArray across = "Nic Duboit";
+        const QByteArray later = "Ann Martin";
+        const QByteArray buffer = filler + ',' + across + ',' + later;
+        const qsizetype acrossAt = filler.size() + 1;
+        QCOMPARE(acrossAt + across.indexOf("Duboit") + 3, 64);
+        const qsizetype laterAt = acrossAt + across.size() + 1;
+        const Pattern pattern(QStringLiteral("Dubois"));
+        closematch::Scratch scratch;
+        scratch.wideScan = wide;
+        pattern.scan(buffer.constData(), buffer.size(), scratch);
+        if (laterFirst)
+            QCOMPARE(pattern.rank(buffer.constData() + laterAt, later.size(), scratch),
+                     Closeness::None);
+        QCOMPARE(pattern.rank(buffer.constData() + acrossAt, across.size(), scratch),
+                 Closeness::OneOff);
+        QCOMPARE(pattern.rank(buffer.constData(), filler.size(), scratch), Closeness::None);
     }
 
     // The typed text's edit distance (bit-parallel up to 64 letters, banded past them) against
