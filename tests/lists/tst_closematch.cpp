@@ -429,6 +429,46 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("closeness %1 came %2 times").arg(c).arg(seen[c])));
     }
 
+    // Texts of a scanned buffer ranked all at once, shorter in bytes than the typed text less
+    // its edits: only a byte that folds to several letters can make one near.
+    void shortTextsRankedAtOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Closeness>("expected");
+        QTest::newRow("letters only") << "Nicolas"
+                                      << "Nico" << Closeness::None;
+        QTest::newRow("letters only, one short of an edit") << "Nicolas"
+                                                            << "Nicol" << Closeness::None;
+        QTest::newRow("letters only, within an edit") << "Nicolas"
+                                                      << "Nicola" << Closeness::OneOff;
+        QTest::newRow("sharp s") << "Strasse" << u"Straß"_qs << Closeness::OneOff;
+        QTest::newRow("ligature ae") << "Aesaxy" << u"Æsa"_qs << Closeness::None;
+        QTest::newRow("ellipsis") << "ab..." << u"ab…"_qs << Closeness::Accents;
+        QTest::newRow("an accent, still too short")
+            << "Renee Dubois" << u"Renée"_qs << Closeness::None;
+    }
+    void shortTextsRankedAtOnce() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(Closeness, expected);
+        const Pattern pattern(typed);
+        QCOMPARE(pattern.rank(text), expected);
+        const QByteArray bytes = bytesOf(text);
+        const QByteArray buffer = "\"Zoe\",\"" + bytes + "\",\"Zoe\"";
+        const std::vector<TextSpan> spans{TextSpan{1, 3}, TextSpan{7, quint32(bytes.size())},
+                                          TextSpan{quint32(10 + bytes.size()), 3}};
+        std::vector<Closeness> many(spans.size(), Closeness::Exact);
+        for (const bool wide : {true, false}) {
+            closematch::Scratch scratch;
+            scratch.wideScan = wide;
+            pattern.scan(buffer.constData(), buffer.size(), scratch);
+            pattern.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
+                                  many.data(), scratch);
+            QCOMPARE(many[1], expected);
+            QCOMPARE(many[0], pattern.rank(QStringLiteral("Zoe")));
+        }
+    }
+
     // A word across the border of two 64-byte blocks of a scanned buffer is as near as any
     // other, whichever text is ranked first: here "Duboit" starts three bytes before the
     // second block, and the text after it lies wholly in that block.
