@@ -207,6 +207,25 @@ __attribute__((target("avx2"))) BlockMasks maskBlockWide(const unsigned char *fr
     }
     return masks;
 }
+
+// The word letters of 64 bytes, as maskBlockWide finds them.
+__attribute__((target("avx2"))) std::uint64_t wordBitsWide(const unsigned char *from,
+                                                           const WideScan &wide) {
+    const __m256i lowHalf = _mm256_set1_epi8(0x0F);
+    const __m256i zero = _mm256_setzero_si256();
+    std::uint64_t bits = 0;
+    for (int c = 0; c < 2; ++c) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + 32 * c));
+        const __m256i low = _mm256_and_si256(v, lowHalf);
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi16(v, 4), lowHalf);
+        const __m256i wordBits = _mm256_blendv_epi8(_mm256_shuffle_epi8(wide.wordByLow[0], low),
+                                                    _mm256_shuffle_epi8(wide.wordByLow[1], low), v);
+        const __m256i notWord = _mm256_cmpeq_epi8(
+            _mm256_and_si256(wordBits, _mm256_shuffle_epi8(wide.bitOfHigh, high)), zero);
+        bits |= (~wideBits(notWord) & 0xFFFFFFFFu) << (32 * c);
+    }
+    return bits;
+}
 #endif
 
 // The bits of `current` that end a run of at least `length` (1 to 64) set bits, the run
@@ -400,9 +419,17 @@ void ScanMaps::scanBlocks(qsizetype first, qsizetype last) {
         if (isDone(before)) {
             state.previousInWord = maps[static_cast<std::size_t>(before) * mapCount + wordMap];
         } else {
-            for (int i = 0; i < 64; ++i)
-                state.previousInWord |= std::uint64_t(tables.word[state.bytes[before * 64 + i]])
-                                        << i;
+            // A whole block: only the last block can be short.
+            const unsigned char *from = state.bytes + before * 64;
+#if defined(NOMENKIN_WIDE_SCAN)
+            if (wide) {
+                state.previousInWord = wordBitsWide(from, wideState->scan);
+            } else
+#endif
+            {
+                for (int i = 0; i < 64; ++i)
+                    state.previousInWord |= std::uint64_t(tables.word[from[i]]) << i;
+            }
         }
     }
 #if defined(NOMENKIN_WIDE_SCAN)
