@@ -88,10 +88,11 @@ public:
     void rankCloseMany(const char *base, const TextSpan *texts, qsizetype count,
                        Closeness *closeness, Scratch &scratch) const;
 
-    // Looks once over `size` bytes at `buffer` that hold many list texts (a whole list file),
-    // so that ranking a text that lies in it reads what this found instead of its bytes. The
-    // ranks stay the same; a text outside the buffer is ranked from its bytes as before.
-    // Keep the buffer unchanged while ranking with `scratch`.
+    // Makes `scratch` ready for the `size` bytes at `buffer` that hold many list texts (a
+    // whole list file): ranking a text that lies in it then reads what a look over its bytes,
+    // 64 at a time, found, each 64 looked over once, when a text in them is first ranked. The
+    // ranks stay the same; a text outside the buffer is ranked from its bytes as before. Keep
+    // the buffer unchanged while ranking with `scratch`.
     void scan(const char *buffer, qsizetype size, Scratch &scratch) const;
 
     // The restricted edit distance from the folded typed text to `text`, as
