@@ -213,24 +213,6 @@ void Pattern::scan(const char *buffer, qsizetype size, Scratch &scratch) const {
     scanBuffer(*m_bytes, buffer, size, scratch.wideScan, *scratch.scan);
 }
 
-namespace {
-
-// Whether each of the `size` bytes at `text` is below 0x80, eight at a time.
-bool allBelow0x80(const unsigned char *text, qsizetype size) {
-    std::uint64_t high = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, sizeof word);
-        high |= word;
-    }
-    for (; i < size; ++i)
-        high |= text[i];
-    return (high & 0x8080808080808080ull) == 0;
-}
-
-} // namespace
-
 void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype count,
                             Closeness *closeness, Scratch &scratch) const {
     ScanMaps *scan = scratch.scan.get();
@@ -245,11 +227,18 @@ void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype c
     const auto caseSize = static_cast<qsizetype>(m_caseFolded.size());
     const char16_t caseFirst = caseSize > 0 ? m_caseFolded.front() : 0;
     const char16_t caseLast = caseSize > 0 ? m_caseFolded.back() : 0;
-    // A text of fewer letters than the typed text less the edits allowed cannot hold it, be
-    // within the edits of it or have a word that is: when each of its bytes folds to one
-    // letter, it is near in no way, and its bytes need no scan.
-    const qsizetype tooShort =
-        tables.asciiSingle ? m_bytes->letters() - m_bytes->allowedEdits() : 0;
+    // The blocks of the buffer from the first text to the last are looked over at once: a
+    // person's aliases lie side by side, in order. A text outside them has its own looked over.
+    qsizetype from = 0;
+    qsizetype to = 0;
+    if (count > 0) {
+        from = texts[0].offset;
+        to = qsizetype(texts[count - 1].offset) + texts[count - 1].size;
+        if (from < to && to <= scan->scannedSize)
+            scan->ensureScanned(from, to);
+        else
+            from = to = 0;
+    }
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype begin = texts[i].offset;
         const qsizetype size = texts[i].size;
@@ -260,11 +249,7 @@ void Pattern::rankCloseMany(const char *base, const TextSpan *texts, qsizetype c
                            !tables.blank[bytes[begin]] && !tables.blank[bytes[end - 1]] &&
                            (size != caseSize || tables.caseFolded[bytes[begin]] != caseFirst ||
                             tables.caseFolded[bytes[end - 1]] != caseLast);
-        if (quick && size < tooShort && allBelow0x80(bytes + begin, size)) {
-            closeness[i] = Closeness::None;
-            continue;
-        }
-        if (quick)
+        if (quick && (begin < from || end > to)) [[unlikely]]
             scan->ensureScanned(begin, end);
         closeness[i] = quick && !mayBeNear(*m_bytes, *scan, begin, size)
                            ? Closeness::None

@@ -390,6 +390,24 @@ private Q_SLOTS:
             std::vector<TextSpan> spans;
             for (qsizetype t = 0; t < texts.size(); ++t)
                 spans.push_back(TextSpan{quint32(offsets[t]), quint32(bytesOf(texts[t]).size())});
+            if (backwards) {
+                // All at once too, the last text first, on a buffer scanned afresh after
+                // another pattern's scan of it.
+                const std::vector<TextSpan> reversed(spans.rbegin(), spans.rend());
+                std::vector<Closeness> out(reversed.size(), Closeness::Exact);
+                other.scan(buffer.constData(), buffer.size(), scratch);
+                other.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
+                                    out.data(), scratch);
+                pattern.scan(buffer.constData(), buffer.size(), scratch);
+                pattern.rankCloseMany(buffer.constData(), reversed.data(),
+                                      qsizetype(reversed.size()), out.data(), scratch);
+                for (qsizetype t = 0; t < texts.size(); ++t) {
+                    const QByteArray alone(buffer.constData() + offsets[t],
+                                           bytesOf(texts[t]).size());
+                    QCOMPARE(out[reversed.size() - 1 - std::size_t(t)],
+                             pattern.rankClose(alone.constData(), alone.size(), scratch));
+                }
+            }
             std::vector<Closeness> many(spans.size(), Closeness::Exact);
             pattern.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
                                   many.data(), scratch);
