@@ -13,6 +13,7 @@
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
+#include "ui/tools/importcolumnswindow.h"
 #include "ui/tools/importreportwindow.h"
 
 #include <QDir>
@@ -75,14 +76,32 @@ struct ImportOutcome {
     QString failure; // empty when the list was written (or had nothing to change)
     ImportReport report;
     listcommands::Report step; // the list's bytes before and after, for Undo
+    // A table whose first line names no field, when no columns were given: nothing was done,
+    // and the columns are to be chosen.
+    std::optional<csv::UnnamedTable> unnamed;
 };
 
 // The import as one command: reads the contact file whole, then, through the command layer,
 // the list, fits the contacts in and writes the list back. Nothing is written when either
-// cannot be read.
-ImportOutcome importIntoList(const QString &listPath, const QString &contactPath) {
+// cannot be read. A table whose first line names no field is read with `columns`; without
+// them, it is given back to have its columns chosen.
+ImportOutcome importIntoList(const QString &listPath, const QString &contactPath,
+                             const std::optional<csv::TableColumns> &columns) {
     ImportOutcome outcome;
-    const Result<ContactFile> contacts = readContactFile(contactPath);
+    const Result<QByteArray> bytes = readContactBytes(contactPath);
+    if (!bytes) {
+        outcome.failure = QStringLiteral("Nothing was imported: %1").arg(bytes.error());
+        return outcome;
+    }
+    if (!columns) {
+        outcome.unnamed = csv::unnamedTable(*bytes);
+        if (outcome.unnamed)
+            return outcome;
+    }
+    const Result<ContactFile> contacts =
+        columns ? csv::parseWithColumns(*bytes, contactPath, columns->columns,
+                                        columns->firstLineNamesColumns)
+                : parseContactFile(*bytes, contactPath);
     if (!contacts) {
         outcome.failure = QStringLiteral("Nothing was imported: %1").arg(contacts.error());
         return outcome;
@@ -124,7 +143,30 @@ void Main::importContactFile() {
                         "CSV files (*.csv);;All files (*)")});
     if (source.isEmpty())
         return;
-    const ImportOutcome outcome = importIntoList(list, source);
+    importFrom(list, source, std::nullopt);
+}
+
+void Main::importFrom(const QString &list, const QString &source,
+                      const std::optional<csv::TableColumns> &columns) {
+    const ImportOutcome outcome = importIntoList(list, source, columns);
+    if (outcome.unnamed) {
+        // Which column is which is asked first; the import runs once it is chosen.
+        delete findChild<ImportColumnsWindow *>(QStringLiteral("frmImportColumns"));
+        QPointer<QWidget> slot;
+        openWindow(slot, [&] {
+            auto *window = new ImportColumnsWindow(source, *outcome.unnamed, this);
+            connect(window, &ImportColumnsWindow::importChosen, this,
+                    [this, list](const QString &path, const QList<csv::ColumnChoice> &chosen,
+                                 bool firstLine) {
+                        clearReport();
+                        importFrom(list, path, csv::TableColumns{chosen, firstLine});
+                    });
+            return window;
+        });
+        tell(QStringLiteral("Choose what each column of %1 holds, then press Import.")
+                 .arg(shownPath(source)));
+        return;
+    }
     recordStep(outcome.step);
     if (!outcome.failure.isEmpty()) {
         tell(outcome.failure);
@@ -135,8 +177,12 @@ void Main::importContactFile() {
     openWindow(slot, [this] { return new ImportReportWindow(this); });
     static_cast<ImportReportWindow *>(slot.data())->showReport(outcome.report.text());
     // The list as Load List shows it; its message follows the import's.
-    loadList();
-    const QString loaded = statusBar()->currentMessage();
+    // (Unless List names another list by now, as it may while the columns were chosen.)
+    QString loaded;
+    if (listPath() == list) {
+        loadList();
+        loaded = statusBar()->currentMessage();
+    }
     tell(QStringLiteral("Imported %1 from %2 into %3. %4")
              .arg(peopleText(static_cast<int>(outcome.report.added.size())), shownPath(source),
                   shownPath(list), loaded)

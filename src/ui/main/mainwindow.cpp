@@ -2,6 +2,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "lists/personops.h"
+#include "storage/foreignnames.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
@@ -235,6 +236,10 @@ void Main::buildMenus() {
             &Main::clearWindow);
     addItem(file, "A2", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Main::save);
     addItem(file, "A5", QStringLiteral("Save as &text"), QKeySequence(), &Main::saveAsText);
+    addItem(file, "A9", QStringLiteral("&Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P),
+            &Main::print);
+    addItem(file, "A10", QStringLiteral("Export as P&DF\u2026"), QKeySequence(),
+            &Main::exportAsPdf);
     addItem(file, "A6", QStringLiteral("&Export as vCard\u2026"), QKeySequence(),
             &Main::exportAsVCard);
     addItem(file, "A7", QStringLiteral("Export as CS&V\u2026"), QKeySequence(), &Main::exportAsCsv);
@@ -254,6 +259,8 @@ void Main::buildMenus() {
     updateUndoItems();
     QMenu *tools = addMenu("D1", QStringLiteral("&Tools"));
     addItem(tools, "D2", QStringLiteral("&Search"), QKeySequence(), &Main::openSearch);
+    addItem(tools, "D4", QStringLiteral("Find &Duplicates\u2026"), QKeySequence(),
+            &Main::openDuplicates);
     addItem(tools, "D3", QStringLiteral("&List Info"), QKeySequence(), &Main::openListInfo);
     addItem(tools, "mnuEarlierVersions", QStringLiteral("&Earlier Versions\u2026"), QKeySequence(),
             &Main::openEarlierVersions);
@@ -476,27 +483,38 @@ void Main::quit() {
 }
 
 void Main::refillFileList() {
-    // The files named *.lst, in any case. Matched here rather than by a name filter, which Qt
-    // compiles into a regular expression, about a quarter of a millisecond of start-up.
-    QStringList files = QDir::current().entryList(QDir::Files | QDir::Readable);
-    files.removeIf([](const QString &name) {
-        return !name.endsWith(QLatin1String(".lst"), Qt::CaseInsensitive);
-    });
+    // The files named *.lst, in any case, read from the folder as bytes, so that a list whose
+    // name is not UTF-8 (from an old Windows disk) shows too, by its Windows-1252 reading.
+    Result<QList<ListFileName>> files = listFilesIn(QDir::currentPath());
+    QList<ListFileName> found = files ? *files : QList<ListFileName>();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    std::sort(files.begin(), files.end(), [&collator](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
+    std::sort(found.begin(), found.end(),
+              [&collator](const ListFileName &a, const ListFileName &b) {
+                  return collator.compare(a.shown, b.shown) < 0;
+              });
     const QSignalBlocker blocker(m_file1);
     m_file1->clear();
-    m_file1->addItems(files);
+    for (const ListFileName &file : std::as_const(found)) {
+        if (file.utf8) {
+            m_file1->addItem(file.shown);
+            continue;
+        }
+        auto *item = new QListWidgetItem(tr("%1 (name not UTF-8)").arg(file.shown), m_file1);
+        item->setData(Qt::UserRole, file.shown);
+        item->setToolTip(tr("The name of this file is not UTF-8. Load List renames it to %1.")
+                             .arg(quoted(file.shown)));
+    }
 }
 
 void Main::selectFile() {
     const QList<QListWidgetItem *> selected = m_file1->selectedItems();
-    if (!selected.isEmpty())
-        m_txtList->setText(selected.first()->text());
+    if (selected.isEmpty())
+        return;
+    // A name that is not UTF-8 goes into List as its reading, without the mark.
+    const QVariant reading = selected.first()->data(Qt::UserRole);
+    m_txtList->setText(reading.isValid() ? reading.toString() : selected.first()->text());
 }
 
 void Main::showNewVersionNotice() {
@@ -511,6 +529,21 @@ void Main::loadList() {
                             "list, then press Load List."));
         return;
     }
+    // A list whose file name is not UTF-8 is renamed to its reading first, as a list of an
+    // earlier version is upgraded in place.
+    QString renamed;
+    if (const std::optional<QByteArray> foreign = foreignNameFor(path)) {
+        if (const Status moved = renameToReading(path, *foreign); !moved) {
+            tell(moved.error());
+            return;
+        }
+        renamed = tr("Renamed %1 to %2: its name was not UTF-8.")
+                      .arg(quoted(escapedName(*foreign)), quoted(QFileInfo(path).fileName()));
+        refillFileList();
+    }
+    const auto said = [&renamed](const QString &message) {
+        return renamed.isEmpty() ? message : renamed + u' ' + message;
+    };
     const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(path);
     recordStep(loaded.report);
     if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
@@ -520,12 +553,12 @@ void Main::loadList() {
             tell(QStringLiteral("No file %1; the list is %2.")
                      .arg(shownPath(path), shownPath(withSuffix)));
         else
-            tell(loaded.report.failure);
+            tell(said(loaded.report.failure));
         return;
     }
     if (!loaded.report.written()) {
-        tell(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
-                 .arg(shownPath(path), loaded.report.failure));
+        tell(said(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
+                      .arg(shownPath(path), loaded.report.failure)));
         return;
     }
     if (loaded.upgraded())
@@ -537,11 +570,11 @@ void Main::loadList() {
     const QString peopleText =
         people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
     if (loaded.upgraded())
-        tell(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
-                 .arg(shownPath(path), peopleText),
+        tell(said(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
+                      .arg(shownPath(path), peopleText)),
              loaded.report);
     else
-        tell(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
+        tell(said(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText)));
 }
 
 int Main::showList(const ListDocument &document, const QString &keepName) {
@@ -590,7 +623,9 @@ int Main::showList(const ListDocument &document, const QString &keepName) {
 void Main::addList() {
     clearReport();
     const QString name = listPath();
-    if (name.isEmpty()) {
+    // A name of blanks alone names nothing; blanks around a name are kept, as a stored file may
+    // be named so.
+    if (name.trimmed().isEmpty()) {
         tell(QStringLiteral(
             "Type the new list's name into List (without .lst), then press Add List."));
         return;
