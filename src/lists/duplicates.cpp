@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/duplicates.h"
 
-#include "lists/closematch.h"
+#include "lists/editdistance.h"
 #include "lists/textfold.h"
 #include "storage/codepage.h"
 
@@ -316,7 +316,7 @@ QList<Pair> findDuplicates(const ListDocument &document) {
                 static_cast<qsizetype>(std::max(a.folded.size(), b.folded.size()));
             if (shorter < oneOffLength || longer - shorter > 1)
                 continue;
-            if (closematch::editDistance(a.folded, b.folded, 1) == 1)
+            if (editdistance::restricted(a.folded, b.folded, 1) == 1)
                 join(found, a.slot, b.slot, Reason::OneLetterOff);
         }
     }

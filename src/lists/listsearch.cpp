@@ -46,8 +46,6 @@ struct Needle {
 constexpr std::size_t maxSearchThreads = 8;
 constexpr std::size_t listsPerThread = 8;
 
-// Walks the items of one list file and appends its matches. Gives the reason when the file
-// is no list or ends before the last alias of its last slot.
 // A text near the typed one, found while walking a list: decoded only if it is among the
 // lines shown.
 struct CloseCandidate {
@@ -68,6 +66,8 @@ struct CloseSearch {
     closematch::Scratch *aliasScratch = nullptr;
 };
 
+// Walks the items of one list file and appends its matches. Fails with the reason when the
+// file is no list or ends before the last alias of its last slot.
 Status searchList(const QByteArray &bytes, const QString &entry, const QString &path,
                   const Needle &name, const Needle &alias, const CloseSearch &close,
                   QList<SearchMatch> &matches) {
