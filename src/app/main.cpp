@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fontconfigpreload.h"
 #include "app/quitafterfirstpaint.h"
+#include "cli/commandline.h"
+#include "cli/output.h"
 #include "lists/listcommands.h"
 #include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
@@ -10,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -17,6 +20,11 @@
 
 int main(int argc, char *argv[]) {
     startupsteps::reached("main");
+    // The commands and --help run without a window, before any application object exists:
+    // nothing of the display is touched.
+    if (cli::isCommandLine(argc, argv))
+        return cli::run(argc, argv);
+
     // Without a display the platform plugin would abort with a screen of errors.
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
@@ -57,7 +65,21 @@ int main(int argc, char *argv[]) {
     VersionStore versions;
     listcommands::setVersionStore(&versions);
 
+    // A folder to work in, or a list file to load, as the only argument the toolkit left.
+    const cli::WindowStart start = cli::windowStart(QApplication::arguments().mid(1));
+    if (!start.failure.isEmpty()) {
+        cli::tellError(start.failure);
+        cli::writeError(cli::helpHint());
+        return 2;
+    }
+    if (!start.folder.isEmpty() && !QDir::setCurrent(start.folder)) {
+        cli::tellError(QStringLiteral("Cannot work in %1.").arg(start.folder));
+        return 2;
+    }
+
     Main window;
+    if (!start.list.isEmpty())
+        window.openList(start.list);
     startupsteps::reached("window");
     return showAndRun(window);
 }

@@ -544,6 +544,11 @@ void Main::loadList() {
         tell(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
 }
 
+void Main::openList(const QString &list) {
+    m_txtList->setText(list);
+    loadList();
+}
+
 int Main::showList(const ListDocument &document, const QString &keepName) {
     if (const Status applied = applyColourScheme(document.header); !applied) {
         tell(QStringLiteral("Cannot show the colours of %1: %2")

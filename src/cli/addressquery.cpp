@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/addressquery.h"
+
+#include "lists/currentformlist.h"
+#include "lists/listsearch.h"
+#include "storage/codepage.h"
+#include "storage/messagetext.h"
+
+#include <algorithm>
+
+namespace addressquery {
+
+namespace {
+
+using closematch::Closeness;
+
+constexpr auto emailText = static_cast<std::size_t>(PersonField::Email);
+constexpr auto nameText = static_cast<std::size_t>(PersonField::Name);
+constexpr auto nicknameText = static_cast<std::size_t>(PersonField::Nickname);
+
+// A text as one item of a line: tabs and line breaks would split the line, so each becomes a
+// blank.
+QString item(QString text) {
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// The people of one list that match, appended to `found`.
+void matchList(const ListDocument &document, const QString &list,
+               const closematch::Pattern &pattern, closematch::Scratch &scratch,
+               QList<Address> &found) {
+    const QByteArray &bytes = document.fileBytes();
+    const char *const base = bytes.constData();
+    pattern.scan(base, bytes.size(), scratch);
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        const PersonSpans *spans = document.unchangedSpans(slot);
+        if (!spans)
+            continue;
+        const TextSpan &emailSpan = (*spans)[emailText];
+        if (emailSpan.size == 0)
+            continue;
+        Closeness nearest = Closeness::None;
+        auto rankText = [&](std::size_t at) {
+            const TextSpan &text = (*spans)[at];
+            if (text.size != 0)
+                nearest = std::min(nearest, pattern.rank(base + text.offset, text.size, scratch));
+        };
+        rankText(nameText);
+        rankText(nicknameText);
+        rankText(emailText);
+        for (auto at = static_cast<std::size_t>(firstAliasText);
+             at < static_cast<std::size_t>(textsPerPerson) && nearest != Closeness::Exact; ++at)
+            rankText(at);
+        if (nearest == Closeness::None)
+            continue;
+        const PersonRecord &person = document.person(slot);
+        // Blanks around an address or a name are no part of it; a field of blanks alone
+        // counts as empty, which mail programs would take for a missing field.
+        Address address{item(person.email).trimmed(), item(person.name).trimmed(), list, nearest};
+        if (address.email.isEmpty())
+            continue;
+        if (address.name.isEmpty())
+            address.name = item(person.nickname).trimmed();
+        if (address.name.isEmpty())
+            address.name = address.email;
+        found.append(std::move(address));
+    }
+}
+
+} // namespace
+
+Answer findAddresses(const QString &typed, const QString &registryPath) {
+    Answer answer;
+    const Result<ListRegistry> registry = readRegistry(registryPath);
+    if (!registry) {
+        answer.registryRead = false;
+        answer.registryFailure = registryReadFailure(registryPath, registry.error());
+        return answer;
+    }
+    const closematch::Pattern pattern(typed);
+    if (!pattern.active())
+        return answer;
+    closematch::Scratch scratch;
+    for (const QString &list : registry->names) {
+        if (list.isEmpty())
+            continue;
+        const Result<ListDocument> document = readCurrentFormList(list + QStringLiteral(".lst"));
+        if (!document) {
+            answer.failures.append(ListFailure{list, document.error()});
+            continue;
+        }
+        matchList(*document, item(list), pattern, scratch, answer.addresses);
+    }
+    std::stable_sort(answer.addresses.begin(), answer.addresses.end(),
+                     [](const Address &a, const Address &b) { return a.closeness < b.closeness; });
+    return answer;
+}
+
+QString answerLines(const Answer &answer, const QString &typed, bool header) {
+    QString lines;
+    if (header) {
+        const qsizetype count = answer.addresses.size();
+        if (count == 0)
+            lines += QStringLiteral("Nomenkin: no address matches %1").arg(quoted(typed));
+        else if (count == 1)
+            lines += QStringLiteral("Nomenkin: 1 address matches %1").arg(quoted(typed));
+        else
+            lines += QStringLiteral("Nomenkin: %1 addresses match %2")
+                         .arg(QString::number(count), quoted(typed));
+        lines += QLatin1Char('\n');
+    }
+    for (const Address &address : answer.addresses) {
+        lines += address.email;
+        lines += QLatin1Char('\t');
+        lines += address.name;
+        lines += QLatin1Char('\t');
+        lines += address.list;
+        lines += QLatin1Char('\n');
+    }
+    return lines;
+}
+
+} // namespace addressquery
