@@ -26,6 +26,7 @@ _nomenkin() {
         case ${words[i]} in
         -C | --directory)
             folder=${words[i + 1]}
+            folder=${folder/#\~/$HOME}
             ((i++))
             ;;
         -*) ;;
@@ -73,7 +74,8 @@ _nomenkin() {
         else
             local IFS=$'\n'
             COMPREPLY=($(compgen -W "$(_nomenkin_lists "$folder")" -- "$cur"))
-            _filedir lst
+            # A list file's path is taken in the folder of -C, which the shell is not in.
+            [[ -z $folder ]] && _filedir lst
         fi
         ;;
     esac

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void brokenPipeEndsQuietly();
     void fullDiskIsAnError();
     void windowOpensListFile();
+    void bashCompletion_data();
+    void bashCompletion();
 
 private:
     QTemporaryDir m_dir;
@@ -501,6 +503,57 @@ void TestCommandLine::windowOpensListFile() {
     QCOMPARE(missing.exitCode, 2);
     QCOMPARE(missing.err, QByteArray("nomenkin: There is no folder or list file no-such.lst.\n"
                                      "Try 'nomenkin --help' for more information.\n"));
+}
+
+void TestCommandLine::bashCompletion_data() {
+    QTest::addColumn<QStringList>("words"); // the last one is being completed
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("a command") << QStringList{"nomenkin", "se"} << QStringList{"search"};
+    QTest::newRow("the program's options")
+        << QStringList{"nomenkin", "--"} << QStringList{"--help", "--help-all", "--version"};
+    QTest::newRow("a command's options")
+        << QStringList{"nomenkin", "search", "--"}
+        << QStringList{"--alias", "--close", "--directory", "--help"};
+    QTest::newRow("query's option")
+        << QStringList{"nomenkin", "query", "--n"} << QStringList{"--no-header"};
+    // The registered names, and the list files of the folder.
+    QTest::newRow("a list") << QStringList{"nomenkin", "export", "--vcard", ""}
+                            << QStringList{"family", "family.lst", "gone", "work", "work.lst"};
+    QTest::newRow("a list by its start")
+        << QStringList{"nomenkin", "export", "--csv", "wo"} << QStringList{"work", "work.lst"};
+    QTest::newRow("the lists of another folder")
+        << QStringList{"nomenkin", "export", "-C", ".", "--text", ""}
+        << QStringList{"family", "gone", "work"};
+    QTest::newRow("a folder without Lists.dat")
+        << QStringList{"nomenkin", "export", "-C", "../empty", "--text", ""} << QStringList{};
+}
+
+void TestCommandLine::bashCompletion() {
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, expected);
+
+    const QString bashCompletion = QStringLiteral("/usr/share/bash-completion/bash_completion");
+    QVERIFY2(QFile::exists(bashCompletion), "bash-completion is needed (package bash-completion)");
+    // The completion as bash calls it at a Tab after the words.
+    const QString script = QStringLiteral(
+        "source \"$1\"; source \"$2\"; shift 2\n"
+        "COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMP_LINE=\"$*\"; "
+        "COMP_POINT=${#COMP_LINE}\n"
+        "_nomenkin nomenkin \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD - 1]}\"\n"
+        "printf '%s\\n' \"${COMPREPLY[@]}\"\n");
+    QProcess bash;
+    bash.setWorkingDirectory(m_folder);
+    bash.start(QStringLiteral("bash"),
+               QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"), bashCompletion,
+                           QStringLiteral(NOMENKIN_COMPLETION)} +
+                   words);
+    QVERIFY(bash.waitForFinished(30000));
+    QVERIFY2(bash.exitCode() == 0, bash.readAllStandardError().constData());
+    QStringList offered = QString::fromUtf8(bash.readAllStandardOutput())
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    offered.sort();
+    QCOMPARE(offered, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
