@@ -6,6 +6,8 @@
 #include "storage/codepage.h"
 #include "storage/messagetext.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace addressquery {
@@ -110,6 +112,14 @@ QString answerLines(const Answer &answer, const QString &typed, bool header) {
         else
             lines += QStringLiteral("Nomenkin: %1 addresses match %2")
                          .arg(QString::number(count), quoted(typed));
+        // A mail program shows this line where the terminal is its own: the lists not
+        // searched are named here, not told on standard error across its screen.
+        if (!answer.failures.isEmpty()) {
+            QStringList lists;
+            for (const ListFailure &failure : answer.failures)
+                lists << item(failure.list);
+            lines += QStringLiteral(" (not searched: %1)").arg(lists.join(QStringLiteral(", ")));
+        }
         lines += QLatin1Char('\n');
     }
     for (const Address &address : answer.addresses) {

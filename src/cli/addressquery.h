@@ -42,8 +42,8 @@ struct Answer {
 Answer findAddresses(const QString &typed, const QString &registryPath = registryFileName);
 
 // The lines mail programs read: with `header`, a first line of free text that says how many
-// addresses were found for `typed` (or that none was), then "email<TAB>name<TAB>list" for
-// each address. Every line ends with '\n'.
+// addresses were found for `typed` (or that none was) and names the lists not searched, then
+// "email<TAB>name<TAB>list" for each address. Every line ends with '\n'.
 QString answerLines(const Answer &answer, const QString &typed, bool header);
 
 } // namespace addressquery

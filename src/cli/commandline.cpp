@@ -156,9 +156,13 @@ int runQuery(const QCommandLineParser &parser) {
         tellError(answer.registryFailure);
         return exitError;
     }
-    for (const addressquery::ListFailure &failure : answer.failures)
-        tellError(QStringLiteral("Not searched: %1").arg(failure.reason));
-    writeOut(addressquery::answerLines(answer, typed, !parser.isSet(QStringLiteral("no-header"))));
+    // With the first line, the lists not searched are named there (see answerLines).
+    const bool header = !parser.isSet(QStringLiteral("no-header"));
+    if (!header) {
+        for (const addressquery::ListFailure &failure : answer.failures)
+            tellError(QStringLiteral("Not searched: %1").arg(failure.reason));
+    }
+    writeOut(addressquery::answerLines(answer, typed, header));
     return finished(answer.addresses.isEmpty() ? exitNothing : exitFound);
 }
 

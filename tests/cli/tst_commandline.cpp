@@ -11,9 +11,12 @@
 #include "storage/listregistry.h"
 #include "support/testfiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +87,66 @@ const QByteArray versionText = "nomenkin 1.2\n"
                                "it.\n"
                                "There is NO WARRANTY, to the extent permitted by law.\n";
 
+// A terminal multiplexer server of the test's own (its own socket, no configuration), with one
+// window of fixed size running one program; stopped with everything in it when it goes.
+class Terminal {
+public:
+    explicit Terminal(const QString &folder)
+        : m_socket(QDir(folder).filePath(QStringLiteral("tmux.socket"))) {
+        m_environment = terminalEnvironment();
+        m_environment.remove(QStringLiteral("TMUX"));
+        m_environment.insert(QStringLiteral("HOME"), folder);
+        m_environment.insert(QStringLiteral("TERM"), QStringLiteral("xterm"));
+    }
+    ~Terminal() { tmux({QStringLiteral("kill-server")}); }
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    bool start(const QString &command) {
+        return tmux({QStringLiteral("new-session"), QStringLiteral("-d"), QStringLiteral("-x"),
+                     QStringLiteral("120"), QStringLiteral("-y"), QStringLiteral("30"), command});
+    }
+    bool keys(const QStringList &keys) {
+        return tmux(QStringList{QStringLiteral("send-keys")} + keys);
+    }
+    bool type(const QString &text) {
+        return tmux({QStringLiteral("send-keys"), QStringLiteral("-l"), text});
+    }
+    QString screen() {
+        QString text;
+        tmux({QStringLiteral("capture-pane"), QStringLiteral("-p")}, &text);
+        return text;
+    }
+    // Polls the screen until `pattern` shows, for at most 20 seconds; the screen as last seen.
+    QString waitFor(const QRegularExpression &pattern) {
+        const QDeadlineTimer deadline(20000);
+        QString text = screen();
+        while (!pattern.match(text).hasMatch() && !deadline.hasExpired()) {
+            QTest::qWait(50);
+            text = screen();
+        }
+        return text;
+    }
+
+private:
+    bool tmux(const QStringList &arguments, QString *out = nullptr) {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(QStringLiteral("tmux"),
+                      QStringList{QStringLiteral("-u"), QStringLiteral("-S"), m_socket,
+                                  QStringLiteral("-f"), QStringLiteral("/dev/null")} +
+                          arguments);
+        if (!process.waitForFinished(10000))
+            return false;
+        if (out)
+            *out = QString::fromUtf8(process.readAllStandardOutput());
+        return process.exitCode() == 0;
+    }
+
+    QString m_socket;
+    QProcessEnvironment m_environment;
+};
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -107,6 +170,8 @@ private Q_SLOTS:
     void windowOpensListFile();
     void bashCompletion_data();
     void bashCompletion();
+    void mailProgramCompletes_data();
+    void mailProgramCompletes();
 
 private:
     QTemporaryDir m_dir;
@@ -153,6 +218,15 @@ void TestCommandLine::initTestCase() {
     registry.name(3) = QStringLiteral("work");
     registry.name(4) = QStringLiteral("gone"); // its file was deleted
     QVERIFY(writeRegistry(registry, folder.filePath(registryFileName)));
+
+    // Only lists that can be read.
+    const QDir clean(m_dir.filePath(QStringLiteral("clean")));
+    QVERIFY(QDir().mkpath(clean.path()));
+    QVERIFY(QFile::copy(folder.filePath(QStringLiteral("work.lst")),
+                        clean.filePath(QStringLiteral("work.lst"))));
+    ListRegistry cleanRegistry;
+    cleanRegistry.name(1) = QStringLiteral("work");
+    QVERIFY(writeRegistry(cleanRegistry, clean.filePath(registryFileName)));
 
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_folder));
@@ -295,6 +369,7 @@ void TestCommandLine::query_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
 
     const QByteArray annLines = "ann@family.example\tAnn\tfamily\n"
                                 "ann@work.example\tANN\twork\n"
@@ -303,35 +378,47 @@ void TestCommandLine::query_data() {
                                 "annex@family.example\tannex@family.example\tfamily\n"
                                 "lee@work.example\tAnn Lee\twork\n"
                                 "jo@work.example\tJoanna\twork\n";
+    // The list whose file is gone is named in the first line, else told on standard error;
+    // the others are still searched.
+    const QByteArray gone = "nomenkin: Not searched: " + m_goneReason + '\n';
     QTest::newRow("nearest first, then list and slot order")
         << QStringList{"query", "Ann"} << 0
-        << "Nomenkin: 7 addresses match \xe2\x80\x9c"
-           "Ann\xe2\x80\x9d\n" +
-               annLines;
+        << "Nomenkin: 7 addresses match \u201CAnn\u201D (not searched: gone)\n" + annLines
+        << QByteArray();
     QTest::newRow("without the first line")
-        << QStringList{"query", "--no-header", "Ann"} << 0 << annLines;
+        << QStringList{"query", "--no-header", "Ann"} << 0 << annLines << gone;
     QTest::newRow("by e-mail, folded accents")
         << QStringList{"query", "-C", ".", "zoe"} << 0
-        << QByteArray("Nomenkin: 1 address matches \xe2\x80\x9czoe\xe2\x80\x9d\n"
-                      "zoe@family.example\tZo\xc3\xab Bront\xc3\xab\tfamily\n");
+        << QByteArray("Nomenkin: 1 address matches \u201Czoe\u201D (not searched: gone)\n"
+                      "zoe@family.example\tZo\u00EB Bront\u00EB\tfamily\n")
+        << QByteArray();
     QTest::newRow("by alias") << QStringList{"query", "--no-header", "nan"} << 0
                               << QByteArray("ann@family.example\tAnn\tfamily\n"
                                             "jo@work.example\tJoanna\twork\n"
-                                            "nan@family.example\tAnnika\tfamily\n");
-    QTest::newRow("none") << QStringList{"query", "xyz"} << 1
-                          << QByteArray(
-                                 "Nomenkin: no address matches \xe2\x80\x9cxyz\xe2\x80\x9d\n");
+                                            "nan@family.example\tAnnika\tfamily\n")
+                              << gone;
+    QTest::newRow("every list read") << QStringList{"query", "-C", "../clean", "jo"} << 0
+                                     << QByteArray("Nomenkin: 1 address matches \u201Cjo\u201D\n"
+                                                   "jo@work.example\tJoanna\twork\n")
+                                     << QByteArray();
+    QTest::newRow("none")
+        << QStringList{"query", "xyz"} << 1
+        << QByteArray("Nomenkin: no address matches \u201Cxyz\u201D (not searched: gone)\n")
+        << QByteArray();
     QTest::newRow("none, without the first line")
-        << QStringList{"query", "--no-header", "xyz"} << 1 << QByteArray();
+        << QStringList{"query", "--no-header", "xyz"} << 1 << QByteArray() << gone;
+    QTest::newRow("no Lists.dat")
+        << QStringList{"query", "-C", "../empty", "Ann"} << 2 << QByteArray()
+        << QByteArray("nomenkin: Lists.dat does not exist, so no list is registered yet (Add "
+                      "List registers each new list there).\n");
 }
 
 void TestCommandLine::query() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, out);
-    // The list whose file is gone is told on standard error; the others are still searched.
-    compareUnderEveryLanguage(arguments, exitCode, out,
-                              "nomenkin: Not searched: " + m_goneReason + '\n');
+    QFETCH(QByteArray, err);
+    compareUnderEveryLanguage(arguments, exitCode, out, err);
 }
 
 void TestCommandLine::exportList_data() {
@@ -554,6 +641,89 @@ void TestCommandLine::bashCompletion() {
                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     offered.sort();
     QCOMPARE(offered, expected);
+}
+
+void TestCommandLine::mailProgramCompletes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("menu");  // the query menu's addresses; none: completed at once
+    QTest::addColumn<QString>("completed"); // the To: line after it; empty: one of the menu's
+
+    QTest::newRow("one address, completed at once")
+        << QStringLiteral("zoe") << QStringList{}
+        << QStringLiteral("To: Zo\u00EB Bront\u00EB <zoe@family.example>");
+    QTest::newRow("several, picked from the menu")
+        << QStringLiteral("Ann")
+        << QStringList{"ann@family.example", "ann@work.example",     "bob@family.example",
+                       "nan@family.example", "annex@family.example", "lee@work.example",
+                       "jo@work.example"}
+        << QString();
+}
+
+void TestCommandLine::mailProgramCompletes() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, completed);
+
+    for (const char *program : {"neomutt", "tmux"}) {
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is needed (package %1)").arg(program)));
+    }
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir dir(home.path());
+    testfiles::writeBytes(dir.filePath(QStringLiteral("inbox")), QByteArray());
+    // The one line a user puts in the configuration, and what a mail program needs to run
+    // headless here: no system configuration, no cache, nothing sent.
+    const QByteArray configuration = "set query_command = \"'" NOMENKIN_PROGRAM "' query -C '" +
+                                     m_folder.toUtf8() +
+                                     "' %s\"\n"
+                                     "set mbox_type = mbox\n"
+                                     "set folder = '" +
+                                     home.path().toUtf8() +
+                                     "'\n"
+                                     "set spool_file = '" +
+                                     dir.filePath(QStringLiteral("inbox")).toUtf8() +
+                                     "'\n"
+                                     "set record = ''\n"
+                                     "set header_cache = ''\n"
+                                     "set help = no\n"
+                                     "set sendmail = /bin/true\n"
+                                     "set from = me@example.org\n"
+                                     "set askcc = no\n"
+                                     "set askbcc = no\n";
+    testfiles::writeBytes(dir.filePath(QStringLiteral("neomuttrc")), configuration);
+
+    Terminal terminal(home.path());
+    QVERIFY(terminal.start(QStringLiteral("neomutt -n -F '%1' -f '%2'")
+                               .arg(dir.filePath(QStringLiteral("neomuttrc")),
+                                    dir.filePath(QStringLiteral("inbox")))));
+    QString screen = terminal.waitFor(QRegularExpression(QStringLiteral("NeoMutt: ")));
+    QVERIFY2(screen.contains(QLatin1String("NeoMutt: ")), qPrintable(screen));
+    // Mail: the To: prompt, the start of a name, then complete-query (Ctrl-T).
+    QVERIFY(terminal.keys({QStringLiteral("m")}));
+    screen = terminal.waitFor(
+        QRegularExpression(QStringLiteral("^To: *$"), QRegularExpression::MultilineOption));
+    QVERIFY2(screen.contains(QLatin1String("To:")), qPrintable(screen));
+    QVERIFY(terminal.type(typed));
+    QVERIFY(terminal.keys({QStringLiteral("C-t")}));
+
+    if (!menu.isEmpty()) {
+        screen = terminal.waitFor(
+            QRegularExpression(QRegularExpression::escape(QLatin1Char('<') + menu.last())));
+        for (const QString &address : menu)
+            QVERIFY2(screen.contains(QLatin1Char('<') + address + QLatin1Char('>')),
+                     qPrintable(address + QLatin1Char('\n') + screen));
+        QVERIFY(terminal.keys({QStringLiteral("Enter")}));
+    }
+    const QRegularExpression toLine(QStringLiteral("^To: (.+) <([^>]+)>$"),
+                                    QRegularExpression::MultilineOption);
+    screen = terminal.waitFor(toLine);
+    const QRegularExpressionMatch taken = toLine.match(screen);
+    QVERIFY2(taken.hasMatch(), qPrintable(screen));
+    if (!completed.isEmpty())
+        QCOMPARE(taken.captured(0), completed);
+    else
+        QVERIFY2(menu.contains(taken.captured(2)), qPrintable(taken.captured(0)));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
