@@ -512,12 +512,23 @@ void TestCommandLine::noPlatformPlugin() {
     QVERIFY2(!run.err.contains("/platforms"), run.err.constData());
     QVERIFY2(!run.err.contains("needs a graphical display"), run.err.constData());
 
-    // The check sees a platform plugin where one is loaded: the window's.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("NOMENKIN_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    // Nor are the widgets or the GUI library loaded (the dynamic loader tells each library).
+    QProcessEnvironment loader = terminalEnvironment();
+    loader.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const Run loaded = runProgram(arguments, m_folder, loader);
+    QVERIFY(loaded.err.contains("libQt6Core.so"));
+    QVERIFY2(!loaded.err.contains("libQt6Widgets.so") && !loaded.err.contains("libQt6Gui.so"),
+             "the command line loaded the widgets");
+
+    // The checks see a platform plugin and the widgets where they are loaded: the window's.
+    for (QProcessEnvironment *window : {&environment, &loader}) {
+        window->insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        window->insert(QStringLiteral("NOMENKIN_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    }
     const Run window = runProgram({}, m_folder, environment);
     QCOMPARE(window.exitCode, 0);
     QVERIFY(window.err.contains("/platforms"));
+    QVERIFY(runProgram({}, m_folder, loader).err.contains("libQt6Widgets.so"));
 }
 
 void TestCommandLine::brokenPipeEndsQuietly() {
