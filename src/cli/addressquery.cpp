@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace addressquery {
 
@@ -30,13 +32,29 @@ QString item(QString text) {
     return text;
 }
 
+// The typed text in the bytes of the code page, for the exact equality; empty when it cannot
+// equal any text of a list file.
+QByteArray exactBytes(const QString &typed) {
+    QByteArray bytes;
+    if (!typed.isEmpty() && codepage::firstUnencodable(typed) < 0)
+        codepage::encodeAppend(typed, bytes);
+    return bytes;
+}
+
+bool equals(const char *base, const TextSpan &text, const QByteArray &exact) {
+    return !exact.isEmpty() && qsizetype(text.size) == exact.size() &&
+           std::memcmp(base + text.offset, exact.constData(), text.size) == 0;
+}
+
 // The people of one list that match, appended to `found`.
 void matchList(const ListDocument &document, const QString &list,
-               const closematch::Pattern &pattern, closematch::Scratch &scratch,
-               QList<Address> &found) {
+               const closematch::Pattern &pattern, const QByteArray &exact,
+               closematch::Scratch &scratch, QList<Address> &found) {
     const QByteArray &bytes = document.fileBytes();
     const char *const base = bytes.constData();
+    // Looked over once, so that the many texts far from the typed one are passed over fast.
     pattern.scan(base, bytes.size(), scratch);
+    std::array<Closeness, maxAliases> aliasCloseness;
     for (int slot = 1; slot <= maxPeople; ++slot) {
         const PersonSpans *spans = document.unchangedSpans(slot);
         if (!spans)
@@ -45,17 +63,18 @@ void matchList(const ListDocument &document, const QString &list,
         if (emailSpan.size == 0)
             continue;
         Closeness nearest = Closeness::None;
-        auto rankText = [&](std::size_t at) {
+        for (const std::size_t at : {nameText, nicknameText, emailText}) {
             const TextSpan &text = (*spans)[at];
             if (text.size != 0)
                 nearest = std::min(nearest, pattern.rank(base + text.offset, text.size, scratch));
-        };
-        rankText(nameText);
-        rankText(nicknameText);
-        rankText(emailText);
-        for (auto at = static_cast<std::size_t>(firstAliasText);
-             at < static_cast<std::size_t>(textsPerPerson) && nearest != Closeness::Exact; ++at)
-            rankText(at);
+        }
+        const TextSpan *aliases = spans->data() + firstAliasText;
+        pattern.rankCloseMany(base, aliases, maxAliases, aliasCloseness.data(), scratch);
+        for (int a = 0; a < maxAliases && nearest != Closeness::Exact; ++a) {
+            nearest = std::min(nearest, equals(base, aliases[a], exact)
+                                            ? Closeness::Exact
+                                            : aliasCloseness[static_cast<std::size_t>(a)]);
+        }
         if (nearest == Closeness::None)
             continue;
         const PersonRecord &person = document.person(slot);
@@ -85,6 +104,7 @@ Answer findAddresses(const QString &typed, const QString &registryPath) {
     const closematch::Pattern pattern(typed);
     if (!pattern.active())
         return answer;
+    const QByteArray exact = exactBytes(typed);
     closematch::Scratch scratch;
     for (const QString &list : registry->names) {
         if (list.isEmpty())
@@ -94,7 +114,7 @@ Answer findAddresses(const QString &typed, const QString &registryPath) {
             answer.failures.append(ListFailure{list, document.error()});
             continue;
         }
-        matchList(*document, item(list), pattern, scratch, answer.addresses);
+        matchList(*document, item(list), pattern, exact, scratch, answer.addresses);
     }
     std::stable_sort(answer.addresses.begin(), answer.addresses.end(),
                      [](const Address &a, const Address &b) { return a.closeness < b.closeness; });
