@@ -10,13 +10,21 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace addressquery {
 
 namespace {
 
 using closematch::Closeness;
+
+// At most this many threads, and another only for every few lists: a thread costs about as
+// much to start as matching a small list.
+constexpr std::size_t maxQueryThreads = 8;
+constexpr std::size_t listsPerThread = 8;
 
 constexpr auto emailText = static_cast<std::size_t>(PersonField::Email);
 constexpr auto nameText = static_cast<std::size_t>(PersonField::Name);
@@ -105,16 +113,45 @@ Answer findAddresses(const QString &typed, const QString &registryPath) {
     if (!pattern.active())
         return answer;
     const QByteArray exact = exactBytes(typed);
-    closematch::Scratch scratch;
+
+    // The lists are shared among a few threads, as the search shares them, each list's
+    // addresses kept apart so that they join in registry order whatever the threads did.
+    struct ListAnswer {
+        QString list;
+        QList<Address> found;
+        QString failure;
+    };
+    std::vector<ListAnswer> lists;
     for (const QString &list : registry->names) {
-        if (list.isEmpty())
-            continue;
-        const Result<ListDocument> document = readCurrentFormList(list + QStringLiteral(".lst"));
-        if (!document) {
-            answer.failures.append(ListFailure{list, document.error()});
-            continue;
+        if (!list.isEmpty())
+            lists.push_back(ListAnswer{list, {}, {}});
+    }
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        closematch::Scratch scratch;
+        for (std::size_t i = next++; i < lists.size(); i = next++) {
+            ListAnswer &answered = lists[i];
+            const Result<ListDocument> document =
+                readCurrentFormList(answered.list + QStringLiteral(".lst"));
+            if (!document)
+                answered.failure = document.error();
+            else
+                matchList(*document, item(answered.list), pattern, exact, scratch, answered.found);
         }
-        matchList(*document, item(list), pattern, exact, scratch, answer.addresses);
+    };
+    const std::size_t threads =
+        std::min({maxQueryThreads, std::size_t(std::max(1u, std::thread::hardware_concurrency())),
+                  (lists.size() + listsPerThread - 1) / listsPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (ListAnswer &answered : lists) {
+        if (!answered.failure.isEmpty())
+            answer.failures.append(ListFailure{answered.list, answered.failure});
+        answer.addresses.append(std::move(answered.found));
     }
     std::stable_sort(answer.addresses.begin(), answer.addresses.end(),
                      [](const Address &a, const Address &b) { return a.closeness < b.closeness; });
