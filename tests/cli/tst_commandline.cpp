@@ -228,6 +228,19 @@ void TestCommandLine::initTestCase() {
     cleanRegistry.name(1) = QStringLiteral("work");
     QVERIFY(writeRegistry(cleanRegistry, clean.filePath(registryFileName)));
 
+    // More lists than one thread takes, registered against the order of their names.
+    const QDir many(m_dir.filePath(QStringLiteral("many")));
+    QVERIFY(QDir().mkpath(many.path()));
+    ListRegistry manyRegistry;
+    for (int l = 1; l <= 40; ++l) {
+        const QString name = QStringLiteral("list%1").arg(41 - l, 2, 10, QLatin1Char('0'));
+        manyRegistry.name(l) = name;
+        writeList(many.filePath(name + QStringLiteral(".lst")),
+                  {person(QStringLiteral("Ann %1").arg(l), QStringLiteral("a%1@x.example").arg(l)),
+                   person(QStringLiteral("Bob"), QStringLiteral("b%1@x.example").arg(l))});
+    }
+    QVERIFY(writeRegistry(manyRegistry, many.filePath(registryFileName)));
+
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_folder));
     const Result<ListDocument> gone = readCurrentFormList(QStringLiteral("gone.lst"));
@@ -401,6 +414,15 @@ void TestCommandLine::query_data() {
                                      << QByteArray("Nomenkin: 1 address matches \u201Cjo\u201D\n"
                                                    "jo@work.example\tJoanna\twork\n")
                                      << QByteArray();
+    QByteArray manyLines;
+    for (int l = 1; l <= 40; ++l)
+        manyLines += QStringLiteral("a%1@x.example\tAnn %1\tlist%2\n")
+                         .arg(l)
+                         .arg(41 - l, 2, 10, QLatin1Char('0'))
+                         .toUtf8();
+    QTest::newRow("many lists, in registry order")
+        << QStringList{"query", "-C", "../many", "--no-header", "ann"} << 0 << manyLines
+        << QByteArray();
     QTest::newRow("none")
         << QStringList{"query", "xyz"} << 1
         << QByteArray("Nomenkin: no address matches \u201Cxyz\u201D (not searched: gone)\n")
@@ -596,6 +618,25 @@ void TestCommandLine::windowOpensListFile() {
     const Run inFolder = runProgram({folder}, m_emptyFolder, environment);
     QVERIFY2(inFolder.exitCode == 0, inFolder.err.constData());
     QCOMPARE(testfiles::readBytes(legacy), "16777215,-2147483633\r\n" + body);
+
+    // The program without its window's module: the commands still run; the window says why
+    // it cannot open.
+    const QString alone = m_dir.filePath(QStringLiteral("alone"));
+    QVERIFY(QDir().mkpath(alone));
+    QVERIFY(QFile::copy(QStringLiteral(NOMENKIN_PROGRAM), alone + QStringLiteral("/nomenkin")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(alone + QStringLiteral("/nomenkin"), {QStringLiteral("--version")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), versionText);
+    program.start(alone + QStringLiteral("/nomenkin"), QStringList{});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    const QByteArray noModule = program.readAllStandardError();
+    QVERIFY2(noModule.startsWith("nomenkin: cannot load the window from ") &&
+                 noModule.contains("nomenkin-window.so"),
+             noModule.constData());
 
     const Run missing = runProgram({QStringLiteral("no-such.lst")}, m_emptyFolder, environment);
     QCOMPARE(missing.exitCode, 2);
