@@ -236,6 +236,12 @@ int runExport(const QCommandLineParser &parser) {
     if (toFile && target.isEmpty())
         return wrongUse(QStringLiteral("the output file's name is empty"),
                         QStringLiteral("export"));
+    // An export over the list it is made from would lose the list.
+    if (toFile && QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
+        tellError(failure.arg(
+            QStringLiteral("%1 is the list itself; give another file.").arg(shownPath(target))));
+        return exitError;
+    }
 
     if (!format->bytes) { // the text export
         const Result<QByteArray> bytes = textExportBytes(*read, path);

@@ -512,6 +512,17 @@ void TestCommandLine::exportList() {
     QVERIFY2(missing.err.startsWith("nomenkin: Nothing was ") && missing.err.contains("nobody"),
              missing.err.constData());
     QVERIFY(!QFile::exists(work.filePath(QStringLiteral("nothing"))));
+
+    // Nor is the list ever written over with its own export.
+    const QByteArray listBytes =
+        testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst")));
+    const Run itself = runProgram({QStringLiteral("export"), QStringLiteral("--") + format, list,
+                                   QStringLiteral("-o"), QStringLiteral("./family.lst")},
+                                  m_folder);
+    QCOMPARE(itself.exitCode, 2);
+    QVERIFY2(itself.err.contains("./family.lst is the list itself"), itself.err.constData());
+    QCOMPARE(testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst"))),
+             listBytes);
 }
 
 void TestCommandLine::noPlatformPlugin_data() {
