@@ -94,6 +94,11 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_DEBUG_PLUGINS=
     { cat "$tmp/version.log" >&2; fail "the packaged program's --version failed"; }
 [ "${version%%$'\n'*}" = "nomenkin 1.2" ] || fail "--version says: $version"
 ! grep -q '/platforms' "$tmp/version.log" || fail "--version loaded a platform plugin"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$tmp/root/usr/bin/nomenkin" query -C "$top/examples" --no-header willa) ||
+    fail "the packaged program's query failed"
+[ "$answer" = $'willa@example.org\tWilhelmina Quackenbush\tfamily' ] ||
+    fail "the packaged program's query answers: $answer"
 head -n1 "$tmp/root/usr/share/bash-completion/completions/nomenkin" | grep -vq '^#!' ||
     fail "the bash completion file starts with #!"
 
