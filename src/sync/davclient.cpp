@@ -280,6 +280,10 @@ DavResult<davxml::Multistatus> DavClient::multistatusOf(const Answer &answer) co
     return std::move(parsed).value();
 }
 
+DavFailure DavClient::notVCard(const QString &href) const {
+    return failure(DavFailureKind::NotVCard, "REPORT", urlOf(href));
+}
+
 // --- Requests ---
 
 void DavClient::send(Request request) {
@@ -406,6 +410,10 @@ void DavClient::finish(QNetworkReply *reply) {
             f.redirectTarget = withoutUserInfo(target);
             return fail(f);
         }
+        // A PUT or DELETE is followed only to another card of its book, never onto the book.
+        if (!request.cardOfBook.isEmpty() &&
+            !isCardOfBook(request.cardOfBook, target.path(QUrl::FullyEncoded)))
+            return fail(failure(DavFailureKind::UnsafeTarget, request.method, target));
         const bool keepsMethod = answer.status == 307 || answer.status == 308;
         if ((keepsMethod || request.followMoved) && request.redirects < maxRedirects) {
             Request next = std::move(request);
@@ -677,6 +685,7 @@ void DavClient::putCard(const QString &bookHref, const QString &href, const QByt
     if (!isCardOfBook(bookHref, href))
         return later(std::move(done),
                      DavResult<QByteArray>(failure(DavFailureKind::UnsafeTarget, request)));
+    request.cardOfBook = bookHref;
     request.body = vcard;
     request.headers = {{"Content-Type", "text/vcard; charset=utf-8"}};
     if (ifMatch.isEmpty())
@@ -702,6 +711,7 @@ void DavClient::deleteCard(const QString &bookHref, const QString &href, const Q
     if (!isCardOfBook(bookHref, href) || ifMatch.isEmpty())
         return later(std::move(done),
                      DavResult<bool>(failure(DavFailureKind::UnsafeTarget, request)));
+    request.cardOfBook = bookHref;
     request.headers = {{"If-Match", ifMatch}};
     request.done = [this, done](DavResult<Answer> answer) {
         if (!answer)

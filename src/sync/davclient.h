@@ -106,7 +106,7 @@ struct BookChanges {
 struct FetchedCards {
     QList<ServerCard> cards;
     QStringList missingHrefs;  // asked for, but gone from the server
-    QStringList notVCardHrefs; // there, but what they hold is no vCard
+    QStringList notVCardHrefs; // there, but what they hold is no vCard (see notVCard())
 };
 
 // A CardDAV client over Qt Network: asynchronous, one callback per call, called exactly once,
@@ -150,7 +150,10 @@ public:
     void deleteCard(const QString &bookHref, const QString &href, const QByteArray &ifMatch,
                     std::function<void(DavResult<bool>)> done);
 
-    // Ends every request in flight: their callbacks get Stopped.
+    // The failure to report for a card of fetchCards()'s notVCardHrefs.
+    DavFailure notVCard(const QString &href) const;
+
+    // Ends every request in flight: their callbacks get Stopped (before stop() returns).
     void stop();
     bool busy() const;
 
@@ -174,6 +177,7 @@ private:
         QByteArray body;
         QList<std::pair<QByteArray, QByteArray>> headers;
         bool followMoved = false; // follow 301-303 too, keeping the method (discovery)
+        QString cardOfBook;       // PUT, DELETE: a redirect must stay a card of this book
         int redirects = 0;
         std::function<void(DavResult<Answer>)> done;
     };

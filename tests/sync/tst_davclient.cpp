@@ -179,6 +179,9 @@ private Q_SLOTS:
     void expiredTokenFallsBack();
     void refusesUnsafeTargets_data();
     void refusesUnsafeTargets();
+    void redirects_data();
+    void redirects();
+    void cardsThatAreNoVCards();
     void failures_data();
     void failures();
     void refusedConnection();
@@ -393,6 +396,113 @@ void TestDavClient::refusesUnsafeTargets() {
     QVERIFY(!removed.ok());
     QCOMPARE(removed.failure().kind, DavFailureKind::UnsafeTarget);
     QCOMPARE(s.proxy->requestCount(), 0);
+}
+
+void TestDavClient::redirects_data() {
+    QTest::addColumn<QString>("operation"); // put or list
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("location"); // ELSEWHERE: a second server in front of the same one
+    QTest::addColumn<int>("kind");         // -1: it works
+    QTest::addColumn<int>("requests");
+    const int works = -1;
+    QTest::newRow("307 of a PUT to another card: followed with its body")
+        << QStringLiteral("put") << 307 << QStringLiteral("/alice/family/moved.vcf") << works << 2;
+    QTest::newRow("308 of a PROPFIND: followed with its body")
+        << QStringLiteral("list") << 308 << QStringLiteral("/alice/family/") << works << 2;
+    QTest::newRow("307 of a PUT onto the book itself: refused")
+        << QStringLiteral("put") << 307 << QStringLiteral("/alice/family/")
+        << int(DavFailureKind::UnsafeTarget) << 1;
+    QTest::newRow("307 of a PUT into another book: refused")
+        << QStringLiteral("put") << 307 << QStringLiteral("/alice/work/x.vcf")
+        << int(DavFailureKind::UnsafeTarget) << 1;
+    QTest::newRow("301 of a PUT: not followed, it would lose the method")
+        << QStringLiteral("put") << 301 << QStringLiteral("/alice/family/moved.vcf")
+        << int(DavFailureKind::UnexpectedStatus) << 1;
+    QTest::newRow("307 to another origin: not followed")
+        << QStringLiteral("put") << 307 << QStringLiteral("ELSEWHERE/alice/family/x.vcf")
+        << int(DavFailureKind::RedirectLeavesOrigin) << 1;
+    QTest::newRow("308 to another origin: not followed")
+        << QStringLiteral("list") << 308 << QStringLiteral("ELSEWHERE/alice/family/")
+        << int(DavFailureKind::RedirectLeavesOrigin) << 1;
+}
+
+void TestDavClient::redirects() {
+    QFETCH(QString, operation);
+    QFETCH(int, status);
+    QFETCH(QString, location);
+    QFETCH(int, kind);
+    QFETCH(int, requests);
+    Setup s;
+    START(s);
+    TcpProxy elsewhere(s.server.port());
+    QVERIFY(elsewhere.listen());
+    location.replace(QStringLiteral("ELSEWHERE"),
+                     QStringLiteral("http://127.0.0.1:%1").arg(elsewhere.port()));
+    TcpProxy::Rule rule;
+    rule.action = TcpProxy::Action::Answer;
+    rule.answer = TcpProxy::httpAnswer(status, "Location: " + location.toUtf8() + "\r\n", {});
+    s.proxy->addRule(rule);
+
+    const QByteArray bytes = card(QStringLiteral("r-1"), QStringLiteral("Moved Person"));
+    DavFailure failure;
+    bool ok = false;
+    if (operation == QLatin1String("put")) {
+        const DavResult<QByteArray> r = s.put(QStringLiteral("/alice/family/x.vcf"), bytes, {});
+        ok = r.ok();
+        failure = r.failure();
+    } else {
+        const DavResult<BookChanges> r = s.changes(QString());
+        ok = r.ok();
+        failure = r.failure();
+    }
+    if (kind == -1)
+        QVERIFY2(ok, qPrintable(describe(failure)));
+    else
+        QVERIFY2(!ok && failure.kind == DavFailureKind(kind), qPrintable(describe(failure)));
+    QCOMPARE(s.proxy->requestCount(), requests);
+    QCOMPARE(elsewhere.requestCount(), 0);
+    const QList<TcpProxy::Seen> &seen = s.proxy->requests();
+    if (requests == 2) {
+        QCOMPARE(seen.at(1).method, seen.at(0).method);
+        QCOMPARE(seen.at(1).body, seen.at(0).body);
+        QCOMPARE(seen.at(1).path, location.toUtf8());
+    }
+    if (ok && operation == QLatin1String("put")) {
+        const DavResult<FetchedCards> moved = s.fetch({location});
+        VERIFY_OK(moved);
+        QCOMPARE(moved.value().cards.size(), 1);
+        QVERIFY(moved.value().cards.first().vcard.contains("Moved Person"));
+    }
+}
+
+void TestDavClient::cardsThatAreNoVCards() {
+    Setup s;
+    START(s);
+    VERIFY_OK(s.put(QStringLiteral("/alice/family/good.vcf"),
+                    card(QStringLiteral("g"), QStringLiteral("Good")), {}));
+    TcpProxy::Rule rule;
+    rule.action = TcpProxy::Action::Answer;
+    rule.method = "REPORT";
+    rule.answer = TcpProxy::httpAnswer(
+        207, "Content-Type: text/xml\r\n",
+        "<multistatus xmlns=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><response><href>"
+        "/alice/family/bad.vcf</href><propstat><prop><getetag>\"b\"</getetag><C:address-data>"
+        "<html>no card</html></C:address-data></prop><status>HTTP/1.1 200 OK</status>"
+        "</propstat></response><response><href>/alice/family/good.vcf</href><propstat><prop>"
+        "<getetag>\"g\"</getetag><C:address-data>BEGIN:VCARD\nFN:Good\nEND:VCARD\n"
+        "</C:address-data></prop><status>HTTP/1.1 200 OK</status></propstat></response>"
+        "</multistatus>");
+    s.proxy->addRule(rule);
+    const DavResult<FetchedCards> fetched = s.fetch(
+        {QStringLiteral("/alice/family/bad.vcf"), QStringLiteral("/alice/family/good.vcf")});
+    VERIFY_OK(fetched);
+    QCOMPARE(fetched.value().notVCardHrefs, QStringList{QStringLiteral("/alice/family/bad.vcf")});
+    QCOMPARE(fetched.value().cards.size(), 1);
+    QCOMPARE(fetched.value().cards.first().href, QStringLiteral("/alice/family/good.vcf"));
+    const DavFailure bad = s.client.notVCard(QStringLiteral("/alice/family/bad.vcf"));
+    QCOMPARE(bad.kind, DavFailureKind::NotVCard);
+    QVERIFY2(bad.message.contains(QStringLiteral("/alice/family/bad.vcf")),
+             qPrintable(bad.message));
 }
 
 void TestDavClient::failures_data() {
