@@ -61,10 +61,7 @@ struct DavClient::InFlight {
 DavClient::DavClient(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
-    , m_maxAnswerBytes(davxml::defaultMaxBytes) {
-    // Credentials go only in the header this client writes; Qt's own cache of them stays empty.
-    m_network->setCookieJar(nullptr);
-}
+    , m_maxAnswerBytes(davxml::defaultMaxBytes) {}
 
 DavClient::~DavClient() {
     // The replies go with the access manager; their callbacks must not run any more.

@@ -186,6 +186,7 @@ private Q_SLOTS:
     void failures();
     void refusedConnection();
     void wrongPasswordIsToldOnce();
+    void userInfoInTheAddressIsDropped();
     void stopIsNotATimeOut();
     void certificates();
 };
@@ -640,6 +641,33 @@ void TestDavClient::wrongPasswordIsToldOnce() {
     }
     s.account(QStringLiteral("/alice/"), s.password());
     VERIFY_OK(s.findBooks());
+}
+
+// A user name and password typed into the address go nowhere: the account's own are sent, and
+// no failure shows the typed ones.
+void TestDavClient::userInfoInTheAddressIsDropped() {
+    Setup s;
+    START(s);
+    QUrl typed = s.proxyUrl(QStringLiteral("/alice/"));
+    typed.setUserInfo(QStringLiteral("mallory:typed-secret"));
+    s.client.setAccount(davAccount(typed, s.server.options().user, s.password()));
+    VERIFY_OK(s.findBooks());
+    const QByteArray expected =
+        "Authorization: Basic " +
+        (s.server.options().user + QLatin1Char(':') + s.password()).toUtf8().toBase64() + "\r\n";
+    for (const TcpProxy::Seen &request : s.proxy->requests()) {
+        QVERIFY(request.head.contains(expected));
+        QVERIFY(!request.head.contains("mallory"));
+    }
+    TcpProxy::Rule rule;
+    rule.action = TcpProxy::Action::Answer;
+    rule.answer = TcpProxy::httpAnswer(500, {}, {});
+    s.proxy->addRule(rule);
+    const DavResult<QList<AddressBook>> failed = s.findBooks();
+    QVERIFY(!failed.ok());
+    QVERIFY(failed.failure().url.userInfo().isEmpty());
+    QVERIFY(!failed.failure().message.contains(QStringLiteral("typed-secret")));
+    QVERIFY(!failed.failure().message.contains(QStringLiteral("mallory")));
 }
 
 void TestDavClient::stopIsNotATimeOut() {
