@@ -467,8 +467,9 @@ void DavClient::discoverAt(const QUrl &url, bool wellKnown,
                  if (!found) {
                      // A server without the well-known address may still answer at its root.
                      const DavFailureKind kind = found.failure().kind;
-                     if (wellKnown && kind != DavFailureKind::Unauthorized &&
-                         kind != DavFailureKind::Forbidden && kind != DavFailureKind::TooBig)
+                     if (wellKnown &&
+                         (kind == DavFailureKind::NotFound || kind == DavFailureKind::NotWebDav ||
+                          kind == DavFailureKind::UnexpectedStatus))
                          return discoverAt(m_origin, false, done);
                      return done(found.failure());
                  }

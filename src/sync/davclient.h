@@ -113,7 +113,9 @@ struct FetchedCards {
 // later (never from inside the call) and only while the client lives. Every request follows
 // redirects by hand (307 and 308 keep method and body; discovery's 301-303 too; never to
 // another origin), has a time limit and a size bound, and sends Basic authentication with the
-// first request, to the account's origin only. A 401 is reported, never retried.
+// first request, to the account's origin only. A 401 is reported, never retried. (Qt itself
+// sends a request again, up to twice, when a connection closes before any answer came: a PUT
+// or DELETE is always conditional, so that a repeat changes nothing.)
 class DavClient : public QObject {
     Q_OBJECT
 public:

@@ -604,8 +604,11 @@ void TestDavClient::failures() {
     QVERIFY(failure.url.userInfo().isEmpty());
     if (failure.kind == DavFailureKind::RedirectLeavesOrigin)
         QVERIFY(!failure.redirectTarget.isEmpty());
-    // Nothing is retried in a loop: the redirect loop stops at its bound.
+    // Nothing is retried in a loop: the redirect loop stops at its bound; a server error on the
+    // well-known address is told, not taken as a reason to look elsewhere.
     QVERIFY2(s.proxy->requestCount() <= 6, qPrintable(QString::number(s.proxy->requestCount())));
+    if (failure.kind == DavFailureKind::ServerError || failure.kind == DavFailureKind::Forbidden)
+        QCOMPARE(s.proxy->requestCount(), 1);
 }
 
 void TestDavClient::refusedConnection() {
