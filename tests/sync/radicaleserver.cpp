@@ -125,7 +125,8 @@ void RadicaleServer::stop() {
     m_port = 0;
 }
 
-QString makeCertificate(const QString &folder, const QString &name, QString *error) {
+QString makeCertificate(const QString &folder, const QString &name, QString *error,
+                        const QString &altName) {
     const QString certificate = folder + QLatin1Char('/') + name + QStringLiteral(".pem");
     const QString key = folder + QLatin1Char('/') + name + QStringLiteral(".key");
     QProcess openssl;
@@ -136,8 +137,8 @@ QString makeCertificate(const QString &folder, const QString &name, QString *err
                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                    QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate,
                    QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+                   QStringLiteral("/CN=") + altName.section(QLatin1Char(':'), 1), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=") + altName});
     if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
         openssl.exitCode() != 0) {
         *error = QStringLiteral("openssl failed: ") + QString::fromUtf8(openssl.readAll());

@@ -59,6 +59,8 @@ private:
     QByteArray m_log;
 };
 
-// Writes a self-signed certificate for 127.0.0.1 (and its key) with openssl into `folder` as
-// NAME.pem and NAME.key. Gives the certificate's path, or an empty string and the reason.
-QString makeCertificate(const QString &folder, const QString &name, QString *error);
+// Writes a self-signed certificate for 127.0.0.1 (or the given subjectAltName) and its key with
+// openssl into `folder` as NAME.pem and NAME.key. Gives the certificate's path, or an empty
+// string and the reason.
+QString makeCertificate(const QString &folder, const QString &name, QString *error,
+                        const QString &altName = QStringLiteral("IP:127.0.0.1"));

@@ -177,6 +177,7 @@ private Q_SLOTS:
     void cardsRoundTrip();
     void unchangedBookCostsOneRequest();
     void expiredTokenFallsBack();
+    void hrefsInEveryForm();
     void refusesUnsafeTargets_data();
     void refusesUnsafeTargets();
     void redirects_data();
@@ -356,6 +357,43 @@ void TestDavClient::expiredTokenFallsBack() {
 
     QCOMPARE(s.proxy->requestCount(), 3); // the PUT, the refused report, the listing
     QCOMPARE(s.proxy->requests().at(2).method, QByteArray("PROPFIND"));
+}
+
+// Hrefs come relative, absolute, as whole URLs or encoded: each card is named by its absolute
+// path, and one on another server is not taken as a card of the book.
+void TestDavClient::hrefsInEveryForm() {
+    Setup s;
+    START(s);
+    const QByteArray self = "http://127.0.0.1:" + QByteArray::number(s.proxy->port());
+    TcpProxy::Rule rule;
+    rule.action = TcpProxy::Action::Answer;
+    rule.answer = TcpProxy::httpAnswer(
+        207, "Content-Type: text/xml\r\n",
+        "<multistatus xmlns=\"DAV:\"><response><href>" + self +
+            "/alice/family/</href><propstat><prop><resourcetype><collection/></resourcetype>"
+            "<sync-token>tok-9</sync-token></prop><status>HTTP/1.1 200 OK</status></propstat>"
+            "</response><response><href>a.vcf</href><propstat><prop><getetag>\"a\"</getetag>"
+            "</prop><status>HTTP/1.1 200 OK</status></propstat></response><response><href>" +
+            self +
+            "/alice/family/b.vcf</href><propstat><prop><getetag>\"b\"</getetag></prop><status>"
+            "HTTP/1.1 200 OK</status></propstat></response><response><href>"
+            "http://elsewhere.example/alice/family/c.vcf</href><propstat><prop><getetag>\"c\""
+            "</getetag></prop><status>HTTP/1.1 200 OK</status></propstat></response><response>"
+            "<href>/alice/family/d%20e.vcf</href><propstat><prop><getetag>\"d\"</getetag>"
+            "</prop><status>HTTP/1.1 200 OK</status></propstat></response><response><href>"
+            "/alice/family/sub/</href><propstat><prop><resourcetype><collection/></resourcetype>"
+            "<getetag>\"s\"</getetag></prop><status>HTTP/1.1 200 OK</status></propstat>"
+            "</response></multistatus>");
+    s.proxy->addRule(rule);
+    const DavResult<BookChanges> listed = s.changes(QString());
+    VERIFY_OK(listed);
+    QStringList hrefs;
+    for (const ServerCard &c : listed.value().cards)
+        hrefs.append(c.href + QLatin1Char(' ') + QString::fromLatin1(c.etag));
+    QCOMPARE(hrefs, (QStringList{QStringLiteral("/alice/family/a.vcf \"a\""),
+                                 QStringLiteral("/alice/family/b.vcf \"b\""),
+                                 QStringLiteral("/alice/family/d%20e.vcf \"d\"")}));
+    QCOMPARE(listed.value().syncToken, QStringLiteral("tok-9"));
 }
 
 void TestDavClient::refusesUnsafeTargets_data() {
@@ -740,6 +778,18 @@ void TestDavClient::certificates() {
 
     r = find(certificateAt(renewed));
     VERIFY_OK(r);
+
+    // Pinning trusts the certificate, not any name on it: one made for another host is refused.
+    const QString otherHost = makeCertificate(folder.path(), QStringLiteral("other"), &error,
+                                              QStringLiteral("DNS:other.example"));
+    QVERIFY2(!otherHost.isEmpty(), qPrintable(error));
+    server.options().certificateFile = otherHost;
+    server.options().keyFile = folder.filePath(QStringLiteral("other.key"));
+    QVERIFY2(server.start(&error), qPrintable(error));
+    r = find(certificateAt(otherHost));
+    QVERIFY(!r.ok());
+    QCOMPARE(r.failure().kind, DavFailureKind::Tls);
+    QCOMPARE(r.failure().fingerprint, opensslFingerprint(otherHost));
 }
 
 QTEST_GUILESS_MAIN(TestDavClient)
