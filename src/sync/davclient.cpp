@@ -173,9 +173,9 @@ DavFailure DavClient::failure(DavFailureKind kind, const QByteArray &method, con
         f.message = tr("The server %1 refused the connection.").arg(host);
         break;
     case DavFailureKind::TimedOut:
-        f.message = tr("The server %1 did not answer %2 within %3 seconds.")
-                        .arg(host, where)
-                        .arg(qMax<qint64>(1, m_timeout.count() / 1000));
+        f.message = tr("The server %1 did not answer %2 within %n second(s).", nullptr,
+                       int(qMax<qint64>(1, (m_timeout.count() + 999) / 1000)))
+                        .arg(host, where);
         break;
     case DavFailureKind::ConnectionLost:
         f.message = tr("The connection to %1 was cut before the answer to %2 was complete.")
