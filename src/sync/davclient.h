@@ -86,8 +86,11 @@ struct DavAccount {
     QSslCertificate pinnedCertificate;
 };
 
-// An address book of the account: its path on the server (percent-encoded, ending in '/') and
-// the name it shows.
+// Hrefs, of books and cards alike, are absolute paths on the account's origin, percent-encoded
+// as the server wrote them ("/alice/family/a%20b.vcf"), whether the server gave a relative
+// path, an absolute one or a whole URL; an href of another origin is never taken.
+
+// An address book of the account: its path on the server (ending in '/') and the name it shows.
 struct AddressBook {
     QString href;
     QString displayName;
