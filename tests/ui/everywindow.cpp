@@ -31,6 +31,8 @@ const Opener openers[] = {
     {"frmListInfo", "D3", nullptr},
     {"frmEarlierVersions", "mnuEarlierVersions", nullptr},
     {"frmImportReport", nullptr, nullptr},
+    {"frmDuplicates", nullptr, nullptr},
+    {"frmMerge", nullptr, nullptr},
     {"frmEditColors", "B2", nullptr},
     {"frmHelp", "C2", nullptr},
     {"frmNotes", "C4", nullptr},
@@ -72,6 +74,27 @@ void importTwoCards(Main &main) {
     filedialogs::setOpenAsker({});
 }
 
+// Tools > Find Duplicates… on a list of two people who are one, and with `merge` the Merge…
+// of that pair.
+void findTwins(Main &main, bool merge) {
+    auto *list = main.findChild<QLineEdit *>(QStringLiteral("txtList"));
+    {
+        ListDocument twins = newListDocument();
+        twins.edit(1).name = QStringLiteral("Ren\u00E9e Dubois");
+        twins.edit(1).age = QStringLiteral("41");
+        twins.edit(1).alias(1) = QStringLiteral("Ren");
+        twins.edit(2).name = QStringLiteral("Renee Dubois");
+        twins.edit(2).age = QStringLiteral("42");
+        if (!writeListFile(QStringLiteral("twins.lst"), twins))
+            return;
+        list->setText(QStringLiteral("twins.lst"));
+    }
+    triggerMenu(&main, "D4");
+    if (merge)
+        if (QWidget *duplicates = topLevel("frmDuplicates"))
+            click(duplicates, "cmdMerge");
+}
+
 } // namespace
 
 QStringList everyWindow() {
@@ -99,6 +122,9 @@ QWidget *openFromMain(Main &main, const QString &windowName) {
             click(&main, o.button);
         else if (windowName == QLatin1String("frmImportReport"))
             importTwoCards(main);
+        else if (windowName == QLatin1String("frmDuplicates") ||
+                 windowName == QLatin1String("frmMerge"))
+            findTwins(main, windowName == QLatin1String("frmMerge"));
         else
             loadOldList(main);
         QWidget *window = topLevel(o.window);

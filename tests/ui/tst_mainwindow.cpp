@@ -233,12 +233,11 @@ private Q_SLOTS:
                          a->text().remove(QLatin1Char('&'));
         QCOMPARE(menus, (QStringList{"A1=File", "B1=Edit", "D1=Tools", "C1=Help"}));
         const std::pair<const char *, const char *> items[] = {
-            {"A4", "Clear|Ctrl+C"},    {"A2", "Save|Ctrl+S"},
-            {"A5", "Save as text|"},   {"A6", "Export as vCard…|"},
-            {"A7", "Export as CSV…|"}, {"A8", "Import…|"},
-            {"A3", "Quit|Ctrl+Q"},     {"B2", "Colors|"},
-            {"D2", "Search|"},         {"D3", "List Info|"},
-            {"C2", "Help|F1"},         {"C4", "Notes|"},
+            {"A4", "Clear|Ctrl+C"},    {"A2", "Save|Ctrl+S"},      {"A5", "Save as text|"},
+            {"A9", "Print…|Ctrl+P"},   {"A10", "Export as PDF…|"}, {"A6", "Export as vCard…|"},
+            {"A7", "Export as CSV…|"}, {"A8", "Import…|"},         {"A3", "Quit|Ctrl+Q"},
+            {"B2", "Colors|"},         {"D2", "Search|"},          {"D4", "Find Duplicates…|"},
+            {"D3", "List Info|"},      {"C2", "Help|F1"},          {"C4", "Notes|"},
             {"C3", "About|"}};
         for (const auto &[name, expected] : items) {
             auto *action = w.findChild<QAction *>(QLatin1String(name));
@@ -251,8 +250,9 @@ private Q_SLOTS:
         QStringList fileItems;
         for (QAction *a : file->actions())
             fileItems << a->objectName();
-        // The contact exports and the import stand before Quit.
-        QCOMPARE(fileItems, (QStringList{"A4", "A2", "A5", "A6", "A7", "A8", "A3"}));
+        // Print and PDF follow Save as text; the contact exports and the import stand before
+        // Quit.
+        QCOMPARE(fileItems, (QStringList{"A4", "A2", "A5", "A9", "A10", "A6", "A7", "A8", "A3"}));
     }
 
     void selectingAFileOnlySetsTheListBox() {

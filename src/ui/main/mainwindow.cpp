@@ -235,6 +235,10 @@ void Main::buildMenus() {
             &Main::clearWindow);
     addItem(file, "A2", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Main::save);
     addItem(file, "A5", QStringLiteral("Save as &text"), QKeySequence(), &Main::saveAsText);
+    addItem(file, "A9", QStringLiteral("&Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P),
+            &Main::print);
+    addItem(file, "A10", QStringLiteral("Export as P&DF\u2026"), QKeySequence(),
+            &Main::exportAsPdf);
     addItem(file, "A6", QStringLiteral("&Export as vCard\u2026"), QKeySequence(),
             &Main::exportAsVCard);
     addItem(file, "A7", QStringLiteral("Export as CS&V\u2026"), QKeySequence(), &Main::exportAsCsv);
@@ -254,6 +258,8 @@ void Main::buildMenus() {
     updateUndoItems();
     QMenu *tools = addMenu("D1", QStringLiteral("&Tools"));
     addItem(tools, "D2", QStringLiteral("&Search"), QKeySequence(), &Main::openSearch);
+    addItem(tools, "D4", QStringLiteral("Find &Duplicates\u2026"), QKeySequence(),
+            &Main::openDuplicates);
     addItem(tools, "D3", QStringLiteral("&List Info"), QKeySequence(), &Main::openListInfo);
     addItem(tools, "mnuEarlierVersions", QStringLiteral("&Earlier Versions\u2026"), QKeySequence(),
             &Main::openEarlierVersions);

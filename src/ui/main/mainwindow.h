@@ -3,6 +3,7 @@
 
 #include "lists/commandhistory.h"
 #include "lists/listcommands.h"
+#include "lists/personmerge.h"
 #include "storage/listdocument.h"
 #include "storage/result.h"
 #include "ui/appearance/palette.h"
@@ -120,6 +121,14 @@ public Q_SLOTS:
     void openEarlierVersions();
     void restoreVersion(const QString &filePath, const QString &versionId);
     void saveAsText();
+    // File > Print… and Export as PDF…: the list on paper, or as a PDF file.
+    void print();
+    void exportAsPdf();
+    // Tools > Find Duplicates…, the merge window of a pair, and its Merge.
+    void openDuplicates();
+    void openMerge(const QString &path, int first, int second);
+    void mergePeople(const QString &path, int first, int second, const PersonRecord &a,
+                     const PersonRecord &b, const personmerge::Choices &choices);
     // Contacts out of and into the current list (vCard and CSV files).
     void exportAsVCard();
     void exportAsCsv();
