@@ -12,6 +12,7 @@ set(layer_lists 2)
 set(layer_interop 3)
 set(layer_print 4)
 set(layer_cli 4)
+set(layer_sync 4)
 set(layer_ui 5)
 set(layer_app 6)
 
