@@ -6,6 +6,7 @@
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
+#include "storage/systemcalls.h"
 #include "storage/targetpath.h"
 
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <atomic>
@@ -51,19 +51,8 @@ qint64 microsecondsNow() {
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-QString systemError(int error) {
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
-}
-
 Failure notKept(const QString &why) {
     return Failure{QStringLiteral("No earlier version was kept: %1").arg(why)};
-}
-
-// Eight random hexadecimal digits for a new name. From the system's generator: programs
-// forked from one another would share the state of Qt's global one.
-QByteArray randomDigits() {
-    return QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -436,19 +425,14 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
             return notKept(made.error());
     }
     if (kept.empty() && ::lstat(pathFile.constData(), &st) != 0) {
-        QByteArray temporary;
-        int rawPathFd = -1;
-        for (int attempt = 0; attempt < 100 && rawPathFd < 0; ++attempt) {
-            temporary = folderNative + "/.path." + randomDigits();
-            rawPathFd = ::open(temporary.constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (rawPathFd < 0 && errno != EEXIST)
-                break;
-        }
-        FileDescriptor fd(rawPathFd);
+        const CreatedFile created = createWithRandomName(
+            [&](const QByteArray &digits) { return folderNative + "/.path." + digits; },
+            O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const QByteArray &temporary = created.path;
+        FileDescriptor fd(created.fd);
         if (fd.get() < 0)
             return notKept(QStringLiteral("cannot write in %1: %2.")
-                               .arg(shownPath(folder), systemError(errno)));
+                               .arg(shownPath(folder), systemError(created.error)));
         const int error = writeAll(fd.get(), keyPath.toUtf8() + '\n', {});
         if (error != 0 || ::close(fd.release()) != 0 ||
             ::rename(temporary.constData(), pathFile.constData()) != 0) {
@@ -466,20 +450,19 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     while (!lastKeptUsecs.compare_exchange_weak(last, std::max(now, last + 1))) {
     }
     now = std::max(now, last + 1);
-    QByteArray versionPath;
-    int rawFd = -1;
-    for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
-        versionPath = folderNative + '/' + QByteArray::number(now).rightJustified(timeDigits, '0') +
-                      '-' + randomDigits() + '-' + QByteArray::number(fileSize) + ".ver";
-        rawFd = ::open(versionPath.constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (rawFd < 0 && errno != EEXIST)
-            return notKept(QStringLiteral("cannot write in %1: %2.")
-                               .arg(shownPath(folder), systemError(errno)));
-    }
-    if (rawFd < 0)
+    const CreatedFile created = createWithRandomName(
+        [&](const QByteArray &digits) {
+            return folderNative + '/' + QByteArray::number(now).rightJustified(timeDigits, '0') +
+                   '-' + digits + '-' + QByteArray::number(fileSize) + ".ver";
+        },
+        O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (created.fd < 0 && created.error != EEXIST)
+        return notKept(QStringLiteral("cannot write in %1: %2.")
+                           .arg(shownPath(folder), systemError(created.error)));
+    if (created.fd < 0)
         return notKept(QStringLiteral("cannot find a free name in %1.").arg(shownPath(folder)));
-    FileDescriptor fd(rawFd);
+    const QByteArray &versionPath = created.path;
+    FileDescriptor fd(created.fd);
     int error = writeAll(fd.get(), header, replacedBytes);
     if (error == 0 && ::close(fd.release()) != 0)
         error = errno;
