@@ -2,10 +2,12 @@
 #include "interop/contacts.h"
 
 #include "interop/csv.h"
+#include "interop/textdecoding.h"
 #include "interop/vcard.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,7 +24,17 @@ bool looksBinary(const QByteArray &bytes) {
     return false;
 }
 
+Failure tooLarge(const QString &name) {
+    return Failure{QCoreApplication::translate(
+                       "Contacts", "%1 is larger than %2; no contact file is that large.")
+                       .arg(shownPath(name), maxContactFileSizeText())};
+}
+
 } // namespace
+
+QString maxContactFileSizeText() {
+    return QStringLiteral("%1 MB").arg(maxContactFileSize / (1024 * 1024));
+}
 
 int exportedPeople(const ListDocument &document) {
     int people = 0;
@@ -34,11 +46,9 @@ int exportedPeople(const ListDocument &document) {
 
 Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &name) {
     if (bytes.size() > maxContactFileSize)
-        return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
-                           .arg(shownPath(name))};
+        return tooLarge(name);
     QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
+    textdecoding::stripByteOrderMark(body);
     if (body.trimmed().isEmpty())
         return Failure{QStringLiteral("%1 is empty.").arg(shownPath(name))};
     if (looksBinary(body))
@@ -53,8 +63,7 @@ Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &nam
 Result<ContactFile> readContactFile(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile() && info.size() > maxContactFileSize)
-        return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
-                           .arg(shownPath(path))};
+        return tooLarge(path);
     const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return Failure{bytes.error()};

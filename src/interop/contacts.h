@@ -33,6 +33,10 @@ struct ContactFile {
 
 // A contact file larger than this is refused unread.
 inline constexpr qint64 maxContactFileSize = qint64(64) * 1024 * 1024;
+static_assert(maxContactFileSize % (1024 * 1024) == 0, "told in whole megabytes");
+
+// maxContactFileSize as messages give it: "64 MB".
+QString maxContactFileSizeText();
 
 // The people a list export holds: the slots with a name, in slot order.
 int exportedPeople(const ListDocument &document);

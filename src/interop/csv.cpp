@@ -216,14 +216,12 @@ QByteArray write(const ListDocument &document) {
             cells << alias;
         appendRow(out, cells);
     }
-    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+    return QByteArray(textdecoding::utf8ByteOrderMark) + out.toUtf8();
 }
 
 Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     QByteArray bytes = input;
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    if (bom)
-        bytes.remove(0, 3);
+    const bool bom = textdecoding::stripByteOrderMark(bytes);
     const QString text = bom ? QString::fromUtf8(bytes) : textdecoding::decode(bytes);
     const QChar separator = separatorOf(text);
     std::optional<QList<QStringList>> table = records(text, separator);

@@ -535,15 +535,13 @@ bool isQuotedPrintableHead(QByteArrayView line) {
 
 bool looksLikeVCard(const QByteArray &bytes) {
     QByteArray head = bytes.left(4096);
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head.remove(0, 3);
+    textdecoding::stripByteOrderMark(head);
     return head.trimmed().left(11).toUpper() == "BEGIN:VCARD";
 }
 
 Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    textdecoding::stripByteOrderMark(bytes);
     if (!looksLikeVCard(bytes))
         return Failure{QStringLiteral("%1 is not a vCard file: it does not begin with "
                                       "BEGIN:VCARD.")
