@@ -234,7 +234,7 @@ AliasOutcome renameAlias(const QString &path, const QString &currentName,
 AddListOutcome addList(const QString &name, const QString &registryPath) {
     AddListOutcome outcome;
     Report &report = outcome.report;
-    outcome.listPath = name + QStringLiteral(".lst");
+    outcome.listPath = listFileFor(name);
     const QString command = QStringLiteral("Add List %1").arg(quoted(name));
     report.command = command;
     Result<FolderLock> lock = FolderLock::lockFoldersOf({outcome.listPath, registryPath});

@@ -4,6 +4,7 @@
 #include "storage/codepage.h"
 #include "storage/itemreader.h"
 #include "storage/listfile.h"
+#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
@@ -218,7 +219,7 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
         const CloseSearch close{closeName, closeAlias, &scratch, &found, &aliasScratch};
         for (std::size_t i = nextEntry++; i < entries.size(); i = nextEntry++) {
             Entry &entry = entries[i];
-            const QString path = entry.list + QStringLiteral(".lst");
+            const QString path = listFileFor(entry.list);
             const Result<QByteArray> bytes = readWholeFile(path);
             if (!bytes) {
                 entry.reason = bytes.error();

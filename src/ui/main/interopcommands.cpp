@@ -9,6 +9,7 @@
 #include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "storage/listfile.h"
+#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"
@@ -28,8 +29,7 @@ QString peopleText(int people) {
 // NAME.vcf beside the list NAME.lst.
 QString proposedPath(const QString &listPath, const QString &extension) {
     const QFileInfo list(listPath);
-    const QString base = list.suffix().compare(QLatin1String("lst"), Qt::CaseInsensitive) == 0 ||
-                                 list.suffix().isEmpty()
+    const QString base = isListFileName(list.fileName()) || list.suffix().isEmpty()
                              ? list.completeBaseName()
                              : list.fileName();
     return list.absoluteDir().filePath(base + extension);

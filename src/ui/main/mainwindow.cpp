@@ -476,12 +476,10 @@ void Main::quit() {
 }
 
 void Main::refillFileList() {
-    // The files named *.lst, in any case. Matched here rather than by a name filter, which Qt
-    // compiles into a regular expression, about a quarter of a millisecond of start-up.
+    // The list files. Matched here rather than by a name filter, which Qt compiles into a
+    // regular expression, about a quarter of a millisecond of start-up.
     QStringList files = QDir::current().entryList(QDir::Files | QDir::Readable);
-    files.removeIf([](const QString &name) {
-        return !name.endsWith(QLatin1String(".lst"), Qt::CaseInsensitive);
-    });
+    files.removeIf([](const QString &name) { return !isListFileName(name); });
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
@@ -515,7 +513,7 @@ void Main::loadList() {
     recordStep(loaded.report);
     if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
         // Right after Add List, List holds the new list's name without ".lst".
-        const QString withSuffix = path + QStringLiteral(".lst");
+        const QString withSuffix = listFileFor(path);
         if (!QFileInfo::exists(path) && QFileInfo::exists(withSuffix))
             tell(QStringLiteral("No file %1; the list is %2.")
                      .arg(shownPath(path), shownPath(withSuffix)));

@@ -4,6 +4,7 @@
 // hold what this program left there; the list on show is then shown as it now is.
 
 #include "lists/currentformlist.h"
+#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/targetpath.h"
 #include "ui/main/mainwindow.h"
@@ -83,7 +84,7 @@ void Main::showAfterStep(const CommandHistory::Step &step) {
     const Result<QString> shown = canonicalTargetPath(listPath());
     bool listFiles = false;
     for (const listcommands::FileChange &change : step.changes) {
-        listFiles = listFiles || change.path.endsWith(QStringLiteral(".lst"));
+        listFiles = listFiles || isListFileName(change.path);
         if (!shown || change.canonicalPath != *shown || !change.after.has_value())
             continue;
         // The list on show: read again (no upgrade, no notice) and shown as Load List shows
