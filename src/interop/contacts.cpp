@@ -37,11 +37,7 @@ QString maxContactFileSizeText() {
 }
 
 int exportedPeople(const ListDocument &document) {
-    int people = 0;
-    for (int slot = 1; slot <= maxPeople; ++slot)
-        if (!document.name(slot).isEmpty())
-            ++people;
-    return people;
+    return document.namedPeople();
 }
 
 Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &name) {

@@ -2,6 +2,7 @@
 #include "lists/listcommands.h"
 
 #include "lists/currentformlist.h"
+#include "lists/listfigures.h"
 #include "lists/textexport.h"
 #include "storage/folderlock.h"
 #include "storage/listfile.h"
@@ -72,6 +73,8 @@ Status putFile(const QString &path, const QString &canonicalPath,
     }
     sweepOnce(canonicalPath);
     if (before && before != after && g_versions) {
+        if (peopleBefore < 0)
+            peopleBefore = peopleInFile(canonicalPath, *before);
         const Status kept = g_versions->keep(canonicalPath, *before, command, peopleBefore);
         if (!kept && versionProblem.isEmpty())
             versionProblem = kept.error();
@@ -147,9 +150,7 @@ Outcome runOnList(const QString &path, const QString &command,
     outcome.document = std::move(*read);
     // How many people the list had, for its earlier version: names only, nothing decoded
     // twice.
-    int peopleBefore = 0;
-    for (int slot = 1; slot <= maxPeople; ++slot)
-        peopleBefore += outcome.document.name(slot).isEmpty() ? 0 : 1;
+    const int peopleBefore = outcome.document.namedPeople();
     change(outcome);
     writeList(path, bytes->bytes, outcome.document, report, peopleBefore);
     return outcome;

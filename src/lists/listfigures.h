@@ -3,6 +3,9 @@
 
 #include "storage/listdocument.h"
 
+#include <QByteArray>
+#include <QString>
+
 // The figures of a list: people are the slots with a name (the same name twice counts
 // twice); aliases are the non-empty aliases of those slots only, so aliases left in a
 // nameless slot do not count.
@@ -14,3 +17,7 @@ struct ListFigures {
 };
 
 ListFigures countListFigures(const ListDocument &document);
+
+// How many people the bytes of a list file hold, in either form, or for "Lists.dat" how many
+// lists it registers; -1 when they read as neither. For the earlier version a write keeps.
+int peopleInFile(const QString &filePath, const QByteArray &bytes);

@@ -153,6 +153,9 @@ public:
 
     // The name of a slot, without decoding the rest of it.
     QString name(int slot) const;
+    // How many people the list holds: the slots with a name (the same name twice counts
+    // twice). Only the names are decoded.
+    int namedPeople() const;
 
     // The bytes of a slot's texts as read, when nothing may have changed them since: the
     // writer copies them instead of encoding the texts again. Null otherwise.

@@ -3,8 +3,6 @@
 
 #include "storage/filedescriptor.h"
 
-#include "storage/listfile.h"
-#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/systemcalls.h"
 #include "storage/targetpath.h"
@@ -376,36 +374,11 @@ QString VersionStore::keyFolder(const QString &canonicalPath) const {
     return m_root + QLatin1Char('/') + QString::fromLatin1(hash);
 }
 
-int VersionStore::countPeople(const QString &filePath, const QByteArray &bytes) {
-    if (QFileInfo(filePath).fileName() == registryFileName) {
-        const ListRegistry registry = parseRegistry(bytes);
-        return static_cast<int>(std::count_if(registry.names.begin(), registry.names.end(),
-                                              [](const QString &n) { return !n.isEmpty(); }));
-    }
-    bool isNumber = false;
-    const double version = formVersionOf(bytes, isNumber);
-    if (!isNumber)
-        return -1;
-    const Result<ListDocument> document = parseListDocument(
-        bytes, isCurrentFormVersion(version) ? ListForm::Current : ListForm::Legacy,
-        QFileInfo(filePath).fileName());
-    if (!document)
-        return -1;
-    int people = 0;
-    for (int slot = 1; slot <= maxPeople; ++slot) {
-        if (!document->name(slot).isEmpty())
-            ++people;
-    }
-    return people;
-}
-
 Status VersionStore::keep(const QString &filePath, const QByteArray &replacedBytes,
                           const QString &command, int people) {
     if (filePath.isEmpty())
         return notKept(QStringLiteral("no file is named."));
     const QString keyPath = keyPathOf(filePath);
-    if (people < 0)
-        people = countPeople(keyPath, replacedBytes);
     const QByteArray header = makeHeader(command, people);
     const qint64 fileSize = header.size() + replacedBytes.size();
     if (fileSize > m_maxTotalBytes)

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void historyIsBounded();
     void historySharesBytesBetweenSteps();
     void replacedBytesAreKeptAsEarlierVersions();
+    void versionsOfWholeFileWritesAreCounted();
     void versionNotKeptIsToldAndTheCommandStillDone();
     void commandStopsWhenTheFolderIsLocked();
     void manyProcessesLoseNoChange();
@@ -316,6 +317,40 @@ void ListCommandsTest::replacedBytesAreKeptAsEarlierVersions() {
     const Result<QByteArray> kept = store.read(listName, versions[0].id);
     QVERIFY(kept.ok());
     QCOMPARE(*kept, before);
+}
+
+// The commands that replace a file whole, without a document of their own, still count what
+// the replaced bytes held: the lists a registry had, the people of a list in the old form.
+void ListCommandsTest::versionsOfWholeFileWritesAreCounted() {
+    testfiles::WorkingFolder folder;
+    QTemporaryDir state;
+    VersionStore store(state.path());
+    setVersionStore(&store);
+    QVERIFY(addList(QStringLiteral("family")).registered);
+    QVERIFY(addList(QStringLiteral("work")).registered);
+    QByteArray legacy = "16777215,-2147483633\r\n";
+    for (const char *name : {"Ann", "Bob"}) {
+        legacy += QByteArray("\"") + name + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        legacy += QByteArray("\"\"\r\n").repeated(maxAliases);
+    }
+    legacy += testfiles::emptySlotLines(maxPeople - 2);
+    writeBytes(QStringLiteral("old.lst"), legacy);
+    QVERIFY(readAndUpgrade(QStringLiteral("old.lst")).upgraded());
+    const Report replaced =
+        replaceWith(listName, readBytes(QStringLiteral("old.lst")), QStringLiteral("Restore"));
+    const QList<EarlierVersion> registry = store.versions(registryFileName);
+    const QList<EarlierVersion> upgraded = store.versions(QStringLiteral("old.lst"));
+    const QList<EarlierVersion> restored = store.versions(listName);
+    setVersionStore(nullptr);
+    QVERIFY(replaced.written());
+    // The registry before "work" was added held one list.
+    QCOMPARE(registry.size(), 1);
+    QCOMPARE(registry[0].people, 1);
+    QCOMPARE(upgraded.size(), 1);
+    QCOMPARE(upgraded[0].people, 2);
+    // family.lst as Add List made it: nobody in it.
+    QCOMPARE(restored.size(), 1);
+    QCOMPARE(restored[0].people, 0);
 }
 
 void ListCommandsTest::versionNotKeptIsToldAndTheCommandStillDone() {

@@ -2,6 +2,7 @@
 #include "lists/currentformlist.h"
 #include "lists/listfigures.h"
 #include "storage/listfile.h"
+#include "storage/listregistry.h"
 #include "support/testfiles.h"
 
 #include <QTest>
@@ -86,6 +87,39 @@ private Q_SLOTS:
         }
         if (!bytes.isNull())
             QCOMPARE(readBytes(path), bytes);
+    }
+    // The people a list file held, in either form, or the lists "Lists.dat" registers.
+    void peopleInFile_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("people");
+        QTest::newRow("list of two")
+            << QStringLiteral("family.lst")
+            << *serialiseListDocument(
+                   listWithNames({QStringLiteral("Ann"), QString(), QStringLiteral("Bob")}),
+                   QStringLiteral("family.lst"))
+            << 2;
+        QTest::newRow("empty list")
+            << QStringLiteral("family.lst") << newListFirstLine + emptySlotLines(maxPeople) << 0;
+        QTest::newRow("list of an earlier form")
+            << QStringLiteral("old.lst")
+            << QByteArray(
+                   "16777215,-2147483633\r\n\"Ann\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") +
+                   QByteArray("\"\"\r\n").repeated(maxAliases) + emptySlotLines(maxPeople - 1)
+            << 1;
+        ListRegistry registry;
+        registry.name(1) = QStringLiteral("family");
+        registry.name(5) = QStringLiteral("work");
+        QTest::newRow("registry") << QStringLiteral("Lists.dat") << *serialiseRegistry(registry)
+                                  << 2;
+        QTest::newRow("bytes that are no list")
+            << QStringLiteral("family.lst") << QByteArray("junk") << -1;
+    }
+    void peopleInFile() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, people);
+        QCOMPARE(::peopleInFile(QStringLiteral("some/folder/") + fileName, bytes), people);
     }
 };
 
