@@ -2,6 +2,7 @@
 #include "app/fontconfigpreload.h"
 #include "app/quitafterfirstpaint.h"
 #include "lists/listcommands.h"
+#include "programversion.h"
 #include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
 #include "ui/common/windowlook.h"
@@ -41,7 +42,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     startupsteps::reached("application");
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QLatin1String(programVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
     if (!inMemory) {
         fonts.start();

@@ -305,7 +305,8 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
 LoadOutcome readAndUpgrade(const QString &path) {
     LoadOutcome outcome;
     Report &report = outcome.report;
-    report.command = QStringLiteral("Load List (upgrade to version 1.2)");
+    report.command =
+        QStringLiteral("Load List (upgrade to version %1)").arg(currentFormatVersionText());
     // Reading needs no lock: a file is only ever replaced whole.
     Result<DetectedList> read = readListFileDetectingForm(path);
     if (!read) {

@@ -15,6 +15,11 @@ inline constexpr int maxAliases = 50;
 inline constexpr int maxLists = 100;
 inline constexpr double currentFormatVersion = 1.2;
 
+// currentFormatVersion as texts give it: "1.2".
+inline QString currentFormatVersionText() {
+    return QString::number(currentFormatVersion);
+}
+
 // Colour values: 0x00BBGGRR for an explicit colour, 0x80000000 + index for a system colour.
 // Stored signed, so system colours are negative numbers in files.
 using ColourValue = std::int32_t;

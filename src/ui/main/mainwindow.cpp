@@ -535,8 +535,8 @@ void Main::loadList() {
     const QString peopleText =
         people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
     if (loaded.upgraded())
-        tell(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
-                 .arg(shownPath(path), peopleText),
+        tell(QStringLiteral("Loaded %1 (%2); it was upgraded to version %3.")
+                 .arg(shownPath(path), peopleText, currentFormatVersionText()),
              loaded.report);
     else
         tell(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
