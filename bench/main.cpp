@@ -343,7 +343,7 @@ void registerListBenchmarks(const ListWorkload &w) {
                     : listcommands::deleteAlias(w.commandFile(), name, alias).report;
             add = !add;
             if (!report.written()) {
-                fail(state, report.failure);
+                fail(state, report.failure.reason);
                 break;
             }
         }
@@ -368,7 +368,7 @@ void registerListBenchmarks(const ListWorkload &w) {
             state.ResumeTiming();
             const listcommands::Report undone = history.undo();
             if (!undone.written()) {
-                fail(state, undone.failure);
+                fail(state, undone.failure.reason);
                 break;
             }
         }

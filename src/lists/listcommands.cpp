@@ -12,6 +12,7 @@
 #include "storage/targetpath.h"
 #include "storage/versionstore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -89,7 +90,7 @@ void writeList(const QString &path, const QByteArray &before, const ListDocument
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> after = serialiseListDocument(document, path);
     if (!after) {
-        report.failure = after.error();
+        report.failure = after.failure();
         return;
     }
     const Result<QString> canonical = canonicalTargetPath(path);
@@ -97,7 +98,7 @@ void writeList(const QString &path, const QByteArray &before, const ListDocument
     if (const Status put = putFile(path, canonicalPath, before, *after, report.command,
                                    report.versionProblem, peopleBefore);
         !put) {
-        report.failure = put.error();
+        report.failure = put.failure();
         return;
     }
     report.stage = Report::Stage::Written;
@@ -116,12 +117,12 @@ struct LockedRead {
 std::optional<LockedRead> lockAndRead(const QString &path, Report &report) {
     Result<FolderLock> lock = FolderLock::lockFolderOf(path);
     if (!lock) {
-        report.failure = lock.error();
+        report.failure = lock.failure();
         return std::nullopt;
     }
     Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
-        report.failure = bytes.error();
+        report.failure = bytes.failure();
         return std::nullopt;
     }
     return LockedRead{std::move(*lock), std::move(*bytes)};
@@ -136,7 +137,7 @@ Outcome runOnList(const QString &path, const QString &command,
     report.command = command;
     if (path.isEmpty()) {
         // The same reason the reader gives for a list not named.
-        report.failure = readCurrentFormList(path).error();
+        report.failure = readCurrentFormList(path).failure();
         return outcome;
     }
     const std::optional<LockedRead> bytes = lockAndRead(path, report);
@@ -144,7 +145,7 @@ Outcome runOnList(const QString &path, const QString &command,
         return outcome;
     Result<ListDocument> read = parseCurrentFormList(bytes->bytes, path);
     if (!read) {
-        report.failure = read.error();
+        report.failure = read.failure();
         return outcome;
     }
     outcome.document = std::move(*read);
@@ -240,19 +241,19 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     report.command = command;
     Result<FolderLock> lock = FolderLock::lockFoldersOf({outcome.listPath, registryPath});
     if (!lock) {
-        report.failure = lock.error();
+        report.failure = lock.failure();
         return outcome;
     }
     if (fileExists(outcome.listPath)) {
-        report.failure = QStringLiteral("%1 already exists: Add List does not replace a list. "
-                                        "Pick another name, or load it with Load List.")
-                             .arg(shownPath(outcome.listPath));
+        report.failure = Failure{QCoreApplication::translate("Lists", "%1 already exists.")
+                                     .arg(shownPath(outcome.listPath)),
+                                 FailureKind::ListExists, outcome.listPath};
         return outcome;
     }
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> listBytes = serialiseListDocument(newListDocument(), outcome.listPath);
     if (!listBytes) {
-        report.failure = listBytes.error();
+        report.failure = listBytes.failure();
         return outcome;
     }
     const Result<QString> listCanonical = canonicalTargetPath(outcome.listPath);
@@ -260,7 +261,7 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     if (const Status put = putFile(outcome.listPath, listCanonicalPath, std::nullopt, *listBytes,
                                    command, report.versionProblem);
         !put) {
-        report.failure = put.error();
+        report.failure = put.failure();
         return outcome;
     }
     outcome.listCreated = true;
@@ -310,7 +311,7 @@ LoadOutcome readAndUpgrade(const QString &path) {
     // Reading needs no lock: a file is only ever replaced whole.
     Result<DetectedList> read = readListFileDetectingForm(path);
     if (!read) {
-        report.failure = read.error();
+        report.failure = read.failure();
         return outcome;
     }
     outcome.form = read->form;
@@ -327,7 +328,7 @@ LoadOutcome readAndUpgrade(const QString &path) {
         return outcome;
     Result<DetectedList> again = parseListDetectingForm(bytes->bytes, path);
     if (!again) {
-        report.failure = again.error();
+        report.failure = again.failure();
         return outcome;
     }
     outcome.form = again->form;
@@ -356,20 +357,20 @@ ExportOutcome saveAsText(const QString &path) {
     // leaves any earlier export as it was.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        report.failure = read.error();
+        report.failure = read.failure();
         return outcome;
     }
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> bytes = textExportBytes(*read, path);
     if (!bytes) {
-        report.failure = bytes.error();
+        report.failure = bytes.failure();
         return outcome;
     }
     outcome.exported = true;
     if (const Status written =
             writeUnderLock(outcome.target, [&] { return replaceFile(outcome.target, *bytes); });
         !written) {
-        report.failure = written.error();
+        report.failure = written.failure();
         return outcome;
     }
     report.stage = Report::Stage::Written;
@@ -381,12 +382,12 @@ Report replaceWith(const QString &path, const QByteArray &bytes, const QString &
     report.command = command;
     Result<FolderLock> lock = FolderLock::lockFolderOf(path);
     if (!lock) {
-        report.failure = lock.error();
+        report.failure = lock.failure();
         return report;
     }
     const Result<std::optional<QByteArray>> before = currentBytes(path);
     if (!before) {
-        report.failure = before.error();
+        report.failure = before.failure();
         return report;
     }
     report.stage = Report::Stage::NotWritten;
@@ -395,7 +396,7 @@ Report replaceWith(const QString &path, const QByteArray &bytes, const QString &
     if (const Status put =
             putFile(path, canonicalPath, *before, bytes, command, report.versionProblem);
         !put) {
-        report.failure = put.error();
+        report.failure = put.failure();
         return report;
     }
     report.stage = Report::Stage::Written;
@@ -412,7 +413,7 @@ Report applyStep(const QList<FileChange> &changes, Direction direction, const QS
         paths << change.path;
     Result<FolderLock> lock = FolderLock::lockFoldersOf(paths);
     if (!lock) {
-        report.failure = lock.error();
+        report.failure = lock.failure();
         return report;
     }
     // Every file must hold what this program left there, or nothing is written at all.
@@ -421,17 +422,18 @@ Report applyStep(const QList<FileChange> &changes, Direction direction, const QS
             direction == Direction::Undo ? change.after : change.before;
         const Result<std::optional<QByteArray>> now = currentBytes(change.path);
         if (!now) {
-            report.failure = now.error();
+            report.failure = now.failure();
             return report;
         }
         if (*now != expected) {
-            report.failure =
-                expected ? QStringLiteral("%1 was changed since, by hand or by another program; "
-                                          "it was left as it is.")
-                               .arg(shownPath(change.path))
-                         : QStringLiteral("%1 was made again since, by hand or by another "
-                                          "program; it was left as it is.")
-                               .arg(shownPath(change.path));
+            report.failure = Failure{
+                (expected ? QCoreApplication::translate(
+                                "Lists", "%1 was changed since, by hand or by another program; "
+                                         "it was left as it is.")
+                          : QCoreApplication::translate(
+                                "Lists", "%1 was made again since, by hand or by another "
+                                         "program; it was left as it is."))
+                    .arg(shownPath(change.path))};
             return report;
         }
     }
@@ -454,7 +456,7 @@ Report applyStep(const QList<FileChange> &changes, Direction direction, const QS
                     direction == Direction::Undo ? back.before : back.after;
                 (void)putFile(back.path, back.canonicalPath, is, was, command, ignored);
             }
-            report.failure = put.error();
+            report.failure = put.failure();
             return report;
         }
         done.append(change);

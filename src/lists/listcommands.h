@@ -39,7 +39,7 @@ struct Report {
     };
     Stage stage = Stage::NotRead;
     QString command;           // what the command was, for the history: "Delete Name “Ann”"
-    QString failure;           // why it stopped, when it did
+    Failure failure;           // why it stopped, when it did
     QList<FileChange> changes; // the files whose bytes changed, in the order written
     QString versionProblem;    // why an earlier version of a replaced file was not kept
 

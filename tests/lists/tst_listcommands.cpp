@@ -51,6 +51,7 @@ private Q_SLOTS:
     void commandThatChangesNoByteMakesNoStep();
     void addListUndoneRemovesWhatItMade_data();
     void addListUndoneRemovesWhatItMade();
+    void addListOverAListIsRefused();
     void legacyUpgradeIsUndone();
     void severalLevelsAndRedoClearedByANewCommand();
     void stepRefusedWhenAFileChangedElsewhere_data();
@@ -104,7 +105,7 @@ void ListCommandsTest::commandsGiveExactBytesAndUndoRedoPutThemBack() {
     const QByteArray before = readBytes(listName);
 
     const Report report = command();
-    QVERIFY2(report.written(), qPrintable(report.failure));
+    QVERIFY2(report.written(), qPrintable(report.failure.reason));
     QCOMPARE(report.command, text);
     const QByteArray after = readBytes(listName);
     QVERIFY(after != before);
@@ -118,12 +119,12 @@ void ListCommandsTest::commandsGiveExactBytesAndUndoRedoPutThemBack() {
     QVERIFY(history.canUndo());
     QCOMPARE(history.nextUndo().text, text);
     const Report undone = history.undo();
-    QVERIFY2(undone.written(), qPrintable(undone.failure));
+    QVERIFY2(undone.written(), qPrintable(undone.failure.reason));
     QCOMPARE(readBytes(listName), before);
     QVERIFY(!history.canUndo());
     QVERIFY(history.canRedo());
     const Report redone = history.redo();
-    QVERIFY2(redone.written(), qPrintable(redone.failure));
+    QVERIFY2(redone.written(), qPrintable(redone.failure.reason));
     QCOMPARE(readBytes(listName), after);
     QCOMPARE(testfiles::folderEntries(folder.path()), QStringList{listName});
 }
@@ -155,7 +156,7 @@ void ListCommandsTest::addListUndoneRemovesWhatItMade() {
     const QByteArray registryBefore = registryExists ? readBytes("Lists.dat") : QByteArray();
 
     const AddListOutcome added = addList("friends");
-    QVERIFY2(added.report.written(), qPrintable(added.report.failure));
+    QVERIFY2(added.report.written(), qPrintable(added.report.failure.reason));
     QVERIFY(added.listCreated);
     QVERIFY(added.registered.ok());
     QCOMPARE(added.registered->slot, registryExists ? 2 : 1);
@@ -174,6 +175,21 @@ void ListCommandsTest::addListUndoneRemovesWhatItMade() {
     QVERIFY(history.redo().written());
     QCOMPARE(readBytes("friends.lst"), listAfter);
     QCOMPARE(readBytes("Lists.dat"), registryAfter);
+}
+
+// Add List never replaces a file; the refusal is of a kind the window words, about that file.
+void ListCommandsTest::addListOverAListIsRefused() {
+    testfiles::WorkingFolder folder;
+    writeFamily();
+    const QByteArray before = readBytes(listName);
+    const AddListOutcome added = addList(QStringLiteral("family"));
+    QCOMPARE(added.report.stage, Report::Stage::NotRead);
+    QCOMPARE(added.report.failure.kind, FailureKind::ListExists);
+    QCOMPARE(added.report.failure.subject, listName);
+    QCOMPARE(added.report.failure.reason, QStringLiteral("family.lst already exists."));
+    QVERIFY(!added.listCreated);
+    QCOMPARE(readBytes(listName), before);
+    QVERIFY(!QFile::exists(registryFileName));
 }
 
 void ListCommandsTest::legacyUpgradeIsUndone() {
@@ -246,7 +262,7 @@ void ListCommandsTest::stepRefusedWhenAFileChangedElsewhere() {
 
     const Report refused = history.undo();
     QVERIFY(!refused.written());
-    QVERIFY2(refused.failure.contains(changedFile), qPrintable(refused.failure));
+    QVERIFY2(refused.failure.reason.contains(changedFile), qPrintable(refused.failure.reason));
     // Nothing was written, and the step is still there to undo.
     QCOMPARE(QFile::exists("friends.lst"), !removeIt);
     if (!removeIt)
@@ -380,7 +396,7 @@ void ListCommandsTest::commandStopsWhenTheFolderIsLocked() {
     QVERIFY(held.ok());
     const CountOutcome outcome = deleteName(listName, "Ann");
     QCOMPARE(outcome.report.stage, Report::Stage::NotRead);
-    QVERIFY(!outcome.report.failure.isEmpty());
+    QVERIFY(!outcome.report.failure.reason.isEmpty());
     QCOMPARE(readBytes(listName), before);
 }
 
@@ -446,7 +462,7 @@ int runWorker(const QStringList &args) {
                 break;
         }
         if (!o.report.written()) {
-            qCritical("worker %d: %s", k, qPrintable(o.report.failure));
+            qCritical("worker %d: %s", k, qPrintable(o.report.failure.reason));
             return 1;
         }
         if (added < lists && i % (rounds / lists) == 0) {
@@ -460,7 +476,7 @@ int runWorker(const QStringList &args) {
                     break;
             }
             if (!a.listCreated || !a.registered.ok() || a.registered->slot == 0) {
-                qCritical("worker %d: Add List failed: %s", k, qPrintable(a.report.failure));
+                qCritical("worker %d: Add List failed: %s", k, qPrintable(a.report.failure.reason));
                 return 1;
             }
             ++added;

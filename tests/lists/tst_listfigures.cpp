@@ -10,6 +10,7 @@
 using namespace testfiles;
 
 Q_DECLARE_METATYPE(ListDocument)
+Q_DECLARE_METATYPE(FailureKind)
 
 class TestListFigures : public QObject {
     Q_OBJECT
@@ -57,22 +58,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason"); // empty: the list reads
+        QTest::addColumn<FailureKind>("kind");
         const QByteArray current = RESULT_VALUE(serialiseListDocument(listWithNames({"Ann"}), {}));
         const QByteArray legacy = "16777215,-2147483633" + current.mid(current.indexOf("\r\n"));
-        QTest::newRow("current form") << "l.lst" << current << "";
-        QTest::newRow("old form") << "l.lst" << legacy << "Load List";
-        QTest::newRow("old form with two items to spare") << "l.lst" << legacy + "\"\",\"\"\r\n"
-                                                          << "Load List";
-        QTest::newRow("no path") << "" << QByteArray() << "No list is named";
-        QTest::newRow("missing file") << "gone.lst" << QByteArray() << "gone.lst";
-        QTest::newRow("cut short")
-            << "l.lst" << current.left(current.size() - 4) << "not a complete list";
-        QTest::newRow("not a list") << "l.lst" << QByteArray("hello\r\n") << "not a list file";
+        QTest::newRow("current form") << "l.lst" << current << "" << FailureKind::Reason;
+        // The window tells how to mend these, so they come with their kind.
+        QTest::newRow("old form") << "l.lst" << legacy << "format of versions before 1.2"
+                                  << FailureKind::OldFormat;
+        QTest::newRow("old form with two items to spare")
+            << "l.lst" << legacy + "\"\",\"\"\r\n"
+            << "format of versions before 1.2" << FailureKind::OldFormat;
+        QTest::newRow("no path") << "" << QByteArray() << "No list is named"
+                                 << FailureKind::NoListNamed;
+        QTest::newRow("missing file")
+            << "gone.lst" << QByteArray() << "gone.lst" << FailureKind::Reason;
+        QTest::newRow("cut short") << "l.lst" << current.left(current.size() - 4)
+                                   << "not a complete list" << FailureKind::Reason;
+        QTest::newRow("not a list")
+            << "l.lst" << QByteArray("hello\r\n") << "not a list file" << FailureKind::Reason;
     }
     void readingForTheReadOnlyCommands() {
         QFETCH(QString, path);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
+        QFETCH(FailureKind, kind);
         WorkingFolder folder;
         if (!bytes.isNull())
             writeBytes(path, bytes);
@@ -84,6 +93,11 @@ private Q_SLOTS:
         } else {
             QVERIFY(!read);
             QVERIFY2(read.error().contains(reason), qPrintable(read.error()));
+            QCOMPARE(read.failure().kind, kind);
+            // The core names no control of the window.
+            QVERIFY2(!read.error().contains(QStringLiteral("Load List")), qPrintable(read.error()));
+            if (kind == FailureKind::OldFormat)
+                QCOMPARE(read.failure().subject, path);
         }
         if (!bytes.isNull())
             QCOMPARE(readBytes(path), bytes);

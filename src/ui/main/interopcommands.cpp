@@ -11,6 +11,7 @@
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
@@ -53,7 +54,8 @@ void exportList(Main &main, const ExportFormat &format) {
     // nothing.
     const Result<ListDocument> read = readCurrentFormList(listPath);
     if (!read) {
-        main.tell(QStringLiteral("Nothing was exported as %1: %2").arg(name, read.error()));
+        main.tell(QStringLiteral("Nothing was exported as %1: %2")
+                      .arg(name, failureText(read.failure())));
         return;
     }
     const QString target = filedialogs::askSavePath(
@@ -96,7 +98,8 @@ ImportOutcome importIntoList(const QString &listPath, const QString &contactPath
     outcome.report.fileName = shownPath(contactPath);
     outcome.step = std::move(changed.report);
     if (!outcome.step.written())
-        outcome.failure = QStringLiteral("Nothing was imported: %1").arg(outcome.step.failure);
+        outcome.failure =
+            QStringLiteral("Nothing was imported: %1").arg(failureText(outcome.step.failure));
     return outcome;
 }
 
@@ -115,7 +118,7 @@ void Main::importContactFile() {
     const QString list = listPath();
     // A list that cannot be read takes no contacts: say so before a file is asked for.
     if (const Result<ListDocument> read = readCurrentFormList(list); !read) {
-        tell(QStringLiteral("Nothing was imported: %1").arg(read.error()));
+        tell(QStringLiteral("Nothing was imported: %1").arg(failureText(read.failure())));
         return;
     }
     const QString source = filedialogs::askOpenPath(

@@ -8,6 +8,7 @@
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/accessibility.h"
 #include "ui/common/editabledropdown.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/statusbarmessages.h"
 #include "ui/common/twips.h"
 #include "ui/common/wholetextdelegate.h"
@@ -518,12 +519,12 @@ void Main::loadList() {
             tell(QStringLiteral("No file %1; the list is %2.")
                      .arg(shownPath(path), shownPath(withSuffix)));
         else
-            tell(loaded.report.failure);
+            tell(failureText(loaded.report.failure));
         return;
     }
     if (!loaded.report.written()) {
         tell(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
-                 .arg(shownPath(path), loaded.report.failure));
+                 .arg(shownPath(path), failureText(loaded.report.failure)));
         return;
     }
     if (loaded.upgraded())
@@ -598,7 +599,7 @@ void Main::addList() {
     const listcommands::AddListOutcome added = listcommands::addList(name);
     recordStep(added.report);
     if (!added.listCreated) {
-        tell(added.report.failure);
+        tell(failureText(added.report.failure));
         return;
     }
     resetMainWindow();

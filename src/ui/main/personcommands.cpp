@@ -10,6 +10,7 @@
 #include "lists/personops.h"
 #include "storage/listfile.h"
 #include "storage/messagetext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/renamewindow.h"
@@ -46,7 +47,7 @@ bool Main::commandStopped(const listcommands::Report &report, const QString &not
     recordStep(report);
     if (report.written())
         return false;
-    tell(notDone + QLatin1Char(' ') + report.failure);
+    tell(notDone + QLatin1Char(' ') + failureText(report.failure));
     return true;
 }
 
@@ -57,7 +58,8 @@ void Main::selectPerson() {
     const QString name = currentName();
     const Result<ListDocument> document = readCurrentFormList(listPath());
     if (!document) {
-        tell(QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error()));
+        tell(QStringLiteral("Cannot show %1. %2")
+                 .arg(quoted(name), failureText(document.failure())));
         return;
     }
     if (const Status applied = applyColourScheme(document->header); !applied) {

@@ -7,6 +7,7 @@
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/targetpath.h"
+#include "ui/common/failuretext.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ void Main::undo() {
     const listcommands::Report report = m_history.undo();
     updateUndoItems();
     if (!report.written()) {
-        tell(QStringLiteral("Could not undo %1: %2").arg(step.text, report.failure));
+        tell(QStringLiteral("Could not undo %1: %2").arg(step.text, failureText(report.failure)));
         return;
     }
     showAfterStep(step);
@@ -73,7 +74,7 @@ void Main::redo() {
     const listcommands::Report report = m_history.redo();
     updateUndoItems();
     if (!report.written()) {
-        tell(QStringLiteral("Could not redo %1: %2").arg(step.text, report.failure));
+        tell(QStringLiteral("Could not redo %1: %2").arg(step.text, failureText(report.failure)));
         return;
     }
     showAfterStep(step);

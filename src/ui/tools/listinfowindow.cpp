@@ -4,6 +4,7 @@
 #include "lists/currentformlist.h"
 #include "lists/listfigures.h"
 #include "storage/messagetext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
@@ -68,7 +69,7 @@ ListInfoWindow::ListInfoWindow(const QString &path, QWidget *parent)
 void ListInfoWindow::showFigures(const QString &path) {
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        m_readFailure = read.error();
+        m_readFailure = failureText(read.failure());
         return;
     }
     const ListFigures figures = countListFigures(*read);

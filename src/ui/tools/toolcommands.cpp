@@ -3,6 +3,7 @@
 
 #include "lists/listcommands.h"
 #include "storage/messagetext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/tools/listinfowindow.h"
 #include "ui/tools/searchwindow.h"
@@ -33,15 +34,17 @@ void Main::saveAsText() {
     const QString path = listPath();
     const listcommands::ExportOutcome saved = listcommands::saveAsText(path);
     if (saved.report.stage == listcommands::Report::Stage::NotRead) {
-        tell(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
+        tell(
+            QStringLiteral("Nothing was saved as text: %1").arg(failureText(saved.report.failure)));
         return;
     }
     if (!saved.exported) {
-        tell(saved.report.failure);
+        tell(failureText(saved.report.failure));
         return;
     }
     if (!saved.report.written()) {
-        tell(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
+        tell(
+            QStringLiteral("Nothing was saved as text: %1").arg(failureText(saved.report.failure)));
         return;
     }
     tell(QStringLiteral("Saved %1 as text in %2.").arg(shownPath(path), shownPath(saved.target)));
