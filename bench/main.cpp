@@ -486,8 +486,8 @@ void registerRegistryBenchmarks(const RegistryWorkload &w) {
         for (auto _ : state) {
             const SearchResult result = searchLists(w.name, w.alias);
             if (!result.registryRead || !result.failures.isEmpty()) {
-                fail(state,
-                     result.registryRead ? result.failures.front().reason : result.registryFailure);
+                fail(state, result.registryRead ? result.failures.front().reason
+                                                : result.registryFailure.reason);
                 break;
             }
             benchmark::DoNotOptimize(result);
@@ -502,7 +502,7 @@ void registerRegistryBenchmarks(const RegistryWorkload &w) {
                 const SearchResult result = searchLists(w.name, w.alias, registryFileName, 1);
                 if (!result.registryRead || !result.failures.isEmpty()) {
                     fail(state, result.registryRead ? result.failures.front().reason
-                                                    : result.registryFailure);
+                                                    : result.registryFailure.reason);
                     break;
                 }
                 benchmark::DoNotOptimize(result);
@@ -521,7 +521,7 @@ void registerRegistryBenchmarks(const RegistryWorkload &w) {
                     searchListsWithCloseMatches(w.name, w.alias, registryFileName, threads);
                 if (!result.registryRead || !result.failures.isEmpty()) {
                     fail(state, result.registryRead ? result.failures.front().reason
-                                                    : result.registryFailure);
+                                                    : result.registryFailure.reason);
                     break;
                 }
                 benchmark::DoNotOptimize(result);

@@ -8,6 +8,7 @@
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -168,11 +169,12 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
         const QFileInfo info(registryPath);
         if (!info.exists() && !info.isSymLink())
             result.registryFailure =
-                QStringLiteral("%1 does not exist, so no list is registered yet (Add List "
-                               "registers each new list there).")
-                    .arg(shownPath(registryPath));
+                Failure{QCoreApplication::translate(
+                            "Lists", "%1 does not exist, so no list is registered yet.")
+                            .arg(shownPath(registryPath)),
+                        FailureKind::NoRegistry, registryPath};
         else
-            result.registryFailure = registryBytes.error();
+            result.registryFailure = registryBytes.failure();
         return result;
     }
     const ListRegistry registry = parseRegistry(*registryBytes);

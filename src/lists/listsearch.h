@@ -38,7 +38,7 @@ inline constexpr qsizetype maxCloseMatches = 200;
 
 struct SearchResult {
     bool registryRead = true;
-    QString registryFailure; // why "Lists.dat" could not be read; then nothing was searched
+    Failure registryFailure; // why "Lists.dat" could not be read; then nothing was searched
     QList<SearchMatch> matches;
     QList<SearchFailure> failures;
     // Only from searchListsWithCloseMatches: nearest first, then in the order of the exact

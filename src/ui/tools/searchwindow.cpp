@@ -3,6 +3,7 @@
 
 #include "lists/listsearch.h"
 #include "ui/appearance/colourmapping.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
@@ -67,14 +68,15 @@ QString resultText(const SearchResult &result) {
     size += result.matches.size() * (listWidth + nameWidth + 2 * columnGap.size() + 1);
     for (const SearchFailure &failure : result.failures)
         size += failure.reason.size() + 24;
-    size += result.registryFailure.size() + 2;
+    const QString registryFailure = failureText(result.registryFailure);
+    size += registryFailure.size() + 2;
 
     QString text;
     text.reserve(size);
     text += heading;
     if (!result.registryRead) {
         text += QLatin1Char('\n');
-        text += result.registryFailure;
+        text += registryFailure;
         return text;
     }
     for (const SearchMatch &match : result.matches) {
