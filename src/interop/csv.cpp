@@ -366,11 +366,15 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         if (unusedFilled.at(c) == 0)
             continue;
         const int n = unusedFilled.at(c);
-        file.remarks << QStringLiteral("The column %1 fits no field of a list and was not taken "
-                                       "(%2).")
-                            .arg(quoted(head.at(c)),
-                                 n == 1 ? QStringLiteral("1 row has a value in it")
-                                        : QStringLiteral("%1 rows have a value in it").arg(n));
+        file.remarks << countedSentence(
+                            "Contacts", n,
+                            QT_TRANSLATE_NOOP("Contacts", "The column %2 fits no field of a list "
+                                                          "and was not taken (%1 row has a value "
+                                                          "in it)."),
+                            QT_TRANSLATE_NOOP("Contacts", "The column %2 fits no field of a list "
+                                                          "and was not taken (%1 rows have a "
+                                                          "value in it)."))
+                            .arg(quoted(head.at(c)));
     }
     if (longRows > 0)
         file.remarks << QStringLiteral("%1 row(s) hold more cells than the first line names; the "

@@ -710,10 +710,13 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         return Failure{QStringLiteral("%1 holds no card.").arg(shownPath(name))};
     for (const QByteArray &kind : otherKinds) {
         const int count = otherCount.value(kind);
-        file.remarks << QStringLiteral("%1 was not taken: a list has no place for it (%2).")
-                            .arg(QString::fromLatin1(kind),
-                                 count == 1 ? QStringLiteral("1 card")
-                                            : QStringLiteral("%1 cards").arg(count));
+        file.remarks << countedSentence(
+                            "Contacts", count,
+                            QT_TRANSLATE_NOOP("Contacts", "%2 was not taken: a list has no "
+                                                          "place for it (%1 card)."),
+                            QT_TRANSLATE_NOOP("Contacts", "%2 was not taken: a list has no "
+                                                          "place for it (%1 cards)."))
+                            .arg(QString::fromLatin1(kind));
     }
     if (outside > 0)
         file.remarks << QStringLiteral("%1 line(s) outside any card were not read.").arg(outside);
