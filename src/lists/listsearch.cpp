@@ -76,7 +76,7 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
     ItemReader reader(bytes.constData(), bytes.size());
     ItemReader::Item item;
 
-    auto ended = [&](ItemReader::Outcome outcome, const QString &where) {
+    auto ended = [&](ItemReader::Outcome outcome, const ListEnd &where) {
         return endedEarly(reader, item, outcome, path, where);
     };
 
@@ -130,10 +130,9 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
             }
         }
         if (outcome != ItemReader::Outcome::Item) {
-            return ended(outcome, read < firstAliasText ? QStringLiteral("in person %1").arg(slot)
-                                                        : QStringLiteral("at alias %1 of person %2")
-                                                              .arg(read - firstAliasText + 1)
-                                                              .arg(slot));
+            return ended(outcome, read < firstAliasText ? ListEnd{ListEnd::Place::Person, slot, 0}
+                                                        : ListEnd{ListEnd::Place::Alias, slot,
+                                                                  read - firstAliasText + 1});
         }
     }
     return {};

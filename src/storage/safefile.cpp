@@ -199,24 +199,29 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
     const QByteArray &tempNative = created.path;
     FileDescriptor fd(created.fd, currentOps.close);
 
-    // Closes the temporary file if still open, removes it, and tells what failed.
-    auto fail = [&](const QString &what, int error) -> Status {
+    // Closes the temporary file if still open, removes it, and tells what failed: `sentence`
+    // with %1 for the file and %2 for the system's words.
+    auto fail = [&](const char *sentence, int error) -> Status {
         const int kept = fd.release();
         if (kept >= 0)
             currentOps.close(kept);
         ::unlink(tempNative.constData());
-        return Failure{QStringLiteral("Cannot write %1: %2: %3. The file is unchanged.")
-                           .arg(shownPath(path), what, systemError(error))};
+        return Failure{QCoreApplication::translate("Storage", sentence)
+                           .arg(shownPath(path), systemError(error))};
     };
 
     if (exists) {
         if (const int error = keepOwnerAndGroup(fd.get(), old); error != 0)
-            return fail(QStringLiteral("its group could not be kept, which would change who may "
-                                       "use it"),
+            return fail(QT_TRANSLATE_NOOP("Storage",
+                                          "Cannot write %1: its group could not be kept, "
+                                          "which would change who may use it: %2. The "
+                                          "file is unchanged."),
                         error);
         // After the owner: changing the owner may clear the set-user-ID and set-group-ID bits.
         if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
-            return fail(QStringLiteral("cannot set its permissions"), errno);
+            return fail(QT_TRANSLATE_NOOP("Storage", "Cannot write %1: cannot set its permissions: "
+                                                     "%2. The file is unchanged."),
+                        errno);
     }
 
     const char *data = bytes.constData();
@@ -226,20 +231,33 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(QStringLiteral("writing failed"), errno);
+            return fail(
+                QT_TRANSLATE_NOOP("Storage",
+                                  "Cannot write %1: writing failed: %2. The file is unchanged."),
+                errno);
         }
         if (n == 0)
-            return fail(QStringLiteral("writing failed"), ENOSPC);
+            return fail(
+                QT_TRANSLATE_NOOP("Storage",
+                                  "Cannot write %1: writing failed: %2. The file is unchanged."),
+                ENOSPC);
         data += n;
         left -= n;
     }
     if (currentOps.fsync(fd.get()) != 0)
-        return fail(QStringLiteral("the data could not be stored on disk"), errno);
+        return fail(QT_TRANSLATE_NOOP("Storage", "Cannot write %1: the data could not be stored on "
+                                                 "disk: %2. The file is unchanged."),
+                    errno);
     const int toClose = fd.release();
     if (currentOps.close(toClose) != 0)
-        return fail(QStringLiteral("closing failed"), errno);
+        return fail(QT_TRANSLATE_NOOP(
+                        "Storage", "Cannot write %1: closing failed: %2. The file is unchanged."),
+                    errno);
     if (currentOps.rename(tempNative.constData(), targetNative.constData()) != 0)
-        return fail(QStringLiteral("replacing the file failed"), errno);
+        return fail(QT_TRANSLATE_NOOP(
+                        "Storage",
+                        "Cannot write %1: replacing the file failed: %2. The file is unchanged."),
+                    errno);
     // Make the rename itself durable; a failure here no longer endangers either version.
     const int dirFd = ::open(folderNative.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
