@@ -49,8 +49,16 @@ qint64 microsecondsNow() {
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-Failure notKept(const QString &why) {
-    return Failure{QStringLiteral("No earlier version was kept: %1").arg(why)};
+// Why no earlier version was kept: one whole sentence, looked up for translation.
+QString notKept(const char *sentence) {
+    return QCoreApplication::translate("Storage", sentence);
+}
+
+// The sentence of a failed write into a version folder.
+Failure notWrittenIn(const QString &folder, int error) {
+    return Failure{notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: cannot "
+                                                        "write in %1: %2."))
+                       .arg(shownPath(folder), systemError(error))};
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -128,7 +136,8 @@ std::vector<VersionName> versionNames(const QString &keyFolder) {
     return out;
 }
 
-// Makes `folder` and any missing folder above it, each private to the user.
+// Makes `folder` and any missing folder above it, each private to the user; on failure, why
+// no earlier version could be kept.
 Status makeFolder(const QString &folder) {
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) == 0)
@@ -138,7 +147,9 @@ Status makeFolder(const QString &folder) {
         struct stat st {};
         if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
             return Status::success();
-        return Failure{QStringLiteral("%1 is not a folder.").arg(shownPath(folder))};
+        return Failure{notKept(QT_TRANSLATE_NOOP(
+                                   "Storage", "No earlier version was kept: %1 is not a folder."))
+                           .arg(shownPath(folder))};
     }
     if (error == ENOENT) {
         const QString parent = QFileInfo(folder).absolutePath();
@@ -148,11 +159,14 @@ Status makeFolder(const QString &folder) {
                 return made;
             if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST)
                 return Status::success();
-            return Failure{QStringLiteral("cannot create the folder %1: %2.")
+            return Failure{notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: "
+                                                                "cannot create the folder %1: "
+                                                                "%2."))
                                .arg(shownPath(folder), systemError(errno))};
         }
     }
-    return Failure{QStringLiteral("cannot create the folder %1: %2.")
+    return Failure{notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: cannot "
+                                                        "create the folder %1: %2."))
                        .arg(shownPath(folder), systemError(error))};
 }
 
@@ -377,14 +391,17 @@ QString VersionStore::keyFolder(const QString &canonicalPath) const {
 Status VersionStore::keep(const QString &filePath, const QByteArray &replacedBytes,
                           const QString &command, int people) {
     if (filePath.isEmpty())
-        return notKept(QStringLiteral("no file is named."));
+        return Failure{notKept(
+            QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: no file is named."))};
     const QString keyPath = keyPathOf(filePath);
     const QByteArray header = makeHeader(command, people);
     const qint64 fileSize = header.size() + replacedBytes.size();
     if (fileSize > m_maxTotalBytes)
-        return notKept(
-            QStringLiteral("%1 is larger than the room for earlier versions (%2).")
-                .arg(shownPath(keyPath), QLocale::c().formattedDataSize(m_maxTotalBytes)));
+        return Failure{
+            notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: %1 is "
+                                                 "larger than the room for earlier "
+                                                 "versions (%2)."))
+                .arg(shownPath(keyPath), QLocale::c().formattedDataSize(m_maxTotalBytes))};
 
     const QString folder = keyFolder(keyPath);
     const QByteArray folderNative = QFile::encodeName(folder);
@@ -395,7 +412,7 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     struct stat st {};
     if (kept.empty()) {
         if (const Status made = makeFolder(folder); !made)
-            return notKept(made.error());
+            return made;
     }
     if (kept.empty() && ::lstat(pathFile.constData(), &st) != 0) {
         const CreatedFile created = createWithRandomName(
@@ -404,15 +421,13 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
         const QByteArray &temporary = created.path;
         FileDescriptor fd(created.fd);
         if (fd.get() < 0)
-            return notKept(QStringLiteral("cannot write in %1: %2.")
-                               .arg(shownPath(folder), systemError(created.error)));
+            return notWrittenIn(folder, created.error);
         const int error = writeAll(fd.get(), keyPath.toUtf8() + '\n', {});
         if (error != 0 || ::close(fd.release()) != 0 ||
             ::rename(temporary.constData(), pathFile.constData()) != 0) {
             const int failed = error != 0 ? error : errno;
             ::unlink(temporary.constData());
-            return notKept(QStringLiteral("cannot write in %1: %2.")
-                               .arg(shownPath(folder), systemError(failed)));
+            return notWrittenIn(folder, failed);
         }
     }
 
@@ -430,10 +445,11 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
         },
         O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (created.fd < 0 && created.error != EEXIST)
-        return notKept(QStringLiteral("cannot write in %1: %2.")
-                           .arg(shownPath(folder), systemError(created.error)));
+        return notWrittenIn(folder, created.error);
     if (created.fd < 0)
-        return notKept(QStringLiteral("cannot find a free name in %1.").arg(shownPath(folder)));
+        return Failure{notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: cannot "
+                                                            "find a free name in %1."))
+                           .arg(shownPath(folder))};
     const QByteArray &versionPath = created.path;
     FileDescriptor fd(created.fd);
     int error = writeAll(fd.get(), header, replacedBytes);
@@ -442,8 +458,7 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     if (error != 0) {
         // Never left half-written: it would not be shown, but would take room.
         ::unlink(versionPath.constData());
-        return notKept(
-            QStringLiteral("cannot write in %1: %2.").arg(shownPath(folder), systemError(error)));
+        return notWrittenIn(folder, error);
     }
     kept.push_back(*parseVersionName(versionPath.mid(versionPath.lastIndexOf('/') + 1)));
     // Among the others by its time: a version from a clock set ahead may be newer still.

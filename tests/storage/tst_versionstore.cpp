@@ -284,6 +284,14 @@ private Q_SLOTS:
                  qPrintable(kept.error()));
         QVERIFY2(kept.error().contains(QDir::toNativeSeparators(state.path())),
                  qPrintable(kept.error()));
+        if (kind == QLatin1String("file above")) {
+            // One sentence: the file's own folder under the root, and the system's words.
+            const QString start =
+                QStringLiteral("No earlier version was kept: cannot create the folder %1/")
+                    .arg(QDir::toNativeSeparators(root));
+            QVERIFY2(kept.error().startsWith(start), qPrintable(kept.error()));
+            QCOMPARE(kept.error().mid(start.size() + 64), QStringLiteral(": Not a directory."));
+        }
         QVERIFY(store.versions(list).isEmpty());
         QCOMPARE(readBytes(list), QByteArray("now"));
         if (!mount)
