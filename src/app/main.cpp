@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fontconfigpreload.h"
 #include "app/quitafterfirstpaint.h"
+#include "app/sweepafterfirstpaint.h"
 #include "lists/listcommands.h"
 #include "programversion.h"
 #include "storage/versionstore.h"
@@ -56,9 +57,12 @@ int main(int argc, char *argv[]) {
     // The bytes each command replaces are kept as earlier versions under the user's state
     // folder; the folder is made on the first one.
     VersionStore versions;
-    listcommands::setVersionStore(&versions);
 
-    Main window;
+    Main window(listcommands::Context{&versions});
     startupsteps::reached("window");
+    // Installed before the start-up probe's filter, which is then asked first: when the
+    // program measures its start-up, it ends before the sweep would run.
+    SweepAfterFirstPaint sweep;
+    window.installEventFilter(&sweep);
     return showAndRun(window);
 }

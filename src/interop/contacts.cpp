@@ -11,10 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// Whether the bytes hold a character no text file holds: a NUL or another control character
-// than tab, line feed, form feed and carriage return.
 bool looksBinary(const QByteArray &bytes) {
     for (char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
@@ -23,6 +19,8 @@ bool looksBinary(const QByteArray &bytes) {
     }
     return false;
 }
+
+namespace {
 
 Failure tooLarge(const QString &name) {
     return Failure{QCoreApplication::translate(
@@ -56,11 +54,15 @@ Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &nam
     return csv::parse(bytes, name);
 }
 
-Result<ContactFile> readContactFile(const QString &path) {
+Result<QByteArray> readContactBytes(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile() && info.size() > maxContactFileSize)
         return tooLarge(path);
-    const Result<QByteArray> bytes = readWholeFile(path);
+    return readWholeFile(path);
+}
+
+Result<ContactFile> readContactFile(const QString &path) {
+    const Result<QByteArray> bytes = readContactBytes(path);
     if (!bytes)
         return Failure{bytes.error()};
     return parseContactFile(*bytes, path);

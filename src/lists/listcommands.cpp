@@ -13,6 +13,7 @@
 #include "storage/versionstore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -21,8 +22,6 @@
 
 namespace listcommands {
 namespace {
-
-VersionStore *g_versions = nullptr;
 
 bool fileExists(const QString &path) {
     const QFileInfo info(path);
@@ -39,9 +38,6 @@ Result<std::optional<QByteArray>> currentBytes(const QString &path) {
     return std::optional<QByteArray>(std::move(*bytes));
 }
 
-// The first write into a folder in this session also removes the temporary files that a save
-// killed in an earlier session left there. The caller holds the folder's lock, under which no
-// temporary file belongs to a running writer.
 // Whether `folder` is swept already this session; marks it swept.
 bool sweptBefore(const QString &folder) {
     static std::mutex mutex;
@@ -53,6 +49,9 @@ bool sweptBefore(const QString &folder) {
     return false;
 }
 
+// The first write into a folder in this session also removes the temporary files that a save
+// killed in an earlier session left there. The caller holds the folder's lock, under which no
+// temporary file belongs to a running writer.
 void sweepOnce(const QString &canonicalPath) {
     const QString folder = QFileInfo(canonicalPath).path();
     // What cannot be removed stays for the next session; the command has done its work.
@@ -62,7 +61,7 @@ void sweepOnce(const QString &canonicalPath) {
 
 // Writes `after` over the file at `path`, or removes the file when it has no value, and keeps
 // the bytes it replaced. The caller holds the lock of the file's folder.
-Status putFile(const QString &path, const QString &canonicalPath,
+Status putFile(const Context &context, const QString &path, const QString &canonicalPath,
                const std::optional<QByteArray> &before, const std::optional<QByteArray> &after,
                const QString &command, QString &versionProblem, int peopleBefore = -1) {
     if (after) {
@@ -73,10 +72,10 @@ Status putFile(const QString &path, const QString &canonicalPath,
             QStringLiteral("Cannot remove %1: %2").arg(shownPath(path), file.errorString())};
     }
     sweepOnce(canonicalPath);
-    if (before && before != after && g_versions) {
+    if (before && before != after && context.versions) {
         if (peopleBefore < 0)
             peopleBefore = peopleInFile(canonicalPath, *before);
-        const Status kept = g_versions->keep(canonicalPath, *before, command, peopleBefore);
+        const Status kept = context.versions->keep(canonicalPath, *before, command, peopleBefore);
         if (!kept && versionProblem.isEmpty())
             versionProblem = kept.error();
     }
@@ -85,8 +84,8 @@ Status putFile(const QString &path, const QString &canonicalPath,
 
 // Writes `document` over the list at `path`, whose bytes were `before`, and says in `report`
 // how far it got and what changed. The caller holds the folder's lock.
-void writeList(const QString &path, const QByteArray &before, const ListDocument &document,
-               Report &report, int peopleBefore = -1) {
+void writeList(const Context &context, const QString &path, const QByteArray &before,
+               const ListDocument &document, Report &report, int peopleBefore = -1) {
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> after = serialiseListDocument(document, path);
     if (!after) {
@@ -95,7 +94,7 @@ void writeList(const QString &path, const QByteArray &before, const ListDocument
     }
     const Result<QString> canonical = canonicalTargetPath(path);
     const QString canonicalPath = canonical ? *canonical : path;
-    if (const Status put = putFile(path, canonicalPath, before, *after, report.command,
+    if (const Status put = putFile(context, path, canonicalPath, before, *after, report.command,
                                    report.versionProblem, peopleBefore);
         !put) {
         report.failure = put.failure();
@@ -130,7 +129,7 @@ std::optional<LockedRead> lockAndRead(const QString &path, Report &report) {
 
 // Reads, changes and writes one list under its folder's lock.
 template <typename Outcome>
-Outcome runOnList(const QString &path, const QString &command,
+Outcome runOnList(const Context &context, const QString &path, const QString &command,
                   const std::function<void(Outcome &)> &change) {
     Outcome outcome;
     Report &report = outcome.report;
@@ -153,19 +152,11 @@ Outcome runOnList(const QString &path, const QString &command,
     // twice.
     const int peopleBefore = outcome.document.namedPeople();
     change(outcome);
-    writeList(path, bytes->bytes, outcome.document, report, peopleBefore);
+    writeList(context, path, bytes->bytes, outcome.document, report, peopleBefore);
     return outcome;
 }
 
 } // namespace
-
-void setVersionStore(VersionStore *store) {
-    g_versions = store;
-}
-
-VersionStore *versionStore() {
-    return g_versions;
-}
 
 void sweepFolder(const QString &folder) {
     const QString where = QFileInfo(folder).canonicalFilePath();
@@ -179,61 +170,67 @@ void sweepFolder(const QString &folder) {
     (void)sweepLitter(where);
 }
 
-ListOutcome changeList(const QString &path, const QString &command,
+ListOutcome changeList(const Context &context, const QString &path, const QString &command,
                        const std::function<void(ListDocument &)> &change) {
-    return runOnList<ListOutcome>(path, command, [&change](ListOutcome &o) { change(o.document); });
+    return runOnList<ListOutcome>(context, path, command,
+                                  [&change](ListOutcome &o) { change(o.document); });
 }
 
-SaveOutcome saveFields(const QString &path, const QString &currentName,
+SaveOutcome saveFields(const Context &context, const QString &path, const QString &currentName,
                        const personops::PersonFields &fields, const ColourScheme &scheme) {
     return runOnList<SaveOutcome>(
-        path, QStringLiteral("Save %1").arg(quoted(currentName)), [&](SaveOutcome &o) {
+        context, path, QStringLiteral("Save %1").arg(quoted(currentName)), [&](SaveOutcome &o) {
             // The colour numbers on show, so that system colours stay system colours.
             o.document.header.setScheme(scheme);
             o.stored = personops::storeFields(o.document, currentName, fields);
         });
 }
 
-SlotOutcome addName(const QString &path, const QString &name) {
+SlotOutcome addName(const Context &context, const QString &path, const QString &name) {
     return runOnList<SlotOutcome>(
-        path, QStringLiteral("Add Name %1").arg(quoted(name)),
+        context, path, QStringLiteral("Add Name %1").arg(quoted(name)),
         [&](SlotOutcome &o) { o.slot = personops::addName(o.document, name); });
 }
 
-CountOutcome deleteName(const QString &path, const QString &currentName) {
+CountOutcome deleteName(const Context &context, const QString &path, const QString &currentName) {
     return runOnList<CountOutcome>(
-        path, QStringLiteral("Delete Name %1").arg(quoted(currentName)),
+        context, path, QStringLiteral("Delete Name %1").arg(quoted(currentName)),
         [&](CountOutcome &o) { o.count = personops::deleteName(o.document, currentName); });
 }
 
-SlotOutcome renameName(const QString &path, const QString &currentName, const QString &newName) {
+SlotOutcome renameName(const Context &context, const QString &path, const QString &currentName,
+                       const QString &newName) {
     return runOnList<SlotOutcome>(
-        path, QStringLiteral("Rename Name %1 to %2").arg(quoted(currentName), quoted(newName)),
+        context, path,
+        QStringLiteral("Rename Name %1 to %2").arg(quoted(currentName), quoted(newName)),
         [&](SlotOutcome &o) { o.slot = personops::renameName(o.document, currentName, newName); });
 }
 
-AliasOutcome addAlias(const QString &path, const QString &currentName, const QString &alias) {
+AliasOutcome addAlias(const Context &context, const QString &path, const QString &currentName,
+                      const QString &alias) {
     return runOnList<AliasOutcome>(
-        path, QStringLiteral("Add Alias %1").arg(quoted(alias)),
+        context, path, QStringLiteral("Add Alias %1").arg(quoted(alias)),
         [&](AliasOutcome &o) { o.slot = personops::addAlias(o.document, currentName, alias); });
 }
 
-CountOutcome deleteAlias(const QString &path, const QString &currentName, const QString &alias) {
+CountOutcome deleteAlias(const Context &context, const QString &path, const QString &currentName,
+                         const QString &alias) {
     return runOnList<CountOutcome>(
-        path, QStringLiteral("Delete Alias %1").arg(quoted(alias)),
+        context, path, QStringLiteral("Delete Alias %1").arg(quoted(alias)),
         [&](CountOutcome &o) { o.count = personops::deleteAlias(o.document, currentName, alias); });
 }
 
-AliasOutcome renameAlias(const QString &path, const QString &currentName,
+AliasOutcome renameAlias(const Context &context, const QString &path, const QString &currentName,
                          const QString &currentAlias, const QString &newAlias) {
     return runOnList<AliasOutcome>(
-        path, QStringLiteral("Rename Alias %1 to %2").arg(quoted(currentAlias), quoted(newAlias)),
+        context, path,
+        QStringLiteral("Rename Alias %1 to %2").arg(quoted(currentAlias), quoted(newAlias)),
         [&](AliasOutcome &o) {
             o.slot = personops::renameAlias(o.document, currentName, currentAlias, newAlias);
         });
 }
 
-AddListOutcome addList(const QString &name, const QString &registryPath) {
+AddListOutcome addList(const Context &context, const QString &name, const QString &registryPath) {
     AddListOutcome outcome;
     Report &report = outcome.report;
     outcome.listPath = listFileFor(name);
@@ -258,8 +255,8 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     }
     const Result<QString> listCanonical = canonicalTargetPath(outcome.listPath);
     const QString listCanonicalPath = listCanonical ? *listCanonical : outcome.listPath;
-    if (const Status put = putFile(outcome.listPath, listCanonicalPath, std::nullopt, *listBytes,
-                                   command, report.versionProblem);
+    if (const Status put = putFile(context, outcome.listPath, listCanonicalPath, std::nullopt,
+                                   *listBytes, command, report.versionProblem);
         !put) {
         report.failure = put.failure();
         return outcome;
@@ -291,8 +288,8 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     }
     const Result<QString> registryCanonical = canonicalTargetPath(registryPath);
     const QString canonicalPath = registryCanonical ? *registryCanonical : registryPath;
-    if (const Status put =
-            putFile(registryPath, canonicalPath, *before, *after, command, report.versionProblem);
+    if (const Status put = putFile(context, registryPath, canonicalPath, *before, *after, command,
+                                   report.versionProblem);
         !put) {
         outcome.registered = Failure{put.error()};
         return outcome;
@@ -303,7 +300,7 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     return outcome;
 }
 
-LoadOutcome readAndUpgrade(const QString &path) {
+LoadOutcome readAndUpgrade(const Context &context, const QString &path) {
     LoadOutcome outcome;
     Report &report = outcome.report;
     report.command =
@@ -317,7 +314,7 @@ LoadOutcome readAndUpgrade(const QString &path) {
     outcome.form = read->form;
     outcome.document = std::move(read->document);
     if (outcome.form == ListForm::Current) {
-        report.stage = Report::Stage::Written;
+        report.stage = Report::Stage::Unchanged;
         return outcome;
     }
     // The upgrade reads the file again under the lock, in case another program changed it
@@ -334,10 +331,10 @@ LoadOutcome readAndUpgrade(const QString &path) {
     outcome.form = again->form;
     outcome.document = std::move(again->document);
     if (outcome.form == ListForm::Current) {
-        report.stage = Report::Stage::Written;
+        report.stage = Report::Stage::Unchanged;
         return outcome;
     }
-    writeList(path, bytes->bytes, outcome.document, report);
+    writeList(context, path, bytes->bytes, outcome.document, report);
     return outcome;
 }
 
@@ -366,7 +363,7 @@ ExportOutcome saveAsText(const QString &path) {
         report.failure = bytes.failure();
         return outcome;
     }
-    outcome.exported = true;
+    outcome.textMade = true;
     if (const Status written =
             writeUnderLock(outcome.target, [&] { return replaceFile(outcome.target, *bytes); });
         !written) {
@@ -377,7 +374,8 @@ ExportOutcome saveAsText(const QString &path) {
     return outcome;
 }
 
-Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command) {
+Report replaceWith(const Context &context, const QString &path, const QByteArray &bytes,
+                   const QString &command) {
     Report report;
     report.command = command;
     Result<FolderLock> lock = FolderLock::lockFolderOf(path);
@@ -394,7 +392,7 @@ Report replaceWith(const QString &path, const QByteArray &bytes, const QString &
     const Result<QString> canonical = canonicalTargetPath(path);
     const QString canonicalPath = canonical ? *canonical : path;
     if (const Status put =
-            putFile(path, canonicalPath, *before, bytes, command, report.versionProblem);
+            putFile(context, path, canonicalPath, *before, bytes, command, report.versionProblem);
         !put) {
         report.failure = put.failure();
         return report;
@@ -405,7 +403,46 @@ Report replaceWith(const QString &path, const QByteArray &bytes, const QString &
     return report;
 }
 
-Report applyStep(const QList<FileChange> &changes, Direction direction, const QString &command) {
+KeptVersions keptVersions(const VersionStore &store, const QString &listPath,
+                          const QString &registryPath) {
+    KeptVersions kept;
+    kept.listPath = listPath;
+    kept.registryPath = registryPath;
+    if (kept.registryPath.isEmpty()) {
+        const QString folder =
+            listPath.isEmpty() ? QDir::currentPath() : QFileInfo(listPath).absolutePath();
+        kept.registryPath = folder + QLatin1Char('/') + registryFileName;
+    }
+    if (!listPath.isEmpty())
+        kept.list = store.versions(listPath);
+    kept.registry = store.versions(kept.registryPath);
+    return kept;
+}
+
+Report restoreVersion(const Context &context, const QString &filePath, const QString &versionId,
+                      const QDateTime &when) {
+    const QString command =
+        QStringLiteral("Restore the version of %1")
+            .arg(when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!context.versions) {
+        Report report;
+        report.command = command;
+        report.failure = Failure{QCoreApplication::translate(
+            "Lists", "No earlier versions are kept in this session.")};
+        return report;
+    }
+    const Result<QByteArray> bytes = context.versions->read(filePath, versionId);
+    if (!bytes) {
+        Report report;
+        report.command = command;
+        report.failure = bytes.failure();
+        return report;
+    }
+    return replaceWith(context, filePath, *bytes, command);
+}
+
+Report applyStep(const Context &context, const QList<FileChange> &changes, Direction direction,
+                 const QString &command) {
     Report report;
     report.command = command;
     QStringList paths;
@@ -444,8 +481,8 @@ Report applyStep(const QList<FileChange> &changes, Direction direction, const QS
             direction == Direction::Undo ? change.after : change.before;
         const std::optional<QByteArray> &to =
             direction == Direction::Undo ? change.before : change.after;
-        const Status put =
-            putFile(change.path, change.canonicalPath, from, to, command, report.versionProblem);
+        const Status put = putFile(context, change.path, change.canonicalPath, from, to, command,
+                                   report.versionProblem);
         if (!put) {
             // The files written already go back, so that the step stays whole on either side.
             QString ignored;
@@ -454,7 +491,7 @@ Report applyStep(const QList<FileChange> &changes, Direction direction, const QS
                     direction == Direction::Undo ? back.after : back.before;
                 const std::optional<QByteArray> &is =
                     direction == Direction::Undo ? back.before : back.after;
-                (void)putFile(back.path, back.canonicalPath, is, was, command, ignored);
+                (void)putFile(context, back.path, back.canonicalPath, is, was, command, ignored);
             }
             report.failure = put.failure();
             return report;

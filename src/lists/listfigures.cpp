@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/listfigures.h"
 
+#include "lists/currentformlist.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 
@@ -37,4 +38,11 @@ int peopleInFile(const QString &filePath, const QByteArray &bytes) {
         bytes, isCurrentFormVersion(version) ? ListForm::Current : ListForm::Legacy,
         QFileInfo(filePath).fileName());
     return document ? document->namedPeople() : -1;
+}
+
+Result<ListInfo> readListInfo(const QString &path) {
+    const Result<ListDocument> read = readCurrentFormList(path);
+    if (!read)
+        return read.failure();
+    return ListInfo{read->header.version, countListFigures(*read)};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/listdocument.h"
+#include "storage/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,3 +22,11 @@ ListFigures countListFigures(const ListDocument &document);
 // How many people the bytes of a list file hold, in either form, or for "Lists.dat" how many
 // lists it registers; -1 when they read as neither. For the earlier version a write keeps.
 int peopleInFile(const QString &filePath, const QByteArray &bytes);
+
+// What Tools > List Info shows of a list in the current form: its format version and figures.
+struct ListInfo {
+    double version = 0; // as the header holds it: 1.2
+    ListFigures figures;
+};
+// Reads the list at `path` whole and gives its info, or why it cannot be read.
+Result<ListInfo> readListInfo(const QString &path);

@@ -48,8 +48,6 @@ struct Needle {
 constexpr std::size_t maxSearchThreads = 8;
 constexpr std::size_t listsPerThread = 8;
 
-// Walks the items of one list file and appends its matches. Gives the reason when the file
-// is no list or ends before the last alias of its last slot.
 // A text near the typed one, found while walking a list: decoded only if it is among the
 // lines shown.
 struct CloseCandidate {
@@ -70,20 +68,22 @@ struct CloseSearch {
     closematch::Scratch *aliasScratch = nullptr;
 };
 
-QString searchList(const QByteArray &bytes, const QString &entry, const QString &path,
-                   const Needle &name, const Needle &alias, const CloseSearch &close,
-                   QList<SearchMatch> &matches) {
+// Walks the items of one list file and appends its matches. Fails with the reason when the
+// file is no list or ends before the last alias of its last slot.
+Status searchList(const QByteArray &bytes, const QString &entry, const QString &path,
+                  const Needle &name, const Needle &alias, const CloseSearch &close,
+                  QList<SearchMatch> &matches) {
     ItemReader reader(bytes.constData(), bytes.size());
     ItemReader::Item item;
 
-    auto ended = [&](ItemReader::Outcome outcome, const ListEnd &where) {
-        return endedEarly(reader, item, outcome, path, where);
+    auto ended = [&](ItemReader::Outcome outcome, const ListEnd &where) -> Status {
+        return Failure{endedEarly(reader, item, outcome, path, where)};
     };
 
     // The header, as the list reader reads it; its values are not needed.
     if (const Result<HeaderItems> header = readHeaderItems(reader, item, std::nullopt, path);
         !header)
-        return header.error();
+        return Failure{header.error()};
 
     const char *const base = bytes.constData();
     PersonSpans texts;
@@ -135,7 +135,7 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
                                                                   read - firstAliasText + 1});
         }
     }
-    return {};
+    return Status::success();
 }
 
 // Decodes the nearest of a list's close candidates, in the order of the lines: nearest first,
@@ -199,14 +199,14 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
         int slot = 0;
         QString list;
         QList<SearchMatch> matches;
-        QString reason;
+        Status searched = Status::success();
         QList<CloseMatch> closeMatches;
         std::size_t closeFound = 0;
     };
     std::vector<Entry> entries;
     for (int slot = 1; slot <= registry.slotsInFile; ++slot) {
         if (!registry.name(slot).isEmpty())
-            entries.push_back(Entry{slot, registry.name(slot), {}, {}, {}, 0});
+            entries.push_back(Entry{slot, registry.name(slot), {}, Status::success(), {}, 0});
     }
 
     // The lists are read and searched by a few threads at once, each taking the next entry
@@ -223,14 +223,14 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
             const QString path = listFileFor(entry.list);
             const Result<QByteArray> bytes = readWholeFile(path);
             if (!bytes) {
-                entry.reason = bytes.error();
+                entry.searched = Failure{bytes.error()};
                 continue;
             }
             found.clear();
             scratch.readableEnd = bytes->constData() + bytes->size();
             if (closeAlias)
                 closeAlias->scan(bytes->constData(), bytes->size(), aliasScratch);
-            entry.reason =
+            entry.searched =
                 searchList(*bytes, entry.list, path, nameNeedle, aliasNeedle, close, entry.matches);
             entry.closeFound = found.size();
             keepNearest(found, *bytes, entry.list, entry.closeMatches);
@@ -255,8 +255,8 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
     std::size_t closeFound = 0;
     for (Entry &entry : entries) {
         result.matches.append(std::move(entry.matches));
-        if (!entry.reason.isEmpty())
-            result.failures.append(SearchFailure{entry.slot, entry.list, entry.reason});
+        if (!entry.searched)
+            result.failures.append(SearchFailure{entry.slot, entry.list, entry.searched.error()});
         result.closeMatches.append(std::move(entry.closeMatches));
         closeFound += entry.closeFound;
     }

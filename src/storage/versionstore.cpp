@@ -61,8 +61,8 @@ Failure notWrittenIn(const QString &folder, int error) {
                        .arg(shownPath(folder), systemError(error))};
 }
 
-// Closes a descriptor when it goes out of scope.
-// What a version's file name says: "MMMMMMMMMMMMM-RRRRRRRR-SIZE.ver".
+// What a version's file name says: "MMMMMMMMMMMMMMMM-RRRRRRRR-SIZE.ver", the time it was kept
+// in microseconds (16 digits), eight random hexadecimal digits and the file's size.
 struct VersionName {
     QByteArray name;
     qint64 usecs = 0;
@@ -170,7 +170,8 @@ Status makeFolder(const QString &folder) {
                        .arg(shownPath(folder), systemError(error))};
 }
 
-// Writes all of `parts` to `fd`; the error number on failure, 0 on success.
+// Writes all of `head` and then all of `body` to `fd`; the error number on failure, 0 on
+// success.
 int writeAll(int fd, const QByteArray &head, const QByteArray &body) {
     qsizetype headDone = 0;
     qsizetype bodyDone = 0;
@@ -250,7 +251,7 @@ std::optional<Header> parseHeader(const QByteArray &bytes) {
 }
 
 // Opens a version for reading and checks that it is whole: a regular file of the size its
-// name gives, with a header that reads. Gives the header and how big the file is.
+// name gives, with a header that reads. Gives the open descriptor and the header.
 struct OpenedVersion {
     int fd = -1;
     Header header;

@@ -2,6 +2,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "lists/listcommands.h"
+#include "lists/listfigures.h"
 #include "storage/messagetext.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
@@ -21,9 +22,11 @@ void Main::openListInfo() {
     clearReport();
     QString failure;
     openWindow(m_listInfo, [this, &failure] {
-        auto *window = new ListInfoWindow(listPath(), this);
-        failure = window->readFailure();
-        return window;
+        const Result<ListInfo> info = readListInfo(listPath());
+        if (!info)
+            failure = failureText(info.failure());
+        return new ListInfoWindow(listPath(), info ? std::optional<ListInfo>(*info) : std::nullopt,
+                                  this);
     });
     if (!failure.isEmpty())
         tell(QStringLiteral("List Info shows no figures: %1").arg(failure));
@@ -38,7 +41,7 @@ void Main::saveAsText() {
             QStringLiteral("Nothing was saved as text: %1").arg(failureText(saved.report.failure)));
         return;
     }
-    if (!saved.exported) {
+    if (!saved.textMade) {
         tell(failureText(saved.report.failure));
         return;
     }
