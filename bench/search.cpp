@@ -25,8 +25,8 @@ void registerSearch(const RegistryWorkload &w, BenchTable &table) {
         for (auto _ : state) {
             const SearchResult result = searchLists(w.name, w.alias);
             if (!result.registryRead || !result.failures.isEmpty()) {
-                fail(state, result.registryRead ? result.failures.front().reason
-                                                : result.registryFailure.reason);
+                fail(state,
+                     result.registryRead ? result.failures.front().reason : result.registryFailure);
                 break;
             }
             benchmark::DoNotOptimize(result);
@@ -41,7 +41,7 @@ void registerSearch(const RegistryWorkload &w, BenchTable &table) {
                 const SearchResult result = searchLists(w.name, w.alias, registryFileName, 1);
                 if (!result.registryRead || !result.failures.isEmpty()) {
                     fail(state, result.registryRead ? result.failures.front().reason
-                                                    : result.registryFailure.reason);
+                                                    : result.registryFailure);
                     break;
                 }
                 benchmark::DoNotOptimize(result);
@@ -58,7 +58,7 @@ void registerSearch(const RegistryWorkload &w, BenchTable &table) {
                     searchListsWithCloseMatches(w.name, w.alias, registryFileName, threads);
                 if (!result.registryRead || !result.failures.isEmpty()) {
                     fail(state, result.registryRead ? result.failures.front().reason
-                                                    : result.registryFailure.reason);
+                                                    : result.registryFailure);
                     break;
                 }
                 benchmark::DoNotOptimize(result);

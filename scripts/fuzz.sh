@@ -5,12 +5,12 @@
 # earlier runs found (kept in build-fuzz/corpus/TARGET). Prints executions and time per target;
 # fails on the first crash, hang or broken property, leaving the input in build-fuzz/artifacts.
 # Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]
-#        TARGET: listfile registry roundtrip serialise vcard csv vcardread csvread
+#        TARGET: listfile registry roundtrip serialise vcard csv vcardread csvread davxml
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 which=${1:-all}
 seconds=${2:-60}
-all=(listfile registry roundtrip serialise vcard csv vcardread csvread)
+all=(listfile registry roundtrip serialise vcard csv vcardread csvread davxml)
 if [ "$which" = all ]; then
     targets=("${all[@]}")
 else
@@ -41,6 +41,7 @@ for t in "${targets[@]}"; do
     serialise) seed=documents ;;
     vcard | vcardread) seed=vcard ;;
     csv | csvread) seed=csv ;;
+    davxml) seed=davxml ;;
     *) seed=lists ;;
     esac
     # The reader-only targets stay at inputs of up to 2 KB, which hold every construct of the

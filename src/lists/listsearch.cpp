@@ -8,7 +8,6 @@
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -165,15 +164,7 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
     const Result<QByteArray> registryBytes = readWholeFile(registryPath);
     if (!registryBytes) {
         result.registryRead = false;
-        const QFileInfo info(registryPath);
-        if (!info.exists() && !info.isSymLink())
-            result.registryFailure =
-                Failure{QCoreApplication::translate(
-                            "Lists", "%1 does not exist, so no list is registered yet.")
-                            .arg(shownPath(registryPath)),
-                        FailureKind::NoRegistry, registryPath};
-        else
-            result.registryFailure = registryBytes.failure();
+        result.registryFailure = registryReadFailure(registryPath, registryBytes.error());
         return result;
     }
     const ListRegistry registry = parseRegistry(*registryBytes);
@@ -280,4 +271,96 @@ SearchResult searchLists(const QString &name, const QString &alias, const QStrin
 SearchResult searchListsWithCloseMatches(const QString &name, const QString &alias,
                                          const QString &registryPath, unsigned maxThreads) {
     return searchAll(name, alias, registryPath, maxThreads, true);
+}
+
+namespace {
+
+const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
+const QString closeHeading = QStringLiteral("CLOSE MATCHES:");
+const QString columnGap = QStringLiteral("   ");
+
+} // namespace
+
+QString registryReadFailure(const QString &registryPath, const QString &error) {
+    const QFileInfo info(registryPath);
+    if (!info.exists() && !info.isSymLink())
+        return QStringLiteral("%1 does not exist, so no list is registered yet (Add List "
+                              "registers each new list there).")
+            .arg(shownPath(registryPath));
+    return error;
+}
+
+QString searchResultText(const SearchResult &result) {
+    qsizetype listWidth = 0;
+    qsizetype nameWidth = 0;
+    qsizetype size = heading.size() + 1;
+    for (const SearchMatch &match : result.matches) {
+        listWidth = std::max(listWidth, match.list.size());
+        nameWidth = std::max(nameWidth, match.name.size());
+        size += match.alias.size();
+    }
+    size += result.matches.size() * (listWidth + nameWidth + 2 * columnGap.size() + 1);
+    for (const SearchFailure &failure : result.failures)
+        size += failure.reason.size() + 24;
+    size += result.registryFailure.size() + 2;
+
+    QString text;
+    text.reserve(size);
+    text += heading;
+    if (!result.registryRead) {
+        text += QLatin1Char('\n');
+        text += result.registryFailure;
+        return text;
+    }
+    for (const SearchMatch &match : result.matches) {
+        text += QLatin1Char('\n');
+        text += match.list;
+        text.resize(text.size() + listWidth - match.list.size(), QLatin1Char(' '));
+        text += columnGap;
+        text += match.name;
+        text.resize(text.size() + nameWidth - match.name.size(), QLatin1Char(' '));
+        text += columnGap;
+        text += match.alias;
+    }
+    if (!result.failures.isEmpty())
+        text += QLatin1Char('\n');
+    for (const SearchFailure &failure : result.failures) {
+        text += QStringLiteral("\nNot fully searched: ");
+        text += failure.reason;
+    }
+    return text;
+}
+
+QString closeMatchText(const SearchResult &result) {
+    if (result.closeMatches.isEmpty())
+        return QString();
+    qsizetype listWidth = 0;
+    qsizetype nameWidth = 0;
+    qsizetype aliasWidth = 0;
+    for (const CloseMatch &close : result.closeMatches) {
+        listWidth = std::max(listWidth, close.match.list.size());
+        nameWidth = std::max(nameWidth, close.match.name.size());
+        aliasWidth = std::max(aliasWidth, close.match.alias.size());
+    }
+    QString text;
+    text.reserve(result.closeMatches.size() *
+                 (listWidth + nameWidth + aliasWidth + 3 * columnGap.size() + 20));
+    text += QStringLiteral("\n\n");
+    text += closeHeading;
+    auto pad = [&text](const QString &item, qsizetype width) {
+        text += item;
+        text.resize(text.size() + width - item.size(), QLatin1Char(' '));
+        text += columnGap;
+    };
+    for (const CloseMatch &close : result.closeMatches) {
+        text += QLatin1Char('\n');
+        pad(close.match.list, listWidth);
+        pad(close.match.name, nameWidth);
+        pad(close.match.alias, aliasWidth);
+        text += closematch::describe(close.closeness);
+    }
+    if (result.moreCloseMatches > 0) {
+        text += QStringLiteral("\n\u2026 and %1 more close matches").arg(result.moreCloseMatches);
+    }
+    return text;
 }

@@ -15,7 +15,6 @@ enum class FailureKind {
     NoListNamed, // a command that needs a list file was given none
     OldFormat,   // `subject` is a list file in the format of earlier versions
     ListExists,  // `subject` is the file that a new list would have been, and it exists
-    NoRegistry,  // `subject` is the registry of list names, and there is none
 };
 
 // A failure told in words a person can read: which file, what went wrong. A failure of a kind

@@ -6,11 +6,13 @@
 # The order of the layers, lowest first: a file may include headers of its own layer and of
 # those with a smaller number. A feature (print; sync, say) gets a folder of its own between
 # interop and ui, with the number 4: it may use interop and what is below, ui and the program
-# may use it, and the layers below never know it.
+# may use it, and the layers below never know it. The command line (cli) is such a folder too.
 set(layer_storage 1)
 set(layer_lists 2)
 set(layer_interop 3)
 set(layer_print 4)
+set(layer_cli 4)
+set(layer_sync 4)
 set(layer_ui 5)
 set(layer_app 6)
 

@@ -531,11 +531,8 @@ private Q_SLOTS:
             QVERIFY(QDir().mkdir(registryFileName));
         const SearchResult result = searchLists(QStringLiteral("Ann"), QStringLiteral("Nan"));
         QVERIFY(!result.registryRead);
-        QVERIFY2(result.registryFailure.reason.contains(reason),
-                 qPrintable(result.registryFailure.reason));
-        QVERIFY(result.registryFailure.reason.contains(registryFileName));
-        QCOMPARE(result.registryFailure.kind,
-                 folder ? FailureKind::Reason : FailureKind::NoRegistry);
+        QVERIFY2(result.registryFailure.contains(reason), qPrintable(result.registryFailure));
+        QVERIFY(result.registryFailure.contains(registryFileName));
         QCOMPARE(lines(result), QStringList());
         QCOMPARE(failedEntries(result), QStringList());
     }

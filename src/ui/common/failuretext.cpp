@@ -19,11 +19,6 @@ QString failureText(const Failure &failure) {
                                            "once with Load List, which upgrades it, then try "
                                            "again.")
             .arg(shownPath(failure.subject), currentFormatVersionText());
-    case FailureKind::NoRegistry:
-        return QCoreApplication::translate("Main", "%1 does not exist, so no list is registered "
-                                                   "yet (Add List registers each new list "
-                                                   "there).")
-            .arg(shownPath(failure.subject));
     case FailureKind::ListExists:
         return QCoreApplication::translate("Main", "%1 already exists: Add List does not replace "
                                                    "a list. Pick another name, or load it with "

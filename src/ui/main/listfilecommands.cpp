@@ -65,6 +65,11 @@ void Main::loadList() {
     tell(loadAndShow().message);
 }
 
+void Main::openList(const QString &list) {
+    m_txtList->setText(list);
+    loadList();
+}
+
 Main::Loaded Main::loadAndShow() {
     const QString path = listPath();
     if (path.isEmpty())

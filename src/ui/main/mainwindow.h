@@ -93,6 +93,8 @@ public Q_SLOTS:
     void quit();
     void selectFile();
     void loadList();
+    // Puts `list` into List and loads it, as typing it there and pressing Load List does.
+    void openList(const QString &list);
     void addList();
     void refillFileList();
 
