@@ -119,6 +119,18 @@ QByteArray write(const ListDocument &document) {
     return out;
 }
 
+QByteArray escaped(const QString &text) {
+    QByteArray out;
+    appendEscaped(out, text);
+    return out;
+}
+
+QByteArray foldedLine(const QByteArray &line) {
+    QByteArray out = line;
+    endLine(out, 0);
+    return out;
+}
+
 // --- Reading ---
 
 namespace {
