@@ -34,14 +34,23 @@ inline QString describe(const Contact &c) {
     return describe(c.fields, c.aliases);
 }
 
+// A person's aliases are shown in their slots, up to the last one that holds one:
+// "aliases=Nan,,Al" has slot 2 empty.
 inline QString describe(const PersonRecord &p) {
     std::array<QString, personFieldCount> fields;
     for (PersonField f : personFields)
         fields[static_cast<std::size_t>(f)] = p.field(f);
+    QString text = describe(fields, {});
+    int last = maxAliases;
+    while (last > 0 && p.alias(last).isEmpty())
+        --last;
     QStringList aliases;
-    for (const QString &a : p.aliases)
-        aliases << a;
-    return describe(fields, aliases);
+    for (int a = 1; a <= last; ++a)
+        aliases << p.alias(a);
+    if (!aliases.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("aliases=") +
+                aliases.join(u',');
+    return text;
 }
 
 // The slots of a list that hold any text: "3: name=Ann; ...".
@@ -55,23 +64,33 @@ inline QStringList describe(const ListDocument &d) {
     return out;
 }
 
-// A person from "name=Ann; phone=2; aliases=Nan,Al" (the form describe() gives).
-inline PersonRecord person(const QString &text) {
-    PersonRecord p;
+// A card's texts from "name=Ann; phone=2; aliases=Nan,Al" (the form describe() gives); any
+// number of aliases.
+inline Contact contact(const QString &text) {
+    Contact c;
     for (const QString &part : text.split(QLatin1String("; "), Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf(u'=');
         const QString key = part.left(eq);
         const QString value = part.mid(eq + 1);
-        if (key == QLatin1String("aliases")) {
-            const QStringList aliases = value.split(u',');
-            for (qsizetype a = 0; a < aliases.size(); ++a)
-                p.alias(static_cast<int>(a) + 1) = aliases.at(a);
-            continue;
-        }
+        if (key == QLatin1String("aliases"))
+            c.aliases = value.split(u',');
         for (PersonField f : personFields)
             if (key == QLatin1String(fieldName(f)))
-                p.field(f) = value;
+                c.field(f) = value;
     }
+    return c;
+}
+
+// A person from the same form; "aliases=Nan,,Al" leaves alias slot 2 empty.
+inline PersonRecord person(const QString &text) {
+    const Contact c = contact(text);
+    if (c.aliases.size() > maxAliases)
+        qFatal("A person holds at most %d aliases: %s", maxAliases, qUtf8Printable(text));
+    PersonRecord p;
+    for (PersonField f : personFields)
+        p.field(f) = c.field(f);
+    for (qsizetype a = 0; a < c.aliases.size(); ++a)
+        p.alias(static_cast<int>(a) + 1) = c.aliases.at(a);
     return p;
 }
 

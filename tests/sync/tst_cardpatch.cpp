@@ -195,13 +195,7 @@ private Q_SLOTS:
     }
     void newCardsReadBackAndByVobject() {
         QFETCH(QString, person);
-        Contact texts;
-        const PersonRecord p = synctexts::person(person);
-        for (PersonField f : personFields)
-            texts.field(f) = p.field(f);
-        for (const QString &a : p.aliases)
-            if (!a.isEmpty())
-                texts.aliases << a;
+        const Contact texts = synctexts::contact(person);
         const QByteArray uid = "7f1f0a52-3c1e-4d8e-9a57-1d2c3b4a5e6f";
         const QByteArray card = cardpatch::newCard(uid, texts);
         QCOMPARE(cardpatch::uidOf(card), uid);
