@@ -272,6 +272,50 @@ QString bookKey(const QString &bookUrl) {
     return url.toString(QUrl::FullyEncoded);
 }
 
+SyncJournal journalOf(const QString &listPath, const ListDocument &listBefore,
+                      const MergeResult &merge) {
+    SyncJournal journal;
+    journal.listPath = listPath;
+    journal.operations = merge.operations;
+    journal.planned = merge.state;
+    for (int slot = 1; slot <= maxPeople; ++slot)
+        if (listBefore.person(slot) != merge.list.person(slot))
+            journal.listChanges.push_back({slot, listBefore.person(slot), merge.list.person(slot)});
+    return journal;
+}
+
+bool finishListChanges(const SyncJournal &journal, ListDocument &list) {
+    bool changed = false;
+    for (const ListSlotChange &change : journal.listChanges) {
+        if (change.slot < 1 || change.slot > maxPeople || list.person(change.slot) != change.before)
+            continue;
+        list.edit(change.slot) = change.after;
+        changed = true;
+    }
+    return changed;
+}
+
+BookState finishedState(const BookState &base, const SyncJournal &journal,
+                        const QStringList &refused) {
+    BookState state;
+    for (const SyncEntry &entry : journal.planned) {
+        if (!refused.contains(entry.href)) {
+            state.entries.push_back(entry);
+            continue;
+        }
+        SyncEntry kept = entry;
+        for (const SyncEntry &old : base.entries) {
+            if (old.href == entry.href) {
+                kept.card = old.card;
+                kept.etag = old.etag;
+                kept.listPerson = old.listPerson;
+            }
+        }
+        state.entries.push_back(kept);
+    }
+    return state;
+}
+
 // --- Pairings ---
 
 SyncPairings::SyncPairings(QString configRoot)
@@ -441,7 +485,13 @@ Result<std::optional<SyncJournal>> SyncStateStore::readJournal(const QString &bo
         op.name = o.value(QLatin1String("name")).toString();
         journal.operations.push_back(op);
     }
-    journal.created = entriesFrom(object->value(QLatin1String("created")));
+    journal.planned = entriesFrom(object->value(QLatin1String("planned")));
+    for (const QJsonValue &v : object->value(QLatin1String("listChanges")).toArray()) {
+        const QJsonObject o = v.toObject();
+        journal.listChanges.push_back({o.value(QLatin1String("slot")).toInt(),
+                                       personFrom(o.value(QLatin1String("before")).toObject()),
+                                       personFrom(o.value(QLatin1String("after")).toObject())});
+    }
     return std::optional<SyncJournal>(journal);
 }
 
@@ -456,10 +506,16 @@ Status SyncStateStore::writeJournal(const QString &bookUrl, const SyncJournal &j
                                       {QLatin1String("replaced"), bytesText(op.replaced)},
                                       {QLatin1String("slot"), op.slot},
                                       {QLatin1String("name"), op.name}});
+    QJsonArray listChanges;
+    for (const ListSlotChange &change : journal.listChanges)
+        listChanges.append(QJsonObject{{QLatin1String("slot"), change.slot},
+                                       {QLatin1String("before"), personJson(change.before)},
+                                       {QLatin1String("after"), personJson(change.after)}});
     const QJsonObject object{{QLatin1String("book"), bookKey(bookUrl)},
                              {QLatin1String("list"), journal.listPath},
                              {QLatin1String("operations"), operations},
-                             {QLatin1String("created"), entriesJson(journal.created)}};
+                             {QLatin1String("planned"), entriesJson(journal.planned)},
+                             {QLatin1String("listChanges"), listChanges}};
     return writePrivateFile(bookFolder(bookUrl) + u'/' + journalFileName, jsonBytes(object));
 }
 

@@ -80,18 +80,51 @@ struct BookState {
     friend bool operator==(const BookState &, const BookState &) = default;
 };
 
-// The requests of a sync, written before the first of them is sent. Found at the next sync,
-// it is finished first: each operation is sent again where it did not go through (a create
-// answered 412 was made already and is read and compared; a delete answered 404 was done),
-// the entries of the cards created are added to the state (`created`), and the sync then
-// merges as usual against that state, which finds what the list and the server now share.
+// One list slot a sync changes: what it held when the sync read the list, and what the sync
+// writes there.
+struct ListSlotChange {
+    int slot = 0;
+    PersonRecord before;
+    PersonRecord after;
+
+    friend bool operator==(const ListSlotChange &, const ListSlotChange &) = default;
+};
+
+// What a sync is about to do, written (and synced) before its first request. A sync stopped or
+// killed at any point leaves it behind, and the next sync finishes it before anything else:
+//  1. it sends each operation again: a create answered 412 was made already; a delete
+//     answered 404 was done, one answered 412 found the card changed by someone else; an
+//     update answered 412 is read again, done when the card means what was sent, else
+//     refused (someone else changed the card);
+//  2. finishListChanges() puts the sync's changes into the list (written through the command
+//     layer), where the user did not change those slots meanwhile;
+//  3. finishedState() gives the state the sync meant to write; it is written, the journal
+//     removed, and the sync then goes on as usual against that state.
 struct SyncJournal {
     QString listPath;                      // the list's canonical path
     std::vector<SyncOperation> operations; // in the order they are sent
-    std::vector<SyncEntry> created;        // the base entry of each card the journal creates
+    std::vector<SyncEntry> planned;        // the state once all went through (MergeResult)
+    std::vector<ListSlotChange> listChanges;
 
     friend bool operator==(const SyncJournal &, const SyncJournal &) = default;
 };
+
+// The journal of `merge`, a merge of `listBefore` (the list as the sync read it), for the list
+// at `listPath` (canonical).
+SyncJournal journalOf(const QString &listPath, const ListDocument &listBefore,
+                      const MergeResult &merge);
+
+// Puts the journal's changes into `list` where each slot still holds what the sync read
+// there (a slot changed since keeps the user's texts, which the next merge sends); gives
+// whether `list` changed.
+bool finishListChanges(const SyncJournal &journal, ListDocument &list);
+
+// The state to write once the journal's requests are finished: the planned one, less the sync
+// token (which may predate the requests). An entry whose update was refused (`refused`, by
+// href) keeps what `base` held for that card, so that the next merge finds the list's change
+// and the other's both, and keeps the list's as in any conflict.
+BookState finishedState(const BookState &base, const SyncJournal &journal,
+                        const QStringList &refused);
 
 // The state, journal and kept cards of each book.
 class SyncStateStore {

@@ -7,6 +7,7 @@
 #include "support/testfiles.h"
 #include "sync/cardpatch.h"
 #include "sync/merge.h"
+#include "sync/syncstate.h"
 #include "synctexts.h"
 
 #include <QTest>
@@ -108,6 +109,78 @@ QString numbered(const char *text, int n) {
 const QByteArray ann = vcf("u-ann", QStringLiteral("name=Ann; phone=1"));
 const QByteArray bob = vcf("u-bob", QStringLiteral("name=Bob"));
 const QByteArray cid = vcf("u-cid", QStringLiteral("name=Cid"));
+
+// A book on a server, as far as the requests of a sync go: a PUT with If-None-Match: * of a
+// card that exists and an If-Match that does not match are refused (412), a DELETE of a card
+// that is gone is done (404), and every card stored is rewritten as Radicale does.
+class FakeBook {
+public:
+    explicit FakeBook(const std::vector<ServerCard> &cards) {
+        for (const ServerCard &c : cards)
+            m_cards[c.href] = c;
+    }
+    // Sends one request as the journal's finishing does; gives false when the server refused
+    // it because someone else changed the card.
+    bool send(const SyncOperation &op) {
+        const auto found = m_cards.find(op.href);
+        switch (op.kind) {
+        case SyncOperation::Kind::Create:
+            if (found == m_cards.end())
+                store(op);
+            return true; // 412: made already
+        case SyncOperation::Kind::Update:
+            if (found != m_cards.end() && found->second.etag == op.etag) {
+                store(op);
+                return true;
+            }
+            // 412: read again; done when it means what was sent.
+            return found != m_cards.end() &&
+                   cardpatch::sameTexts(*cardpatch::meaning(found->second.vcard),
+                                        *cardpatch::meaning(op.vcard));
+        case SyncOperation::Kind::Delete:
+            if (found == m_cards.end())
+                return true; // 404: done
+            if (found->second.etag != op.etag)
+                return false;
+            m_cards.erase(found);
+            return true;
+        }
+        return true;
+    }
+    // Another device changes a card.
+    void change(const QString &where, const QByteArray &card) {
+        m_cards[where] = ServerCard{where, "\"o" + QByteArray::number(++m_etags) + '"', card};
+    }
+    std::vector<ServerCard> cards() const {
+        std::vector<ServerCard> out;
+        for (const auto &[where, card] : m_cards)
+            out.push_back(card);
+        return out;
+    }
+    // The etags the server gave, into the entries that wait for one.
+    void giveEtags(std::vector<SyncEntry> &entries) const {
+        for (SyncEntry &e : entries)
+            if (e.etag.isEmpty() && m_cards.count(e.href))
+                e.etag = m_cards.at(e.href).etag;
+    }
+    // What the book holds, card by card.
+    QStringList texts() const {
+        QStringList out;
+        for (const auto &[where, card] : m_cards)
+            out << synctexts::describe(*cardpatch::meaning(card.vcard));
+        out.sort();
+        return out;
+    }
+
+private:
+    void store(const SyncOperation &op) {
+        m_cards[op.href] = ServerCard{op.href, "\"s" + QByteArray::number(++m_etags) + '"',
+                                      synctexts::storedByServer(op.vcard)};
+    }
+
+    std::map<QString, ServerCard> m_cards;
+    int m_etags = 0;
+};
 
 } // namespace
 
@@ -441,6 +514,90 @@ private Q_SLOTS:
         QCOMPARE(synctexts::describe(again.list), expectedList);
         for (const SyncReportItem &item : again.items)
             QCOMPARE(item.kind, SyncReportItem::Kind::NotTaken);
+    }
+
+    void aSyncStoppedAnywhereIsFinishedByTheNext_data() {
+        QTest::addColumn<int>("sentBefore"); // requests that went through before the stop
+        QTest::addColumn<bool>("listWritten");
+        QTest::addColumn<bool>("otherDevice"); // changes Ann's card before the next sync
+        // The sync below makes four requests; Ann's update is the second.
+        for (int sent = 0; sent <= 4; ++sent)
+            QTest::addRow("stopped after %d of 4 requests", sent) << sent << false << false;
+        QTest::newRow("stopped after the list was written, before the state") << 4 << true << false;
+        QTest::newRow("stopped before Ann's card went, another device changed it then")
+            << 1 << false << true;
+    }
+    void aSyncStoppedAnywhereIsFinishedByTheNext() {
+        QFETCH(int, sentBefore);
+        QFETCH(bool, listWritten);
+        QFETCH(bool, otherDevice);
+        // Ann changed here, Bob deleted here, Cid changed on the server, Dan and Eve new here,
+        // Fay new on the server.
+        const std::vector<SyncEntry> base = {synced(1, href("ann"), "\"e1\"", ann),
+                                             synced(2, href("bob"), "\"e2\"", bob),
+                                             synced(3, href("cid"), "\"e3\"", cid)};
+        const ListDocument list = listOf({{1, "name=Ann; phone=2"},
+                                          {3, "name=Cid"},
+                                          {4, "name=Dan; email=dan@example.org"},
+                                          {5, "name=Eve"}});
+        const std::vector<ServerCard> cards = {
+            serverCard(href("ann"), "\"e1\"", ann), serverCard(href("bob"), "\"e2\"", bob),
+            serverCard(href("cid"), "\"e9\"", vcf("u-cid", QStringLiteral("name=Cid; phone=3"))),
+            serverCard(href("fay"), "\"f\"", vcf("u-fay", QStringLiteral("name=Fay; phone=4")))};
+        const UidMaker uids = counting();
+        const QByteArray annElsewhere =
+            vcf("u-ann", QStringLiteral("name=Ann; phone=1; email=ann@example.org"));
+
+        // The sync as it goes when nothing stops it (and the other device's change comes
+        // after it).
+        const MergeResult whole = mergeBook(base, list, cards, book, uids);
+        QCOMPARE(whole.operations.size(), std::size_t(4));
+        QCOMPARE(whole.operations.at(1).href, href("ann"));
+        FakeBook done(cards);
+        for (const SyncOperation &op : whole.operations)
+            done.send(op);
+        ListDocument expected = whole.list;
+        if (otherDevice) {
+            expected.edit(1).email = QStringLiteral("ann@example.org");
+            done.change(href("ann"),
+                        vcf("u-ann", QStringLiteral("name=Ann; phone=2; email=ann@example.org")));
+        }
+
+        // Stopped: the journal written, some requests sent, the state not written.
+        const SyncJournal journal = journalOf(QStringLiteral("/lists/family.lst"), list, whole);
+        FakeBook server(cards);
+        for (int i = 0; i < sentBefore; ++i)
+            server.send(journal.operations.at(static_cast<std::size_t>(i)));
+        if (otherDevice)
+            server.change(href("ann"), annElsewhere);
+        ListDocument listNow = listWritten ? whole.list : list;
+
+        // The next sync finishes the journal, then syncs as usual against its state.
+        QStringList refused;
+        for (const SyncOperation &op : journal.operations)
+            if (!server.send(op))
+                refused << op.href;
+        QCOMPARE(refused, otherDevice ? QStringList{href("ann")} : QStringList());
+        QCOMPARE(finishListChanges(journal, listNow), !listWritten);
+        BookState state = finishedState(BookState{"token", base}, journal, refused);
+        QVERIFY(state.syncToken.isEmpty());
+        server.giveEtags(state.entries);
+        const MergeResult next = mergeBook(state.entries, listNow, server.cards(), book, uids);
+        for (const SyncOperation &op : next.operations)
+            server.send(op);
+        QCOMPARE(synctexts::describe(next.list), synctexts::describe(expected));
+        QCOMPARE(server.texts(), done.texts());
+        for (const SyncReportItem &item : next.items)
+            QVERIFY2(item.kind != SyncReportItem::Kind::DeletedHere &&
+                         item.kind != SyncReportItem::Kind::DeletedOnServer,
+                     qPrintable(item.text));
+
+        // And the one after finds nothing to do.
+        std::vector<SyncEntry> after = next.state;
+        server.giveEtags(after);
+        const MergeResult third = mergeBook(after, next.list, server.cards(), book, uids);
+        QVERIFY(third.operations.empty());
+        QVERIFY(!third.listChanged);
     }
 
     void reportNamesWhatHappened() {

@@ -254,7 +254,8 @@ private Q_SLOTS:
         SyncStateStore store(stateRoot);
         const QString bookUrl = QStringLiteral("https://dav.example.org/ann/family/");
         QVERIFY(store.write(bookUrl, sampleState()));
-        QVERIFY(store.writeJournal(bookUrl, SyncJournal{QStringLiteral("/x/family.lst"), {}, {}}));
+        QVERIFY(
+            store.writeJournal(bookUrl, SyncJournal{QStringLiteral("/x/family.lst"), {}, {}, {}}));
         QVERIFY(store.keepCard(bookUrl, QStringLiteral("/ann/family/ann.vcf"), "BEGIN:VCARD"));
         QCOMPARE(notPrivate(configRoot), QString());
         QCOMPARE(notPrivate(stateRoot), QString());
@@ -343,7 +344,10 @@ private Q_SLOTS:
         remove.etag = "\"e3\"";
         remove.replaced = "BEGIN:VCARD\r\nFN:Cid\r\nEND:VCARD\r\n";
         journal.operations = {remove, update, create};
-        journal.created = {sampleState().entries.front()};
+        journal.planned = sampleState().entries;
+        journal.listChanges = {{3, synctexts::person(QStringLiteral("name=Ann; phone=1")),
+                                synctexts::person(QStringLiteral("name=Ann; phone=2"))},
+                               {7, PersonRecord(), synctexts::person(QStringLiteral("name=Fay"))}};
         QVERIFY(store.writeJournal(bookUrl, journal));
         const std::optional<SyncJournal> read = RESULT_VALUE(store.readJournal(bookUrl));
         QVERIFY(read.has_value());
