@@ -127,6 +127,28 @@ private Q_SLOTS:
                                  "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2",
                                  "TEL;TYPE=cell:+7 495 000-00-00"}
             << true;
+        const QString v21 = QStringLiteral("phone21.vcf");
+        QTest::newRow("vCard 2.1: a quoted-printable note over two lines replaced whole")
+            << v21 << "description"
+            << "New note"
+            << QList<QByteArray>{"NOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Pierwsza "
+                                 "linia=0D=0ADruga linia, d=",
+                                 "=C5=82uga notatka"}
+            << QList<QByteArray>{"NOTE:New note"} << true;
+        QTest::newRow("vCard 2.1: the phone is the PREF one")
+            << v21 << "phone"
+            << "+48 22 999" << QList<QByteArray>{"TEL;HOME;PREF:+48 22 100 2000"}
+            << QList<QByteArray>{"TEL;HOME;PREF:+48 22 999"} << true;
+        QTest::newRow("vCard 2.1: a name made of N gets an FN")
+            << v21 << "name"
+            << "Lukasz Nowak"
+            << QList<QByteArray>{"N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Nowak;=C5=81ukasz;;;"}
+            << QList<QByteArray>{"N:;Lukasz Nowak;;;", "FN:Lukasz Nowak"} << true;
+        QTest::newRow("vCard 4.0: a tel: URI stays a URI")
+            << QStringLiteral("contacts40.vcf") << "phone"
+            << "+1-555-555-0111"
+            << QList<QByteArray>{"TEL;VALUE=uri;PREF=1;TYPE=cell:tel:+1-555-555-0199"}
+            << QList<QByteArray>{"TEL;VALUE=uri;PREF=1;TYPE=cell:tel:+1-555-555-0111"} << true;
         QTest::newRow("Cyrillic card: a nickname added, nothing else touched")
             << cyrillic << "nickname" << QString::fromUtf8("Дима") << QList<QByteArray>{}
             << QList<QByteArray>{"NICKNAME:\xD0\x94\xD0\xB8\xD0\xBC\xD0\xB0"} << true;
@@ -139,7 +161,9 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, added);
         QFETCH(bool, meansTexts);
 
-        const QByteArray card = testfiles::fixture(fixture);
+        // The first card of the file: a server holds one card per item.
+        QByteArray card = testfiles::fixture(fixture);
+        card.truncate(card.indexOf("END:VCARD") + 11);
         Contact texts = meaningOf(card);
         if (field == QLatin1String("aliases")) {
             texts.aliases = text.split(u';');
