@@ -3,8 +3,10 @@
 
 #include "storage/listfile.h"
 #include "storage/messagetext.h"
+#include "storage/safefile.h"
 #include "sync/cardpatch.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QUrl>
 
@@ -284,7 +286,31 @@ private:
 
 } // namespace
 
+namespace {
+
+std::optional<QByteArray> bytesOf(const QString &path) {
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    const Result<QByteArray> bytes = readWholeFile(path);
+    return bytes ? std::optional<QByteArray>(*bytes) : std::nullopt;
+}
+
+} // namespace
+
 SyncOutcome runSync(const Pairing &pairing, BookClient &client, SyncStateStore &store,
                     const SyncControl &control, const UidMaker &makeUid) {
-    return Engine(pairing, client, store, control, makeUid).run();
+    const QString statePath = store.statePath(pairing.bookUrl);
+    const std::optional<QByteArray> stateBefore = bytesOf(statePath);
+    SyncOutcome outcome = Engine(pairing, client, store, control, makeUid).run();
+    if (!outcome.listWrites.isEmpty()) {
+        const listcommands::FileChange &first = outcome.listWrites.first().changes.first();
+        const listcommands::FileChange &last = outcome.listWrites.last().changes.last();
+        outcome.historyChanges << listcommands::FileChange{first.path, first.canonicalPath,
+                                                           first.before, last.after};
+    }
+    const std::optional<QByteArray> stateAfter = bytesOf(statePath);
+    if (stateAfter != stateBefore)
+        outcome.historyChanges << listcommands::FileChange{statePath, statePath, stateBefore,
+                                                           stateAfter};
+    return outcome;
 }

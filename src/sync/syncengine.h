@@ -40,7 +40,11 @@ struct SyncOutcome {
     int conflicts = 0;
     QList<SyncReportItem> items;
     QStringList keptCards;                  // copies of cards overwritten or deleted
-    QList<listcommands::Report> listWrites; // every write of the list, for the history
+    QList<listcommands::Report> listWrites; // every write of the list
+    // The list and the book's sync state as they were before the sync and after it: one step
+    // of the history. Undoing it takes both back, and changes nothing on the server: the next
+    // sync brings the server's changes in again.
+    QList<listcommands::FileChange> historyChanges;
 };
 
 // What the engine reports while it works and how it is asked to stop.

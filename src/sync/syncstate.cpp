@@ -439,9 +439,12 @@ QString SyncStateStore::bookFolder(const QString &bookUrl) const {
     return m_root + QStringLiteral("/sync/") + QString::fromLatin1(hash);
 }
 
+QString SyncStateStore::statePath(const QString &bookUrl) const {
+    return bookFolder(bookUrl) + u'/' + stateFileName;
+}
+
 Result<BookState> SyncStateStore::read(const QString &bookUrl) const {
-    const Result<QJsonObject> object =
-        readJson(bookFolder(bookUrl) + u'/' + stateFileName, QStringLiteral("sync state"));
+    const Result<QJsonObject> object = readJson(statePath(bookUrl), QStringLiteral("sync state"));
     if (!object)
         return Failure{object.error()};
     BookState state;
@@ -454,7 +457,7 @@ Status SyncStateStore::write(const QString &bookUrl, const BookState &state) {
     const QJsonObject object{{QLatin1String("book"), bookKey(bookUrl)},
                              {QLatin1String("syncToken"), QString::fromUtf8(state.syncToken)},
                              {QLatin1String("entries"), entriesJson(state.entries)}};
-    return writePrivateFile(bookFolder(bookUrl) + u'/' + stateFileName, jsonBytes(object));
+    return writePrivateFile(statePath(bookUrl), jsonBytes(object));
 }
 
 Result<std::optional<SyncJournal>> SyncStateStore::readJournal(const QString &bookUrl) const {

@@ -135,8 +135,9 @@ public:
 
     // $XDG_STATE_HOME/nomenkin, else ~/.local/state/nomenkin (shared with earlier versions).
     static QString defaultRoot();
-    // The folder of a book's files.
+    // The folder of a book's files, and its state file.
     QString bookFolder(const QString &bookUrl) const;
+    QString statePath(const QString &bookUrl) const;
 
     // The state of the last sync; an empty state when there was none.
     Result<BookState> read(const QString &bookUrl) const;

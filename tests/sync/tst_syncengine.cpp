@@ -290,6 +290,42 @@ private Q_SLOTS:
                  QStringList{"1: name=Ann; phone=1; email=a@example.org"});
     }
 
+    void undoTakesTheListAndTheStateBack() {
+        Setup s;
+        writeList(s.pairing.listPath, {{1, "name=Ann; phone=1"}, {2, "name=Bob"}});
+        MemoryBook book;
+        QVERIFY(runSync(s.pairing, book, s.store).stage == SyncOutcome::Stage::Done);
+        QString bobHref;
+        for (const auto &[href, card] : book.cards)
+            if (cardpatch::meaning(card.vcard)->field(PersonField::Name) == "Bob")
+                bobHref = href;
+        book.add(bobHref, vcf(cardpatch::uidOf(book.cards.at(bobHref).vcard), "name=Bob; "
+                                                                              "phone=5"));
+        writeList(s.pairing.listPath, {{1, "name=Ann; phone=2"}, {2, "name=Bob"}});
+        const QByteArray listBefore = testfiles::readBytes(s.pairing.listPath);
+        const QByteArray stateBefore = testfiles::readBytes(s.store.statePath(bookUrl));
+
+        const SyncOutcome synced = runSync(s.pairing, book, s.store);
+        QCOMPARE(listTexts(s.pairing.listPath),
+                 (QStringList{"1: name=Ann; phone=2", "2: name=Bob; phone=5"}));
+        QCOMPARE(synced.historyChanges.size(), 2);
+
+        const listcommands::Report undone = listcommands::applyStep(
+            synced.historyChanges, listcommands::Direction::Undo, QStringLiteral("Undo Sync"));
+        QVERIFY2(undone.written(), qPrintable(undone.failure));
+        QCOMPARE(testfiles::readBytes(s.pairing.listPath), listBefore);
+        QCOMPARE(testfiles::readBytes(s.store.statePath(bookUrl)), stateBefore);
+        QCOMPARE(book.texts(), (QStringList{"name=Ann; phone=2", "name=Bob; phone=5"}));
+
+        // The next sync brings the server's change in again and makes nobody twice.
+        const SyncOutcome again = runSync(s.pairing, book, s.store);
+        QCOMPARE(again.failure, QString());
+        QCOMPARE(listTexts(s.pairing.listPath),
+                 (QStringList{"1: name=Ann; phone=2", "2: name=Bob; phone=5"}));
+        QCOMPARE(book.texts(), (QStringList{"name=Ann; phone=2", "name=Bob; phone=5"}));
+        QCOMPARE(again.sent, 0);
+    }
+
     void cardsOverwrittenOrDeletedAreKept() {
         Setup s;
         writeList(s.pairing.listPath, {{1, "name=Ann; phone=1"}, {2, "name=Bob"}});
