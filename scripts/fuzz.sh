@@ -5,12 +5,12 @@
 # earlier runs found (kept in build-fuzz/corpus/TARGET). Prints executions and time per target;
 # fails on the first crash, hang or broken property, leaving the input in build-fuzz/artifacts.
 # Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]
-#        TARGET: listfile registry roundtrip serialise vcard csv
+#        TARGET: listfile registry roundtrip serialise vcard csv cardpatch
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 which=${1:-all}
 seconds=${2:-60}
-all=(listfile registry roundtrip serialise vcard csv)
+all=(listfile registry roundtrip serialise vcard csv cardpatch)
 if [ "$which" = all ]; then
     targets=("${all[@]}")
 else
@@ -39,7 +39,7 @@ for t in "${targets[@]}"; do
     case $t in
     registry) seed=registry ;;
     serialise) seed=documents ;;
-    vcard) seed=vcard ;;
+    vcard | cardpatch) seed=vcard ;;
     csv) seed=csv ;;
     *) seed=lists ;;
     esac

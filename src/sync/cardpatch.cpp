@@ -37,6 +37,8 @@ struct Line {
     QList<QByteArray> params;   // "TYPE=CELL", ... as they stand
     QByteArray value;           // raw, unfolded
     bool property = false;      // false for a line that is no property
+    bool nested = false;        // inside a card within the card (vCard 2.1's AGENT)
+    bool v21 = false;           // read as vCard 2.1: the VERSION before it says so
 
     // The values of the parameters called `key` (TYPE=a,b and bare 2.1 types alike).
     bool hasType(QByteArrayView type) const {
@@ -149,6 +151,7 @@ QList<Line> cardLines(const QByteArray &bytes) {
         while (continued(i + 1))
             line.physical << physical.at(++i);
         describe(line, v21);
+        line.v21 = v21;
         // A quoted-printable value ending in "=" goes on on the next line.
         if (line.property && (sameText(line.param("ENCODING"), "QUOTED-PRINTABLE") ||
                               line.hasType("QUOTED-PRINTABLE"))) {
@@ -168,6 +171,8 @@ QList<Line> cardLines(const QByteArray &bytes) {
             ++depth;
         if (line.property && line.name == "VERSION" && depth == 1)
             v21 = line.value.trimmed() == "2.1";
+        // The reader leaves a nested card unread, its BEGIN and END lines included.
+        line.nested = depth > 1;
         lines << line;
         if (end && --depth == 0)
             break;
@@ -192,7 +197,7 @@ int preferred(const QList<Line> &lines, const QByteArray &name, const char *sche
     int bestRank = 0;
     for (int i = 1; i < lines.size(); ++i) {
         const Line &line = lines.at(i);
-        if (!line.property || line.name != name || line.binary())
+        if (!line.property || line.nested || line.name != name || line.binary())
             continue;
         QByteArray value = line.value;
         if (value.toLower().startsWith(scheme))
@@ -210,7 +215,8 @@ int preferred(const QList<Line> &lines, const QByteArray &name, const char *sche
 
 int first(const QList<Line> &lines, const QByteArray &name) {
     for (int i = 1; i < lines.size(); ++i)
-        if (lines.at(i).property && lines.at(i).name == name && !lines.at(i).binary())
+        if (lines.at(i).property && !lines.at(i).nested && lines.at(i).name == name &&
+            !lines.at(i).binary())
             return i;
     return -1;
 }
@@ -266,19 +272,21 @@ QByteArray addressValue(const QByteArray &old, const QString &location) {
     return structured(locality);
 }
 
-QByteArray content(const QByteArray &head, const QByteArray &value) {
-    return vcard::foldedLine(head + ':' + value);
+// A content line written by the patch: folded, except where the card reads as vCard 2.1,
+// whose readers keep the blank that begins a continuation line as part of the value.
+QByteArray content(const QByteArray &head, const QByteArray &value, bool fold) {
+    return fold ? vcard::foldedLine(head + ':' + value) : head + ':' + value + "\r\n";
 }
 
-QByteArray nicknameLines(const Contact &texts) {
+QByteArray nicknameLines(const Contact &texts, bool fold) {
     QByteArray out;
     const QString &nickname = texts.field(PersonField::Nickname);
     if (!nickname.isEmpty())
-        out += content("NICKNAME", vcard::escaped(nickname));
+        out += content("NICKNAME", vcard::escaped(nickname), fold);
     static const QByteArray aliasHead = QByteArray("NICKNAME;TYPE=") + vcard::aliasType;
     for (const QString &alias : texts.aliases)
         if (!alias.isEmpty())
-            out += content(aliasHead, vcard::escaped(alias));
+            out += content(aliasHead, vcard::escaped(alias), fold);
     return out;
 }
 
@@ -365,34 +373,36 @@ QByteArray patched(const QByteArray &card, const Contact &texts) {
     const int last = static_cast<int>(lines.size()) - 1;
     for (int i = 0; i <= last; ++i) {
         const Line &line = lines.at(i);
+        // A line written where the card reads as vCard 2.1 is not folded.
+        const bool fold = !line.v21;
         if (i == last) {
             // What the card did not have yet, in the export's order, before END:VCARD.
             for (const Mapped &m : mapped) {
                 if (m.field == PersonField::Phone && !nicknamesWritten && nicknames) {
-                    out += nicknameLines(texts);
+                    out += nicknameLines(texts, fold);
                     nicknamesWritten = true;
                 }
                 if (m.line >= 0 || texts.field(m.field).isEmpty() || !changed(m.field))
                     continue;
-                out += content(m.newHead, valueOf(m.field, nullptr));
+                out += content(m.newHead, valueOf(m.field, nullptr), fold);
                 if (m.field == PersonField::Name && nLine < 0)
-                    out += content("N",
-                                   structured({QString(), name, QString(), QString(), QString()}));
+                    out += content(
+                        "N", structured({QString(), name, QString(), QString(), QString()}), fold);
             }
             if (nicknames && !nicknamesWritten)
-                out += nicknameLines(texts);
+                out += nicknameLines(texts, fold);
             out += line.physical.join("\r\n") + "\r\n";
             break;
         }
-        if (line.property && line.name == "NICKNAME" && nicknames) {
+        if (line.property && !line.nested && line.name == "NICKNAME" && nicknames) {
             if (!nicknamesWritten)
-                out += nicknameLines(texts);
+                out += nicknameLines(texts, fold);
             nicknamesWritten = true;
             continue;
         }
         if (i == nLine && changed(PersonField::Name)) {
             out += content(line.headForNewValue(),
-                           structured({QString(), name, QString(), QString(), QString()}));
+                           structured({QString(), name, QString(), QString(), QString()}), fold);
             continue;
         }
         bool replaced = false;
@@ -401,7 +411,7 @@ QByteArray patched(const QByteArray &card, const Contact &texts) {
                 continue;
             replaced = true;
             if (!texts.field(m.field).isEmpty())
-                out += content(line.headForNewValue(), valueOf(m.field, &line));
+                out += content(line.headForNewValue(), valueOf(m.field, &line), fold);
         }
         if (!replaced)
             out += line.physical.join("\r\n") + "\r\n";

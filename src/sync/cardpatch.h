@@ -38,7 +38,8 @@ QByteArray uidOf(const QByteArray &card);
 // after which a further TEL or EMAIL of the card, if any, is what its phone or e-mail reads as),
 // every other line is kept byte for byte, in its order. The TEL, EMAIL, NOTE and ADR
 // rewritten keep their parameters (TYPE=CELL, ...), less CHARSET and ENCODING: the card is
-// written in UTF-8, with `\ , ; \n` escaped in every value and lines ended with CRLF. When the
+// written in UTF-8, with `\ , ; \n` escaped in every value, lines ended with CRLF and folded
+// at 75 octets (not in a vCard 2.1 card, whose readers keep the blank of a fold). When the
 // name changes both FN and N are rewritten; when the nickname or an alias changes, all
 // NICKNAME lines are written anew in the place of the first one. A location is put back into
 // the parts of the address it was read from where it splits into as many parts at ", ",

@@ -135,6 +135,12 @@ private Q_SLOTS:
                                  "linia=0D=0ADruga linia, d=",
                                  "=C5=82uga notatka"}
             << QList<QByteArray>{"NOTE:New note"} << true;
+        QTest::newRow("vCard 2.1: a long note is not folded, as 2.1 readers keep the blank")
+            << v21 << "description" << QStringLiteral("word ").repeated(20)
+            << QList<QByteArray>{"NOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Pierwsza "
+                                 "linia=0D=0ADruga linia, d=",
+                                 "=C5=82uga notatka"}
+            << QList<QByteArray>{"NOTE:" + QByteArray("word ").repeated(20)} << true;
         QTest::newRow("vCard 2.1: the phone is the PREF one")
             << v21 << "phone"
             << "+48 22 999" << QList<QByteArray>{"TEL;HOME;PREF:+48 22 100 2000"}
@@ -274,6 +280,21 @@ private Q_SLOTS:
         QFETCH(QByteArray, b);
         QFETCH(bool, same);
         QCOMPARE(cardpatch::sameTexts(meaningOf(a), meaningOf(b)), same);
+    }
+
+    void aLongHeadOfBytesThatAreNoUtf8IsFoldedToo() {
+        // A rewritten property keeps its parameters as the server sent them, bytes that are
+        // no UTF-8 included; folding them must still end.
+        const QByteArray odd(90, '\xB5');
+        const QByteArray card =
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nTEL;TYPE=" + odd + ":1\r\nEND:VCARD\r\n";
+        Contact texts = meaningOf(card);
+        texts.field(PersonField::Phone) = QStringLiteral("2");
+        const QByteArray result = cardpatch::patched(card, texts);
+        QCOMPARE(meaningOf(result).field(PersonField::Phone), QStringLiteral("2"));
+        for (const QByteArray &line : result.split('\n'))
+            QVERIFY(line.size() <= 76); // 75 octets and the CR
+        QVERIFY(synctexts::contentLines(result).contains("TEL;TYPE=" + odd + ":2"));
     }
 
     void cardsThatAreNoCardsAreRefused() {
