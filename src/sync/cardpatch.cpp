@@ -382,7 +382,10 @@ QByteArray patched(const QByteArray &card, const Contact &texts) {
                     out += nicknameLines(texts, fold);
                     nicknamesWritten = true;
                 }
-                if (m.line >= 0 || texts.field(m.field).isEmpty() || !changed(m.field))
+                // A card without FN is given one: its name may have come from a property
+                // the patch changes (the e-mail address of a card without a name).
+                if (m.line >= 0 || texts.field(m.field).isEmpty() ||
+                    (!changed(m.field) && m.field != PersonField::Name))
                     continue;
                 out += content(m.newHead, valueOf(m.field, nullptr), fold);
                 if (m.field == PersonField::Name && nLine < 0)

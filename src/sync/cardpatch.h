@@ -40,7 +40,8 @@ QByteArray uidOf(const QByteArray &card);
 // rewritten keep their parameters (TYPE=CELL, ...), less CHARSET and ENCODING: the card is
 // written in UTF-8, with `\ , ; \n` escaped in every value, lines ended with CRLF and folded
 // at 75 octets (not in a vCard 2.1 card, whose readers keep the blank of a fold). When the
-// name changes both FN and N are rewritten; when the nickname or an alias changes, all
+// name changes both FN and N are rewritten (a card without FN gets one, as its name may have
+// come from the e-mail address the patch changes); when the nickname or an alias changes, all
 // NICKNAME lines are written anew in the place of the first one. A location is put back into
 // the parts of the address it was read from where it splits into as many parts at ", ",
 // otherwise it becomes the locality alone. Apart from a removed TEL or EMAIL as above,

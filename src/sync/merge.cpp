@@ -436,6 +436,10 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
                                      .arg(card->server->href, card->problem));
             SyncEntry kept = entry;
             kept.slot = slot;
+            // Deleted here meanwhile: the entry keeps the card's base but stands for nobody in
+            // the list, so that it never takes another person's slot.
+            if (slot == 0)
+                kept.listPerson = PersonRecord();
             result.state.push_back(kept);
             continue;
         }

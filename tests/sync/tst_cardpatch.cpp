@@ -297,6 +297,18 @@ private Q_SLOTS:
         QVERIFY(synctexts::contentLines(result).contains("TEL;TYPE=" + odd + ":2"));
     }
 
+    void aCardNamedByItsEmailKeepsItsName() {
+        // The reader names a card without FN or N by its e-mail address; changing the address
+        // must not leave the card without a name.
+        const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:ann@example.org\r\n"
+                                "END:VCARD\r\n";
+        Contact texts = meaningOf(card);
+        QCOMPARE(texts.field(PersonField::Name), QStringLiteral("ann@example.org"));
+        texts.field(PersonField::Email) = QStringLiteral("ann@example.net");
+        const Contact now = meaningOf(cardpatch::patched(card, texts));
+        QCOMPARE(synctexts::describe(now), synctexts::describe(texts));
+    }
+
     void cardsThatAreNoCardsAreRefused() {
         QVERIFY(!cardpatch::meaning("<html>Not found</html>"));
         QVERIFY(!cardpatch::meaning("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cut"));

@@ -436,6 +436,11 @@ private Q_SLOTS:
             << Cards{serverCard(href("ann"), "\"e9\"", "BEGIN:VCARD\nVERSION:3.0\nFN:Cut"),
                      serverCard(href("bad"), "\"b\"", "<html>no card</html>")}
             << L{"1: name=Ann; phone=2"} << L{} << L{"NotTaken 1", "NotTaken 0"};
+        QTest::newRow("a card that cannot be read, its person deleted here, stands for nobody")
+            << Entries{annBase} << ListDocument()
+            << Cards{serverCard(href("ann"), "\"e9\"", "BEGIN:VCARD\nVERSION:3.0\nFN:Cut"),
+                     serverCard(href("again"), "\"a\"", vcf("u-2", "name=Ann; phone=1"))}
+            << L{"1: name=Ann; phone=1"} << L{} << L{"NotTaken 0", "Received 1"};
     }
 
     void mergeRules() {
@@ -479,6 +484,8 @@ private Q_SLOTS:
         // (A card that cannot be read keeps its entry as it was.)
         std::map<int, int> entriesOfSlot;
         for (const SyncEntry &e : result.state) {
+            if (e.slot == 0 && e.listPerson == PersonRecord())
+                continue; // a card that cannot be read, of a person deleted here
             QVERIFY(e.slot >= 1 && e.slot <= maxPeople);
             ++entriesOfSlot[e.slot];
             if (!server.count(e.href) || cardpatch::meaning(server[e.href].vcard))
