@@ -152,9 +152,9 @@ QList<Line> cardLines(const QByteArray &bytes) {
             line.physical << physical.at(++i);
         describe(line, v21);
         line.v21 = v21;
-        // A quoted-printable value ending in "=" goes on on the next line.
-        if (line.property && (sameText(line.param("ENCODING"), "QUOTED-PRINTABLE") ||
-                              line.hasType("QUOTED-PRINTABLE"))) {
+        // A quoted-printable value ending in "=" goes on on the next line: where the part
+        // before the value names QUOTED-PRINTABLE anywhere, as the reader takes it.
+        if (!line.head.isEmpty() && line.head.toUpper().contains("QUOTED-PRINTABLE")) {
             while (line.value.endsWith('=') && i + 1 < physical.size()) {
                 line.physical << physical.at(++i);
                 line.value.chop(1);
@@ -296,7 +296,10 @@ Result<Contact> meaning(const QByteArray &card) {
     const Result<ContactFile> read = vcard::parse(card, QStringLiteral("the card"));
     if (!read)
         return Failure{read.error()};
-    if (read->contacts.empty())
+    // A server's item is one card: the first, which the patch changes. When the reader
+    // skipped it (it has nothing to name it by), a later card must not stand in for it.
+    if (read->contacts.empty() ||
+        !read->contacts.front().where.startsWith(QLatin1String("card 1 (")))
         return Failure{read->remarks.isEmpty() ? QStringLiteral("The card has no name.")
                                                : read->remarks.first()};
     return read->contacts.front();

@@ -22,8 +22,8 @@
 namespace cardpatch {
 
 // What a card means to a list: the texts the vCard reader takes from it, as the card holds
-// them (not yet fitted to the code page). Fails when the bytes are no card or the card has
-// nothing that can be a name.
+// them (not yet fitted to the code page). Only the first card of the bytes counts. Fails when
+// the bytes are no card or that card has nothing that can be a name.
 Result<Contact> meaning(const QByteArray &card);
 
 // Whether two cards' texts are the same: all eight fields and the same aliases, in any order

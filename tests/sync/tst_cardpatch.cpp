@@ -313,6 +313,9 @@ private Q_SLOTS:
         QVERIFY(!cardpatch::meaning("<html>Not found</html>"));
         QVERIFY(!cardpatch::meaning("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cut"));
         QVERIFY(!cardpatch::meaning("BEGIN:VCARD\r\nVERSION:3.0\r\nBDAY:1990\r\nEND:VCARD\r\n"));
+        // The first card is the item's; a later one does not stand in for it.
+        QVERIFY(!cardpatch::meaning("BEGIN:VCARD\r\nVERSION:3.0\r\nBDAY:1990\r\nEND:VCARD\r\n"
+                                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Other\r\nEND:VCARD\r\n"));
         QCOMPARE(cardpatch::uidOf("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:x\r\nEND:VCARD\r\n"),
                  QByteArray());
     }
