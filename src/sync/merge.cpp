@@ -308,9 +308,15 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
     // Each base entry's list slot now: all texts equal, then the name, then the slot.
     std::vector<int> slotOf(base.size(), 0);
     std::array<bool, maxPeople + 1> slotTaken{};
-    auto matchPass = [&](const std::function<bool(const SyncEntry &, int)> &same) {
+    // The entry of a card that cannot be read now says nothing sure of its person: it keeps
+    // its own slot if nobody else is found there, and never takes another.
+    auto unreadable = [&](std::size_t e) {
+        return cardOf[e] != none && !bookCards[cardOf[e]].contact;
+    };
+    auto matchPass = [&](const std::function<bool(const SyncEntry &, int)> &same,
+                         bool ownSlotOnly) {
         for (std::size_t e = 0; e < base.size(); ++e) {
-            if (slotOf[e] != 0)
+            if (slotOf[e] != 0 || (unreadable(e) && !ownSlotOnly))
                 continue;
             const int own = base[e].slot;
             auto fits = [&](int slot) {
@@ -327,9 +333,11 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             }
         }
     };
-    matchPass([&](const SyncEntry &e, int slot) { return list.person(slot) == e.listPerson; });
-    matchPass([&](const SyncEntry &e, int slot) { return list.name(slot) == e.listPerson.name; });
-    matchPass([&](const SyncEntry &e, int slot) { return slot == e.slot; });
+    matchPass([&](const SyncEntry &e, int slot) { return list.person(slot) == e.listPerson; },
+              false);
+    matchPass([&](const SyncEntry &e, int slot) { return list.name(slot) == e.listPerson.name; },
+              false);
+    matchPass([&](const SyncEntry &e, int slot) { return slot == e.slot; }, true);
 
     std::vector<SyncOperation> deletes;
     std::vector<SyncOperation> updates;

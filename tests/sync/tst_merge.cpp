@@ -436,6 +436,11 @@ private Q_SLOTS:
             << Cards{serverCard(href("ann"), "\"e9\"", "BEGIN:VCARD\nVERSION:3.0\nFN:Cut"),
                      serverCard(href("bad"), "\"b\"", "<html>no card</html>")}
             << L{"1: name=Ann; phone=2"} << L{} << L{"NotTaken 1", "NotTaken 0"};
+        QTest::newRow("a card that cannot be read keeps its own slot and takes no other")
+            << Entries{annBase} << listOf({{1, "name=Zed"}})
+            << Cards{serverCard(href("ann"), "\"e9\"", "BEGIN:VCARD\nVERSION:3.0\nFN:Cut"),
+                     serverCard(href("again"), "\"a\"", vcf("u-2", "name=Ann; phone=1"))}
+            << L{"1: name=Zed", "2: name=Ann; phone=1"} << L{} << L{"NotTaken 1", "Received 2"};
         QTest::newRow("a card that cannot be read, its person deleted here, stands for nobody")
             << Entries{annBase} << ListDocument()
             << Cards{serverCard(href("ann"), "\"e9\"", "BEGIN:VCARD\nVERSION:3.0\nFN:Cut"),
