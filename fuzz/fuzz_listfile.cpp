@@ -23,11 +23,10 @@ std::vector<const QString *> textsOf(const ListDocument &document) {
 }
 
 void checkHeaderNumbers(const ListHeader &header) {
-    ColourValue colour = 0;
     for (double number : {header.backColor, header.labelColor, header.fontColor}) {
-        if (toColourValue(number, colour))
-            FUZZ_REQUIRE(static_cast<double>(colour) == number ||
-                             static_cast<double>(static_cast<std::uint32_t>(colour)) == number,
+        if (const std::optional<ColourValue> colour = toColourValue(number))
+            FUZZ_REQUIRE(static_cast<double>(*colour) == number ||
+                             static_cast<double>(static_cast<std::uint32_t>(*colour)) == number,
                          "a usable colour keeps its value");
     }
 }

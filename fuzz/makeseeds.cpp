@@ -5,6 +5,8 @@
 //   registry/   "Lists.dat" files: empty, partly used, full, short, long, LF line ends
 //   documents/  documents in the input form of fuzz_serialise
 //   vcard/, csv/ the exports of the lists above (scripts/fuzz.sh adds the test fixtures)
+//   davxml/     WebDAV answers as an address-book server gives them: discovery, the sync report,
+//               multiget with cards, an error body
 // Usage: nomenkin_fuzzseeds FOLDER
 
 #include "documentinput.h"
@@ -154,5 +156,44 @@ int main(int argc, char **argv) {
     ok &= save(tables, "some.csv", csv::write(someList()));
     ok &= save(tables, "full.csv", csv::write(fullList()));
     ok &= save(tables, "all-bytes.csv", csv::write(odd));
+
+    const QString dav = top + QStringLiteral("/davxml");
+    ok &= save(dav, "principal.xml",
+               "<?xml version='1.0' encoding='utf-8'?>\n<multistatus xmlns=\"DAV:\"><response>"
+               "<href>/</href><propstat><prop><current-user-principal><href>/alice/</href>"
+               "</current-user-principal></prop><status>HTTP/1.1 200 OK</status></propstat>"
+               "</response></multistatus>");
+    ok &= save(dav, "books.xml",
+               "<D:multistatus xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\">"
+               "<D:response><D:href>/alice/</D:href><D:propstat><D:prop><D:resourcetype>"
+               "<D:collection/></D:resourcetype><C:addressbook-home-set><D:href>/alice/</D:href>"
+               "</C:addressbook-home-set></D:prop><D:status>HTTP/1.1 200 OK</D:status>"
+               "</D:propstat></D:response><D:response><D:href>/alice/family/</D:href>"
+               "<D:propstat><D:prop><D:resourcetype><D:collection/><C:addressbook/>"
+               "</D:resourcetype><D:displayname>Family</D:displayname><D:sync-token>t1"
+               "</D:sync-token><D:supported-report-set><D:supported-report><D:report>"
+               "<D:sync-collection/></D:report></D:supported-report></D:supported-report-set>"
+               "</D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat><D:propstat><D:prop>"
+               "<D:getetag/></D:prop><D:status>HTTP/1.1 404 Not Found</D:status></D:propstat>"
+               "</D:response></D:multistatus>");
+    ok &= save(dav, "sync.xml",
+               "<?xml version=\"1.0\"?><multistatus xmlns=\"DAV:\"><response><href>"
+               "/alice/family/a.vcf</href><propstat><prop><getetag>\"e2\"</getetag></prop>"
+               "<status>HTTP/1.1 200 OK</status></propstat></response><response><href>"
+               "/alice/family/gone.vcf</href><status>HTTP/1.1 404 Not Found</status></response>"
+               "<sync-token>http://radicale.org/ns/sync/abc</sync-token></multistatus>");
+    ok &= save(dav, "multiget.xml",
+               "<multistatus xmlns=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><response>"
+               "<href>/a/1.vcf</href><propstat><prop><getetag>\"1\"</getetag><C:address-data>"
+               "BEGIN:VCARD&#13;\nVERSION:3.0\nFN:A &lt;b&gt;\nEND:VCARD\n</C:address-data></prop>"
+               "<status>HTTP/1.1 200 OK</status></propstat></response><response><href>/a/2.vcf"
+               "</href><propstat><prop><C:address-data><![CDATA[BEGIN:VCARD\nFN:\xd0\x90\n"
+               "END:VCARD]]></C:address-data></prop></propstat></response></multistatus>");
+    ok &= save(dav, "error.xml",
+               "<?xml version='1.0' encoding='utf-8'?>\n<error xmlns=\"DAV:\"><valid-sync-token />"
+               "</error>");
+    ok &= save(dav, "doctype.xml",
+               "<!DOCTYPE m [<!ENTITY x \"y\">]><multistatus xmlns=\"DAV:\"><response><href>&x;"
+               "</href></response></multistatus>");
     return ok ? 0 : 1;
 }

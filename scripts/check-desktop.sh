@@ -41,7 +41,7 @@ desktop-file-validate "$launcher"
 appstreamcli validate --no-net "$metainfo"
 appstreamcli validate-tree --no-net "$dest/usr"
 
-grep -qx "Exec=sh -c \"cd && exec '/usr/bin/nomenkin'\"" "$launcher" ||
+grep -qxF "Exec=sh -c \"cd && exec '/usr/bin/nomenkin' \\\\\"\\\\\$@\\\\\"\" sh %f" "$launcher" ||
     fail "the launcher does not start /usr/bin/nomenkin in the home folder: $(grep '^Exec=' "$launcher")"
 grep -qx "Icon=$id" "$launcher" || fail "the launcher's icon is not $id"
 grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
@@ -75,6 +75,9 @@ line=$(sed -n 's/^Exec=//p' "$odd")
 line=${line//\\\\/\\}
 line=${line//%%/%}
 eval "words=($line)"
+# Opened without a file, a desktop leaves the field code out.
+[ "${words[-1]}" = "%f" ] || fail "the launcher does not pass the file it is opened with: $line"
+unset 'words[-1]'
 tryexec=$(sed -n 's/^TryExec=//p' "$odd")
 [ "$tryexec" = "$prefix/bin/nomenkin" ] || fail "TryExec names $tryexec"
 
@@ -96,4 +99,21 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 
-echo "check-desktop: launcher, icon and AppStream file install and validate; the launcher starts the program in the home folder"
+# Opened with a list file: the program is given the file (and opens the window on it).
+mkdir -p "$tmp/people"
+cp "$top/examples/family.lst" "$tmp/people/family.lst"
+HOME="$home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp" "${words[@]}" "$tmp/people/family.lst" \
+    >"$tmp/out" 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null || true)" = "$prefix/bin/nomenkin" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the launcher's program ended at once on a file: $(cat "$tmp/out")"
+    sleep 0.1
+done
+given=$(tr '\0' '\n' <"/proc/$pid/cmdline" | sed -n 2p)
+[ "$given" = "$tmp/people/family.lst" ] || fail "the launcher passed the program '$given', not the file"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+
+echo "check-desktop: launcher, icon and AppStream file install and validate; the launcher starts the program in the home folder, with the file it is opened with"

@@ -50,7 +50,8 @@ dpkg-deb --contents "$deb" >"$tmp/contents"
 for path in usr/bin/nomenkin usr/share/applications/$id.desktop \
     usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/256x256/apps/$id.png \
     usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/nomenkin/copyright \
-    usr/share/doc/nomenkin/changelog.gz usr/share/man/man1/nomenkin.1.gz; do
+    usr/share/doc/nomenkin/changelog.gz usr/share/man/man1/nomenkin.1.gz \
+    usr/share/bash-completion/completions/nomenkin usr/libexec/nomenkin/nomenkin-window.so; do
     grep -q " \./$path\$" "$tmp/contents" || fail "the package lacks /$path"
 done
 if awk '{print $2}' "$tmp/contents" | grep -vqx root/root; then
@@ -73,7 +74,7 @@ for gz in "$doc/changelog.gz" "$tmp/root/usr/share/man/man1/nomenkin.1.gz"; do
     [ $((flags & 8)) -eq 0 ] && [ "$t1$t2$t3$t4" = 0000 ] || fail "$(basename "$gz") carries a name or a time"
 done
 launcher="$tmp/root/usr/share/applications/$id.desktop"
-grep -qx "Exec=sh -c \"cd && exec '/usr/bin/nomenkin'\"" "$launcher" ||
+grep -qxF "Exec=sh -c \"cd && exec '/usr/bin/nomenkin' \\\\\"\\\\\$@\\\\\"\" sh %f" "$launcher" ||
     fail "the packaged launcher does not start /usr/bin/nomenkin: $(grep '^Exec=' "$launcher")"
 zcat "$doc/changelog.gz" | head -n1 | grep -q '^nomenkin (1\.2) ' || fail "the changelog is not for nomenkin 1.2"
 [ -z "$(readelf -S "$tmp/root/usr/bin/nomenkin" | grep -E '\.debug_|\.symtab')" ] || fail "the program is not stripped"
@@ -86,5 +87,19 @@ grep -q '^Inst nomenkin (1\.2 ' "$tmp/apt.log" || { cat "$tmp/apt.log" >&2; fail
 (cd "$tmp" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp" NOMENKIN_QUIT_AFTER_FIRST_PAINT=1 \
     timeout 60 "$tmp/root/usr/bin/nomenkin" >"$tmp/run.log" 2>&1) ||
     { cat "$tmp/run.log" >&2; fail "the packaged program did not start"; }
+
+# 6. Its command line answers with no display and loads no platform plugin.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_DEBUG_PLUGINS=1 \
+    "$tmp/root/usr/bin/nomenkin" --version 2>"$tmp/version.log") ||
+    { cat "$tmp/version.log" >&2; fail "the packaged program's --version failed"; }
+[ "${version%%$'\n'*}" = "nomenkin 1.2" ] || fail "--version says: $version"
+! grep -q '/platforms' "$tmp/version.log" || fail "--version loaded a platform plugin"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$tmp/root/usr/bin/nomenkin" query -C "$top/examples" --no-header willa) ||
+    fail "the packaged program's query failed"
+[ "$answer" = $'willa@example.org\tWilhelmina Quackenbush\tfamily' ] ||
+    fail "the packaged program's query answers: $answer"
+head -n1 "$tmp/root/usr/share/bash-completion/completions/nomenkin" | grep -vq '^#!' ||
+    fail "the bash completion file starts with #!"
 
 echo "check-package: $(basename "$deb") builds, passes lintian, depends on $depends, and apt would install it"

@@ -5,12 +5,13 @@
 # earlier runs found (kept in build-fuzz/corpus/TARGET). Prints executions and time per target;
 # fails on the first crash, hang or broken property, leaving the input in build-fuzz/artifacts.
 # Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]
-#        TARGET: listfile registry roundtrip serialise vcard csv cardpatch merge
+#        TARGET: listfile registry roundtrip serialise vcard csv vcardread csvread davxml
+#                cardpatch merge
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 which=${1:-all}
 seconds=${2:-60}
-all=(listfile registry roundtrip serialise vcard csv cardpatch merge)
+all=(listfile registry roundtrip serialise vcard csv vcardread csvread davxml cardpatch merge)
 if [ "$which" = all ]; then
     targets=("${all[@]}")
 else
@@ -49,17 +50,25 @@ for t in "${targets[@]}"; do
     case $t in
     registry) seed=registry ;;
     serialise) seed=documents ;;
-    vcard | cardpatch) seed=vcard ;;
+    vcard | vcardread | cardpatch) seed=vcard ;;
+    csv | csvread) seed=csv ;;
+    davxml) seed=davxml ;;
     merge) seed=merge ;;
-    csv) seed=csv ;;
     *) seed=lists ;;
+    esac
+    # The reader-only targets stay at inputs of up to 2 KB, which hold every construct of the
+    # formats, so that an hour's run gives each reader over ten million inputs; the large seeds
+    # would otherwise set the limit at their own size and slow every run tenfold.
+    limit=()
+    case $t in
+    *read) limit=(-max_len=2048) ;;
     esac
     corpus="$build/corpus/$t"
     log="$build/fuzz-$t.log"
     mkdir -p "$corpus"
     start=$(date +%s.%N)
     status=0
-    "$build/fuzz/fuzz_$t" "$corpus" "$seeds/$seed" -max_total_time="$seconds" -timeout=10 \
+    "$build/fuzz/fuzz_$t" "$corpus" "$seeds/$seed" -max_total_time="$seconds" -timeout=10 "${limit[@]}" \
         -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" >"$log" 2>&1 || status=$?
     end=$(date +%s.%N)
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run at install time: writes the launcher for the program installed under
 # CMAKE_INSTALL_PREFIX and installs it. The launcher starts the program in the user's home
-# folder, where the lists are kept:  Exec=sh -c "cd && exec '/prefix/bin/nomenkin'"
+# folder, where the lists are kept, with the file it is opened with (%f) as its argument:
+#   Exec=sh -c "cd && exec '/prefix/bin/nomenkin' \"$@\"" sh %f
 # The path is quoted for each reader in turn: single quotes for sh, a double-quoted argument
 # for the Exec key, %% for its field codes, and the string escapes of the desktop file.
 
@@ -16,7 +17,7 @@ endif()
 
 # For sh: one single-quoted word; a ' inside ends the quote, adds \' and starts it again.
 string(REPLACE "'" "'\\''" word "${program}")
-set(command "cd && exec '${word}'")
+set(command "cd && exec '${word}' \"$@\"")
 # For the Exec key: inside double quotes, \ " ` and $ take a backslash.
 string(REPLACE "\\" "\\\\" command "${command}")
 string(REPLACE "\"" "\\\"" command "${command}")
@@ -24,6 +25,8 @@ string(REPLACE "`" "\\`" command "${command}")
 string(REPLACE "$" "\\$" command "${command}")
 set(exec "sh -c \"${command}\"")
 string(REPLACE "%" "%%" exec "${exec}")
+# The file it is opened with, if any, as sh's first argument after its $0.
+string(APPEND exec " sh %f")
 # The desktop file's string escape comes last: every backslash is doubled once more.
 string(REPLACE "\\" "\\\\" NOMENKIN_EXEC "${exec}")
 string(REPLACE "\\" "\\\\" NOMENKIN_TRYEXEC "${program}")

@@ -1,63 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/fontconfigpreload.h"
-#include "app/quitafterfirstpaint.h"
-#include "lists/listcommands.h"
-#include "storage/versionstore.h"
-#include "ui/common/applicationlook.h"
-#include "ui/common/windowlook.h"
-#include "ui/main/mainwindow.h"
+#include "app/windowmain.h"
+#include "cli/commandline.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QByteArray>
-#include <QGuiApplication>
-
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The window's module: beside the program in the build, else where it is installed, found
+// from the program's own place so that any install prefix works.
+std::string windowModulePath() {
+    std::string program(4096, '\0');
+    const ssize_t size = ::readlink("/proc/self/exe", program.data(), program.size() - 1);
+    if (size <= 0)
+        return windowModuleName;
+    program.resize(static_cast<std::size_t>(size));
+    const std::string folder = program.substr(0, program.rfind('/') + 1);
+    const std::string beside = folder + windowModuleName;
+    if (::access(beside.c_str(), F_OK) == 0)
+        return beside;
+    return folder + NOMENKIN_WINDOW_MODULE_DIR "/" + windowModuleName;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
-    startupsteps::reached("main");
-    // Without a display the platform plugin would abort with a screen of errors.
-    const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("Nomenkin needs a graphical display and found none (DISPLAY is not set): start "
-                   "it from a desktop session, or on a virtual display with: xvfb-run "
-                   "./scripts/run.sh\n",
-                   stderr);
+    const long long mainReachedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count();
+    // The commands and --help run without a window, before any application object exists:
+    // nothing of the display is touched, and the widgets are not even loaded.
+    if (cli::isCommandLine(argc, argv))
+        return cli::run(argc, argv);
+
+    const std::string module = windowModulePath();
+    void *handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void *symbol = handle ? ::dlsym(handle, windowEntryName) : nullptr;
+    if (!symbol) {
+        std::fprintf(stderr, "nomenkin: cannot load the window from %s: %s\n", module.c_str(),
+                     ::dlerror());
         return 2;
     }
-
-    // With a display server the font configuration loads on a thread of its own while the
-    // accessibility bridge connects to the session bus, which the first text of any window
-    // waits for; not beside QApplication, where loading the platform plugin and asking the
-    // server for its screens took about as much longer as the thread saved (measured).
-    // Drawing in memory there is nothing to wait for, and Qt loads it when the first font is
-    // asked for: a thread loading it beside QApplication slowed QApplication and the building
-    // of the window by more than it saved (measured: the first paint 1.6 ms later with it).
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool inMemory = platform.startsWith("offscreen") || platform.startsWith("minimal");
-    FontConfigPreload fonts;
-    QApplication app(argc, argv);
-    startupsteps::reached("application");
-    QApplication::setApplicationName(QStringLiteral("Nomenkin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
-    if (!inMemory) {
-        fonts.start();
-        QAccessible::isActive(); // connects the bridge, where the platform has one
-    }
-    readProgramLogoAhead(); // meanwhile, where the fonts load on their thread
-    fonts.wait();           // before the first font is used
-    installApplicationLook(app);
-    startupsteps::reached("look");
-
-    // The bytes each command replaces are kept as earlier versions under the user's state
-    // folder; the folder is made on the first one.
-    VersionStore versions;
-    listcommands::setVersionStore(&versions);
-
-    Main window;
-    startupsteps::reached("window");
-    return showAndRun(window);
+    WindowEntry entry = nullptr;
+    static_assert(sizeof(entry) == sizeof(symbol));
+    std::memcpy(&entry, &symbol, sizeof(entry));
+    return entry(argc, argv, mainReachedNs);
 }

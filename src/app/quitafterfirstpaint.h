@@ -43,6 +43,13 @@ inline void reached(const char *name) {
         s.steps[s.count++] = {name, nowNs()};
 }
 
+// Notes that start-up reached `name` at `ns`, taken earlier with nowNs().
+inline void reachedAt(const char *name, long long ns) {
+    Steps &s = recorded();
+    if (s.count < s.steps.size())
+        s.steps[s.count++] = {name, ns};
+}
+
 } // namespace startupsteps
 
 // Once the watched window has painted for the first time, prints the steps reached

@@ -9,10 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// Whether the bytes hold a character no text file holds: a NUL or another control character
-// than tab, line feed, form feed and carriage return.
 bool looksBinary(const QByteArray &bytes) {
     for (char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
@@ -21,8 +17,6 @@ bool looksBinary(const QByteArray &bytes) {
     }
     return false;
 }
-
-} // namespace
 
 int exportedPeople(const ListDocument &document) {
     int people = 0;
@@ -50,12 +44,16 @@ Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &nam
     return csv::parse(bytes, name);
 }
 
-Result<ContactFile> readContactFile(const QString &path) {
+Result<QByteArray> readContactBytes(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile() && info.size() > maxContactFileSize)
         return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
                            .arg(shownPath(path))};
-    const Result<QByteArray> bytes = readWholeFile(path);
+    return readWholeFile(path);
+}
+
+Result<ContactFile> readContactFile(const QString &path) {
+    const Result<QByteArray> bytes = readContactBytes(path);
     if (!bytes)
         return Failure{bytes.error()};
     return parseContactFile(*bytes, path);

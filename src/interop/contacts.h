@@ -34,8 +34,16 @@ struct ContactFile {
 // A contact file larger than this is refused unread.
 inline constexpr qint64 maxContactFileSize = qint64(64) * 1024 * 1024;
 
+// Whether the bytes hold a character no text file holds: a NUL or another control character
+// than tab, line feed, form feed and carriage return.
+bool looksBinary(const QByteArray &bytes);
+
 // The people a list export holds: the slots with a name, in slot order.
 int exportedPeople(const ListDocument &document);
+
+// The bytes of the contact file at `path`, or why not: missing, unreadable, larger than
+// maxContactFileSize.
+Result<QByteArray> readContactBytes(const QString &path);
 
 // Reads the vCard or CSV file at `path` whole and gives its contacts, or why it cannot: the
 // file is missing, empty, binary, cut short, larger than maxContactFileSize or neither format.

@@ -2,6 +2,7 @@
 #include "interop/csv.h"
 
 #include "interop/textdecoding.h"
+#include "interop/vcard.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
@@ -17,9 +18,47 @@ namespace {
 // Several values in one cell, as the address books join them.
 const QString valueJoiner = QStringLiteral(" ::: ");
 
+// --- Spreadsheet formulas ---
+
+// A spreadsheet takes a cell that begins with one of these for a formula (or, a tab or a
+// carriage return first, strips them and looks again).
+bool startsLikeAFormula(QStringView cell) {
+    if (cell.isEmpty())
+        return false;
+    const QChar c = cell.front();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// A number or a phone number ("-3", "+44 113 496 0000"), which a spreadsheet reads as a value
+// whatever its first character.
+bool isNumberLike(QStringView cell) {
+    bool digit = false;
+    for (QChar c : cell) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            digit = true;
+        else if (!(c == u' ' || c == u'+' || c == u'-' || c == u'(' || c == u')' || c == u'.' ||
+                   c == u'/'))
+            return false;
+    }
+    return digit;
+}
+
+// Whether the cell is written with a leading apostrophe, so that a spreadsheet shows it as
+// text: one that looks like a formula and is no number, and one that already begins with
+// apostrophes before any of those characters (a spreadsheet would hide its own apostrophe), so
+// that reading takes exactly one apostrophe away again whatever the texts.
+bool needsFormulaGuard(QStringView cell) {
+    qsizetype i = 0;
+    while (i < cell.size() && cell.at(i) == u'\'')
+        ++i;
+    const QStringView rest = cell.mid(i);
+    return startsLikeAFormula(rest) && (i > 0 || !isNumberLike(rest));
+}
+
 // --- Writing ---
 
-void appendCell(QString &out, const QString &cell) {
+void appendCell(QString &out, const QString &text) {
+    const QString cell = needsFormulaGuard(text) ? u'\'' + text : text;
     const bool needsQuotes = cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\r') ||
                              cell.contains(u'\n') || cell.contains(u';') ||
                              (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()));
@@ -118,6 +157,14 @@ Column columnFor(const QString &header) {
     return {};
 }
 
+// A cell as it was before writing guarded it against spreadsheets: exactly one leading
+// apostrophe goes where writing would have added it.
+QString unguarded(QString cell) {
+    if (cell.startsWith(u'\'') && needsFormulaGuard(QStringView(cell).mid(1)))
+        cell.remove(0, 1);
+    return cell;
+}
+
 // The records of the table. Fails (gives nothing) when the bytes end inside a quoted cell.
 std::optional<QList<QStringList>> records(const QString &text, QChar separator) {
     QList<QStringList> rows;
@@ -145,13 +192,13 @@ std::optional<QList<QStringList>> records(const QString &text, QChar separator) 
             inQuotes = true;
             rowHasText = true;
         } else if (c == separator) {
-            row << cell;
+            row << unguarded(cell);
             cell.clear();
             rowHasText = true;
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
                 ++i;
-            row << cell;
+            row << unguarded(cell);
             cell.clear();
             if (rowHasText || !row.first().isEmpty())
                 rows << row;
@@ -165,7 +212,7 @@ std::optional<QList<QStringList>> records(const QString &text, QChar separator) 
     if (inQuotes)
         return std::nullopt;
     if (rowHasText || !cell.isEmpty()) {
-        row << cell;
+        row << unguarded(cell);
         rows << row;
     }
     return rows;
@@ -219,7 +266,11 @@ QByteArray write(const ListDocument &document) {
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
 }
 
-Result<ContactFile> parse(const QByteArray &input, const QString &name) {
+namespace {
+
+// The decoded text of a table, with or without a byte order mark, in UTF-8 or else
+// Windows-1252, cut into its records.
+Result<QList<QStringList>> tableOf(const QByteArray &input, const QString &name) {
     QByteArray bytes = input;
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     if (bom)
@@ -232,27 +283,22 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
             QStringLiteral("%1 is cut short: it ends inside a quoted cell.").arg(shownPath(name))};
     if (table->isEmpty())
         return Failure{QStringLiteral("%1 is empty.").arg(shownPath(name))};
+    return std::move(*table);
+}
 
-    const QStringList &head = table->first();
-    QList<Column> columns;
-    bool anyKnown = false;
+// The contacts of the table's rows from `firstRow` on, each column taken as `columns` says.
+// `head` names the columns in remarks; a column without a name there is not told of.
+ContactFile contactsOf(const QList<QStringList> &rows, qsizetype firstRow,
+                       const QList<Column> &columns, const QStringList &head) {
     bool own = false; // Nomenkin's own table: a cell is one text, never several joined
-    for (const QString &h : head) {
-        const Column column = columnFor(h);
-        anyKnown = anyKnown || column.role != Role::None;
+    for (const Column &column : columns)
         own = own || column.role == Role::Alias;
-        columns << column;
-    }
-    if (!anyKnown)
-        return Failure{QStringLiteral("%1 is neither a vCard file nor a table of contacts: no "
-                                      "column of its first line names a contact field.")
-                           .arg(shownPath(name))};
-
+    const QList<QStringList> *table = &rows;
     ContactFile file;
     file.format = QStringLiteral("CSV");
-    QList<int> unusedFilled(head.size(), 0); // rows with a value in a column that fits nothing
+    QList<int> unusedFilled(columns.size(), 0); // rows with a value in a column that fits nothing
     int longRows = 0;
-    for (qsizetype r = 1; r < table->size(); ++r) {
+    for (qsizetype r = firstRow; r < table->size(); ++r) {
         const QStringList &row = table->at(r);
         const int rowNumber = static_cast<int>(r + 1);
         Contact contact;
@@ -364,8 +410,8 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         }
         file.contacts.push_back(std::move(contact));
     }
-    for (qsizetype c = 0; c < head.size(); ++c) {
-        if (unusedFilled.at(c) == 0)
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        if (unusedFilled.at(c) == 0 || c >= head.size())
             continue;
         const int n = unusedFilled.at(c);
         file.remarks << QStringLiteral("The column %1 fits no field of a list and was not taken "
@@ -379,6 +425,180 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
                                        "extra cells were not taken.")
                             .arg(longRows);
     return file;
+}
+
+} // namespace
+
+Result<ContactFile> parse(const QByteArray &input, const QString &name) {
+    const Result<QList<QStringList>> table = tableOf(input, name);
+    if (!table)
+        return Failure{table.error()};
+    const QStringList &head = table->first();
+    QList<Column> columns;
+    bool anyKnown = false;
+    for (const QString &h : head) {
+        const Column column = columnFor(h);
+        anyKnown = anyKnown || column.role != Role::None;
+        columns << column;
+    }
+    if (!anyKnown)
+        return Failure{QStringLiteral("%1 is neither a vCard file nor a table of contacts: no "
+                                      "column of its first line names a contact field.")
+                           .arg(shownPath(name))};
+    return contactsOf(*table, 1, columns, head);
+}
+
+namespace {
+
+bool looksLikeEmail(const QString &cell) {
+    const qsizetype at = cell.indexOf(u'@');
+    return at > 0 && at < cell.size() - 1 && !cell.contains(u' ') && cell.indexOf(u'@', at + 1) < 0;
+}
+
+bool looksLikePhone(const QString &cell) {
+    int digits = 0;
+    for (QChar c : cell) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            ++digits;
+        else if (!(c == u' ' || c == u'+' || c == u'-' || c == u'(' || c == u')' || c == u'.' ||
+                   c == u'/'))
+            return false;
+    }
+    return digits >= 3;
+}
+
+bool looksLikeWords(const QString &cell) {
+    bool letter = false;
+    for (QChar c : cell) {
+        if (c.isLetter())
+            letter = true;
+        else if (c.isDigit() || c == u'@')
+            return false;
+    }
+    return letter;
+}
+
+// Whether most of the column's filled cells (in the rows looked at) are of a kind; a first line
+// of column names may differ.
+template <typename Test>
+bool mostlyOf(const QList<QStringList> &rows, qsizetype column, Test test) {
+    int filled = 0;
+    int matching = 0;
+    for (qsizetype r = 0; r < rows.size() && r < 50; ++r) {
+        if (column >= rows.at(r).size() || rows.at(r).at(column).trimmed().isEmpty())
+            continue;
+        ++filled;
+        if (test(rows.at(r).at(column).trimmed()))
+            ++matching;
+    }
+    return filled > 0 && matching * 2 > filled;
+}
+
+Column columnOf(const ColumnChoice &choice) {
+    switch (choice.use) {
+    case ColumnChoice::Use::NotTaken:
+        return {};
+    case ColumnChoice::Use::Alias:
+        return Column{Role::Alias, PersonField::Name};
+    case ColumnChoice::Use::Field:
+        break;
+    }
+    if (choice.field == PersonField::Name)
+        return Column{Role::FullName, PersonField::Name};
+    return Column{Role::Field, choice.field};
+}
+
+} // namespace
+
+std::optional<UnnamedTable> unnamedTable(const QByteArray &bytes) {
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    if (bytes.size() > maxContactFileSize || body.trimmed().isEmpty() || looksBinary(body) ||
+        vcard::looksLikeVCard(body))
+        return std::nullopt;
+    const Result<QList<QStringList>> table = tableOf(bytes, QString());
+    if (!table)
+        return std::nullopt;
+    for (const QString &h : table->first())
+        if (columnFor(h).role != Role::None)
+            return std::nullopt;
+    qsizetype width = 0;
+    for (const QStringList &row : *table)
+        width = std::max(width, row.size());
+    UnnamedTable unnamed;
+    bool nameGuessed = false;
+    bool emailGuessed = false;
+    bool phoneGuessed = false;
+    for (qsizetype c = 0; c < width; ++c) {
+        QStringList values;
+        for (qsizetype r = 0; r < table->size() && values.size() < shownColumnValues; ++r)
+            values << (c < table->at(r).size() ? table->at(r).at(c) : QString());
+        unnamed.firstValues << values;
+        ColumnChoice guess;
+        if (!emailGuessed && mostlyOf(*table, c, looksLikeEmail)) {
+            guess = ColumnChoice::of(PersonField::Email);
+            emailGuessed = true;
+        } else if (!phoneGuessed && mostlyOf(*table, c, looksLikePhone)) {
+            guess = ColumnChoice::of(PersonField::Phone);
+            phoneGuessed = true;
+        } else if (!nameGuessed && mostlyOf(*table, c, looksLikeWords)) {
+            guess = ColumnChoice::of(PersonField::Name);
+            nameGuessed = true;
+        }
+        unnamed.guess << guess;
+    }
+    return unnamed;
+}
+
+Result<ContactFile> parseWithColumns(const QByteArray &bytes, const QString &name,
+                                     const QList<ColumnChoice> &columns,
+                                     bool firstLineNamesColumns) {
+    const Result<QList<QStringList>> table = tableOf(bytes, name);
+    if (!table)
+        return Failure{table.error()};
+    QList<Column> taken;
+    bool names = false;
+    for (const ColumnChoice &choice : columns) {
+        names =
+            names || (choice.use == ColumnChoice::Use::Field &&
+                      (choice.field == PersonField::Name || choice.field == PersonField::Email));
+        taken << columnOf(choice);
+    }
+    if (!names)
+        return Failure{QStringLiteral("No column of %1 is taken as the name or the e-mail "
+                                      "address, from which the people's names come.")
+                           .arg(shownPath(name))};
+    ContactFile file = contactsOf(*table, firstLineNamesColumns ? 1 : 0, taken, QStringList());
+    return file;
+}
+
+Result<QList<ColumnChoice>> columnChoicesFrom(const QString &text) {
+    QList<ColumnChoice> choices;
+    for (const QString &word : text.split(u',')) {
+        const QString w = word.trimmed().toLower();
+        if (w == QLatin1String("-")) {
+            choices << ColumnChoice::notTaken();
+            continue;
+        }
+        if (w == QLatin1String("alias")) {
+            choices << ColumnChoice::alias();
+            continue;
+        }
+        bool known = false;
+        for (PersonField f : personFields) {
+            if (w == QLatin1String(fieldName(f))) {
+                choices << ColumnChoice::of(f);
+                known = true;
+                break;
+            }
+        }
+        if (!known)
+            return Failure{QStringLiteral("%1 names no column: use name, nickname, height, age, "
+                                          "phone, email, description, location, alias or -.")
+                               .arg(quoted(word.trimmed()))};
+    }
+    return choices;
 }
 
 } // namespace csv

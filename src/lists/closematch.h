@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@
 namespace closematch {
 
 struct ByteTables;
+class ByteMatch;
+struct ScanMaps;
 
 // Nearest first. Exact is the search's own equality; None is no match at all.
 enum class Closeness : std::uint8_t {
@@ -36,35 +39,24 @@ enum class Closeness : std::uint8_t {
 // "start of a word", "part", "one letter off", "two letters off".
 QString describe(Closeness closeness);
 
-// The restricted edit distance between `a` and `b`: the fewest letters added, left out or
-// changed, or pairs of neighbours swapped, that make one the other, each letter touched at
-// most once. Gives `limit` + 1 for anything further than `limit`, and its cost stays linear in
-// the length of the texts for a small limit.
-int editDistance(std::u16string_view a, std::u16string_view b, int limit);
-
 class Pattern;
 
 // Work space of one thread, reused from text to text.
 struct Scratch {
+    Scratch();
+    ~Scratch();
+    Scratch(Scratch &&) noexcept;
+    Scratch &operator=(Scratch &&) noexcept;
+
     std::u16string folded;
     // Where the buffer that holds the texts ends, when they lie in one: the matching may then
     // read a little past a text's end, within the buffer. Null: it reads no byte past a text.
     const char *readableEnd = nullptr;
-
-    // What Pattern::scan found in one whole buffer, a bit for each of its bytes (64 to a
-    // word): where the folded typed text starts, letter for letter; which bytes fold to more
-    // or fewer than one letter; which fold to no letter of the typed text; which are letters
-    // of a word; where a word long enough to be near the typed text reaches that length; and
-    // those starts, spread bytes and word ends together. Only for texts within that buffer,
-    // and only for the pattern that scanned it.
-    const Pattern *scannedFor = nullptr;
-    // Whether the scan may take 32 bytes at a time where the processor can (16 otherwise).
+    // Whether Pattern::scan may take 32 bytes at a time where the processor can (16
+    // otherwise).
     bool wideScan = true;
-    const char *scanned = nullptr;
-    qsizetype scannedSize = 0;
-    // The maps side by side, a word of each for each 64 bytes, so that a text finds its bits
-    // of all of them in one or two cache lines.
-    std::vector<std::uint64_t> maps;
+    // What Pattern::scan found in the last buffer it looked over.
+    std::unique_ptr<ScanMaps> scan;
 };
 
 // A typed text made ready to be matched against many list texts. Made on the thread that
@@ -73,6 +65,9 @@ struct Scratch {
 class Pattern {
 public:
     explicit Pattern(const QString &typed);
+    ~Pattern();
+    Pattern(Pattern &&) noexcept;
+    Pattern &operator=(Pattern &&) noexcept;
 
     // Whether any text can match: an empty box matches nothing.
     bool active() const { return m_exactActive || m_closeActive; }
@@ -93,14 +88,15 @@ public:
     void rankCloseMany(const char *base, const TextSpan *texts, qsizetype count,
                        Closeness *closeness, Scratch &scratch) const;
 
-    // Looks once over `size` bytes at `buffer` that hold many list texts (a whole list file),
-    // so that ranking a text that lies in it reads what this found instead of its bytes. The
-    // ranks stay the same; a text outside the buffer is ranked from its bytes as before.
-    // Keep the buffer unchanged while ranking with `scratch`.
+    // Makes `scratch` ready for the `size` bytes at `buffer` that hold many list texts (a
+    // whole list file): ranking a text that lies in it then reads what a look over its bytes,
+    // 64 at a time, found, each 64 looked over once, when a text in them is first ranked. The
+    // ranks stay the same; a text outside the buffer is ranked from its bytes as before. Keep
+    // the buffer unchanged while ranking with `scratch`.
     void scan(const char *buffer, qsizetype size, Scratch &scratch) const;
 
-    // The restricted edit distance from the folded typed text to `text`, as editDistance
-    // gives it.
+    // The restricted edit distance from the folded typed text to `text`, as
+    // editdistance::restricted gives it.
     int editsTo(std::u16string_view text, int limit) const;
 
 private:
@@ -119,41 +115,11 @@ private:
     // distance (patterns of up to 64 characters): ASCII directly, the rest in a short list.
     std::array<std::uint64_t, 128> m_asciiMasks{};
     std::vector<std::pair<char16_t, std::uint64_t>> m_otherMasks;
-
-    // Where each byte's folded letter stands in m_folded, when it folds to one letter.
-    std::array<std::uint64_t, 256> m_byteMasks{};
-    bool m_fromBytes = false;
-    // The bytes that fold to no typed letter (m_byteMasks 0), looked up by the halves of a
-    // byte: bit (high half % 8) of outsideByLow[0][low half] for a high half below 8, of
-    // outsideByLow[1][low half] for the others.
-    std::array<std::array<unsigned char, 16>, 2> m_outsideByLow{};
+    // The folded typed text made ready to be matched from the bytes of list texts, for a
+    // folded typed text of 1 to 64 characters; null for the others.
+    std::unique_ptr<const ByteMatch> m_bytes;
 
     std::uint64_t maskOf(char16_t c) const;
-
-public:
-    // A typed letter that the search for the typed text inside a text looks for first: its
-    // place in the folded typed text and the bytes that fold to it.
-    struct Anchor {
-        int place = -1;
-        int count = 0;
-        std::array<unsigned char, 16> bytes{};
-        // Each of them sixteen times, as the byte-wise comparisons take it.
-        alignas(16) std::array<std::array<unsigned char, 16>, 16> splats{};
-    };
-
-private:
-    std::array<Anchor, 2> m_anchors{};
-    // The letters of the folded typed text, as bits (see ByteTables::letterBits).
-    std::uint64_t m_letters = 0;
-
-    Closeness rankFromBytes(const unsigned char *text, qsizetype size,
-                            const char *readableEnd) const;
-    Closeness rankShortFromBytes(const unsigned char *text, qsizetype size,
-                                 const char *readableEnd) const;
-    Closeness editsFromBytes(const unsigned char *text, qsizetype size, bool wordsNear) const;
-    Closeness rankScanned(const unsigned char *buffer, qsizetype begin, qsizetype end,
-                          const Scratch &scratch) const;
-    bool mayBeNear(const std::vector<std::uint64_t> &maps, qsizetype begin, qsizetype size) const;
 };
 
 } // namespace closematch

@@ -71,23 +71,25 @@ void CommandHistory::setLimits(int maxSteps, qint64 maxBytes) {
     trim();
 }
 
-listcommands::Report CommandHistory::undo() {
+listcommands::Report CommandHistory::undo(const listcommands::Context &context) {
     if (!canUndo())
         return {};
     const Step &step = m_steps[m_done - 1];
-    listcommands::Report report = listcommands::applyStep(
-        step.changes, listcommands::Direction::Undo, QStringLiteral("Undo %1").arg(step.text));
+    listcommands::Report report =
+        listcommands::applyStep(context, step.changes, listcommands::Direction::Undo,
+                                QStringLiteral("Undo %1").arg(step.text));
     if (report.written())
         --m_done;
     return report;
 }
 
-listcommands::Report CommandHistory::redo() {
+listcommands::Report CommandHistory::redo(const listcommands::Context &context) {
     if (!canRedo())
         return {};
     const Step &step = m_steps[m_done];
-    listcommands::Report report = listcommands::applyStep(
-        step.changes, listcommands::Direction::Redo, QStringLiteral("Redo %1").arg(step.text));
+    listcommands::Report report =
+        listcommands::applyStep(context, step.changes, listcommands::Direction::Redo,
+                                QStringLiteral("Redo %1").arg(step.text));
     if (report.written())
         ++m_done;
     return report;

@@ -36,9 +36,9 @@ public:
     const Step &nextRedo() const { return m_steps[m_done]; }
 
     // Applies the step. On success it moves over it and gives the report of the files written;
-    // on failure nothing moves and the report says why.
-    listcommands::Report undo();
-    listcommands::Report redo();
+    // on failure nothing moves and the report says why. `context` is the commands' own.
+    listcommands::Report undo(const listcommands::Context &context);
+    listcommands::Report redo(const listcommands::Context &context);
 
     int size() const { return static_cast<int>(m_steps.size()); }
     // The bytes the history holds, each shared buffer once.

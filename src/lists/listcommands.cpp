@@ -11,6 +11,7 @@
 #include "storage/targetpath.h"
 #include "storage/versionstore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -19,8 +20,6 @@
 
 namespace listcommands {
 namespace {
-
-VersionStore *g_versions = nullptr;
 
 bool fileExists(const QString &path) {
     const QFileInfo info(path);
@@ -37,9 +36,6 @@ Result<std::optional<QByteArray>> currentBytes(const QString &path) {
     return std::optional<QByteArray>(std::move(*bytes));
 }
 
-// The first write into a folder in this session also removes the temporary files that a save
-// killed in an earlier session left there. The caller holds the folder's lock, under which no
-// temporary file belongs to a running writer.
 // Whether `folder` is swept already this session; marks it swept.
 bool sweptBefore(const QString &folder) {
     static std::mutex mutex;
@@ -51,6 +47,9 @@ bool sweptBefore(const QString &folder) {
     return false;
 }
 
+// The first write into a folder in this session also removes the temporary files that a save
+// killed in an earlier session left there. The caller holds the folder's lock, under which no
+// temporary file belongs to a running writer.
 void sweepOnce(const QString &canonicalPath) {
     const QString folder = QFileInfo(canonicalPath).path();
     // What cannot be removed stays for the next session; the command has done its work.
@@ -60,7 +59,7 @@ void sweepOnce(const QString &canonicalPath) {
 
 // Writes `after` over the file at `path`, or removes the file when it has no value, and keeps
 // the bytes it replaced. The caller holds the lock of the file's folder.
-Status putFile(const QString &path, const QString &canonicalPath,
+Status putFile(const Context &context, const QString &path, const QString &canonicalPath,
                const std::optional<QByteArray> &before, const std::optional<QByteArray> &after,
                const QString &command, QString &versionProblem, int peopleBefore = -1) {
     if (after) {
@@ -71,8 +70,8 @@ Status putFile(const QString &path, const QString &canonicalPath,
             QStringLiteral("Cannot remove %1: %2").arg(shownPath(path), file.errorString())};
     }
     sweepOnce(canonicalPath);
-    if (before && before != after && g_versions) {
-        const Status kept = g_versions->keep(canonicalPath, *before, command, peopleBefore);
+    if (before && before != after && context.versions) {
+        const Status kept = context.versions->keep(canonicalPath, *before, command, peopleBefore);
         if (!kept && versionProblem.isEmpty())
             versionProblem = kept.error();
     }
@@ -81,8 +80,8 @@ Status putFile(const QString &path, const QString &canonicalPath,
 
 // Writes `document` over the list at `path`, whose bytes were `before`, and says in `report`
 // how far it got and what changed. The caller holds the folder's lock.
-void writeList(const QString &path, const QByteArray &before, const ListDocument &document,
-               Report &report, int peopleBefore = -1) {
+void writeList(const Context &context, const QString &path, const QByteArray &before,
+               const ListDocument &document, Report &report, int peopleBefore = -1) {
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> after = serialiseListDocument(document, path);
     if (!after) {
@@ -91,7 +90,7 @@ void writeList(const QString &path, const QByteArray &before, const ListDocument
     }
     const Result<QString> canonical = canonicalTargetPath(path);
     const QString canonicalPath = canonical ? *canonical : path;
-    if (const Status put = putFile(path, canonicalPath, before, *after, report.command,
+    if (const Status put = putFile(context, path, canonicalPath, before, *after, report.command,
                                    report.versionProblem, peopleBefore);
         !put) {
         report.failure = put.error();
@@ -126,7 +125,7 @@ std::optional<LockedRead> lockAndRead(const QString &path, Report &report) {
 
 // Reads, changes and writes one list under its folder's lock.
 template <typename Outcome>
-Outcome runOnList(const QString &path, const QString &command,
+Outcome runOnList(const Context &context, const QString &path, const QString &command,
                   const std::function<void(Outcome &)> &change) {
     Outcome outcome;
     Report &report = outcome.report;
@@ -151,19 +150,11 @@ Outcome runOnList(const QString &path, const QString &command,
     for (int slot = 1; slot <= maxPeople; ++slot)
         peopleBefore += outcome.document.name(slot).isEmpty() ? 0 : 1;
     change(outcome);
-    writeList(path, bytes->bytes, outcome.document, report, peopleBefore);
+    writeList(context, path, bytes->bytes, outcome.document, report, peopleBefore);
     return outcome;
 }
 
 } // namespace
-
-void setVersionStore(VersionStore *store) {
-    g_versions = store;
-}
-
-VersionStore *versionStore() {
-    return g_versions;
-}
 
 void sweepFolder(const QString &folder) {
     const QString where = QFileInfo(folder).canonicalFilePath();
@@ -177,61 +168,67 @@ void sweepFolder(const QString &folder) {
     (void)sweepLitter(where);
 }
 
-ListOutcome changeList(const QString &path, const QString &command,
+ListOutcome changeList(const Context &context, const QString &path, const QString &command,
                        const std::function<void(ListDocument &)> &change) {
-    return runOnList<ListOutcome>(path, command, [&change](ListOutcome &o) { change(o.document); });
+    return runOnList<ListOutcome>(context, path, command,
+                                  [&change](ListOutcome &o) { change(o.document); });
 }
 
-SaveOutcome saveFields(const QString &path, const QString &currentName,
+SaveOutcome saveFields(const Context &context, const QString &path, const QString &currentName,
                        const personops::PersonFields &fields, const ColourScheme &scheme) {
     return runOnList<SaveOutcome>(
-        path, QStringLiteral("Save %1").arg(quoted(currentName)), [&](SaveOutcome &o) {
+        context, path, QStringLiteral("Save %1").arg(quoted(currentName)), [&](SaveOutcome &o) {
             // The colour numbers on show, so that system colours stay system colours.
             o.document.header.setScheme(scheme);
             o.stored = personops::storeFields(o.document, currentName, fields);
         });
 }
 
-SlotOutcome addName(const QString &path, const QString &name) {
+SlotOutcome addName(const Context &context, const QString &path, const QString &name) {
     return runOnList<SlotOutcome>(
-        path, QStringLiteral("Add Name %1").arg(quoted(name)),
+        context, path, QStringLiteral("Add Name %1").arg(quoted(name)),
         [&](SlotOutcome &o) { o.slot = personops::addName(o.document, name); });
 }
 
-CountOutcome deleteName(const QString &path, const QString &currentName) {
+CountOutcome deleteName(const Context &context, const QString &path, const QString &currentName) {
     return runOnList<CountOutcome>(
-        path, QStringLiteral("Delete Name %1").arg(quoted(currentName)),
+        context, path, QStringLiteral("Delete Name %1").arg(quoted(currentName)),
         [&](CountOutcome &o) { o.count = personops::deleteName(o.document, currentName); });
 }
 
-SlotOutcome renameName(const QString &path, const QString &currentName, const QString &newName) {
+SlotOutcome renameName(const Context &context, const QString &path, const QString &currentName,
+                       const QString &newName) {
     return runOnList<SlotOutcome>(
-        path, QStringLiteral("Rename Name %1 to %2").arg(quoted(currentName), quoted(newName)),
+        context, path,
+        QStringLiteral("Rename Name %1 to %2").arg(quoted(currentName), quoted(newName)),
         [&](SlotOutcome &o) { o.slot = personops::renameName(o.document, currentName, newName); });
 }
 
-AliasOutcome addAlias(const QString &path, const QString &currentName, const QString &alias) {
+AliasOutcome addAlias(const Context &context, const QString &path, const QString &currentName,
+                      const QString &alias) {
     return runOnList<AliasOutcome>(
-        path, QStringLiteral("Add Alias %1").arg(quoted(alias)),
+        context, path, QStringLiteral("Add Alias %1").arg(quoted(alias)),
         [&](AliasOutcome &o) { o.slot = personops::addAlias(o.document, currentName, alias); });
 }
 
-CountOutcome deleteAlias(const QString &path, const QString &currentName, const QString &alias) {
+CountOutcome deleteAlias(const Context &context, const QString &path, const QString &currentName,
+                         const QString &alias) {
     return runOnList<CountOutcome>(
-        path, QStringLiteral("Delete Alias %1").arg(quoted(alias)),
+        context, path, QStringLiteral("Delete Alias %1").arg(quoted(alias)),
         [&](CountOutcome &o) { o.count = personops::deleteAlias(o.document, currentName, alias); });
 }
 
-AliasOutcome renameAlias(const QString &path, const QString &currentName,
+AliasOutcome renameAlias(const Context &context, const QString &path, const QString &currentName,
                          const QString &currentAlias, const QString &newAlias) {
     return runOnList<AliasOutcome>(
-        path, QStringLiteral("Rename Alias %1 to %2").arg(quoted(currentAlias), quoted(newAlias)),
+        context, path,
+        QStringLiteral("Rename Alias %1 to %2").arg(quoted(currentAlias), quoted(newAlias)),
         [&](AliasOutcome &o) {
             o.slot = personops::renameAlias(o.document, currentName, currentAlias, newAlias);
         });
 }
 
-AddListOutcome addList(const QString &name, const QString &registryPath) {
+AddListOutcome addList(const Context &context, const QString &name, const QString &registryPath) {
     AddListOutcome outcome;
     Report &report = outcome.report;
     outcome.listPath = name + QStringLiteral(".lst");
@@ -256,8 +253,8 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     }
     const Result<QString> listCanonical = canonicalTargetPath(outcome.listPath);
     const QString listCanonicalPath = listCanonical ? *listCanonical : outcome.listPath;
-    if (const Status put = putFile(outcome.listPath, listCanonicalPath, std::nullopt, *listBytes,
-                                   command, report.versionProblem);
+    if (const Status put = putFile(context, outcome.listPath, listCanonicalPath, std::nullopt,
+                                   *listBytes, command, report.versionProblem);
         !put) {
         report.failure = put.error();
         return outcome;
@@ -289,8 +286,8 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     }
     const Result<QString> registryCanonical = canonicalTargetPath(registryPath);
     const QString canonicalPath = registryCanonical ? *registryCanonical : registryPath;
-    if (const Status put =
-            putFile(registryPath, canonicalPath, *before, *after, command, report.versionProblem);
+    if (const Status put = putFile(context, registryPath, canonicalPath, *before, *after, command,
+                                   report.versionProblem);
         !put) {
         outcome.registered = Failure{put.error()};
         return outcome;
@@ -301,7 +298,7 @@ AddListOutcome addList(const QString &name, const QString &registryPath) {
     return outcome;
 }
 
-LoadOutcome readAndUpgrade(const QString &path) {
+LoadOutcome readAndUpgrade(const Context &context, const QString &path) {
     LoadOutcome outcome;
     Report &report = outcome.report;
     report.command = QStringLiteral("Load List (upgrade to version 1.2)");
@@ -314,7 +311,7 @@ LoadOutcome readAndUpgrade(const QString &path) {
     outcome.form = read->form;
     outcome.document = std::move(read->document);
     if (outcome.form == ListForm::Current) {
-        report.stage = Report::Stage::Written;
+        report.stage = Report::Stage::Unchanged;
         return outcome;
     }
     // The upgrade reads the file again under the lock, in case another program changed it
@@ -331,10 +328,10 @@ LoadOutcome readAndUpgrade(const QString &path) {
     outcome.form = again->form;
     outcome.document = std::move(again->document);
     if (outcome.form == ListForm::Current) {
-        report.stage = Report::Stage::Written;
+        report.stage = Report::Stage::Unchanged;
         return outcome;
     }
-    writeList(path, bytes->bytes, outcome.document, report);
+    writeList(context, path, bytes->bytes, outcome.document, report);
     return outcome;
 }
 
@@ -363,7 +360,7 @@ ExportOutcome saveAsText(const QString &path) {
         report.failure = bytes.error();
         return outcome;
     }
-    outcome.exported = true;
+    outcome.textMade = true;
     if (const Status written =
             writeUnderLock(outcome.target, [&] { return replaceFile(outcome.target, *bytes); });
         !written) {
@@ -374,7 +371,8 @@ ExportOutcome saveAsText(const QString &path) {
     return outcome;
 }
 
-Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command) {
+Report replaceWith(const Context &context, const QString &path, const QByteArray &bytes,
+                   const QString &command) {
     Report report;
     report.command = command;
     Result<FolderLock> lock = FolderLock::lockFolderOf(path);
@@ -391,7 +389,7 @@ Report replaceWith(const QString &path, const QByteArray &bytes, const QString &
     const Result<QString> canonical = canonicalTargetPath(path);
     const QString canonicalPath = canonical ? *canonical : path;
     if (const Status put =
-            putFile(path, canonicalPath, *before, bytes, command, report.versionProblem);
+            putFile(context, path, canonicalPath, *before, bytes, command, report.versionProblem);
         !put) {
         report.failure = put.error();
         return report;
@@ -402,7 +400,45 @@ Report replaceWith(const QString &path, const QByteArray &bytes, const QString &
     return report;
 }
 
-Report applyStep(const QList<FileChange> &changes, Direction direction, const QString &command) {
+KeptVersions keptVersions(const VersionStore &store, const QString &listPath,
+                          const QString &registryPath) {
+    KeptVersions kept;
+    kept.listPath = listPath;
+    kept.registryPath = registryPath;
+    if (kept.registryPath.isEmpty()) {
+        const QString folder =
+            listPath.isEmpty() ? QDir::currentPath() : QFileInfo(listPath).absolutePath();
+        kept.registryPath = folder + QLatin1Char('/') + registryFileName;
+    }
+    if (!listPath.isEmpty())
+        kept.list = store.versions(listPath);
+    kept.registry = store.versions(kept.registryPath);
+    return kept;
+}
+
+Report restoreVersion(const Context &context, const QString &filePath, const QString &versionId,
+                      const QDateTime &when) {
+    const QString command =
+        QStringLiteral("Restore the version of %1")
+            .arg(when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!context.versions) {
+        Report report;
+        report.command = command;
+        report.failure = QStringLiteral("No earlier versions are kept in this session.");
+        return report;
+    }
+    const Result<QByteArray> bytes = context.versions->read(filePath, versionId);
+    if (!bytes) {
+        Report report;
+        report.command = command;
+        report.failure = bytes.error();
+        return report;
+    }
+    return replaceWith(context, filePath, *bytes, command);
+}
+
+Report applyStep(const Context &context, const QList<FileChange> &changes, Direction direction,
+                 const QString &command) {
     Report report;
     report.command = command;
     QStringList paths;
@@ -440,8 +476,8 @@ Report applyStep(const QList<FileChange> &changes, Direction direction, const QS
             direction == Direction::Undo ? change.after : change.before;
         const std::optional<QByteArray> &to =
             direction == Direction::Undo ? change.before : change.after;
-        const Status put =
-            putFile(change.path, change.canonicalPath, from, to, command, report.versionProblem);
+        const Status put = putFile(context, change.path, change.canonicalPath, from, to, command,
+                                   report.versionProblem);
         if (!put) {
             // The files written already go back, so that the step stays whole on either side.
             QString ignored;
@@ -450,7 +486,7 @@ Report applyStep(const QList<FileChange> &changes, Direction direction, const QS
                     direction == Direction::Undo ? back.after : back.before;
                 const std::optional<QByteArray> &is =
                     direction == Direction::Undo ? back.before : back.after;
-                (void)putFile(back.path, back.canonicalPath, is, was, command, ignored);
+                (void)putFile(context, back.path, back.canonicalPath, is, was, command, ignored);
             }
             report.failure = put.error();
             return report;

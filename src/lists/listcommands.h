@@ -5,15 +5,15 @@
 #include "storage/listdocument.h"
 #include "storage/listregistry.h"
 #include "storage/result.h"
+#include "storage/versionstore.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-class VersionStore;
 
 // Every change the program makes to a list file or to "Lists.dat" goes through here: under the
 // lock of the files' folder the file is read, changed, written with the safe replacement, and
@@ -35,6 +35,7 @@ struct Report {
     enum class Stage {
         NotRead,    // stopped before the change was made: nothing happened
         NotWritten, // the change was made, but the write failed: no file changed
+        Unchanged,  // read, and nothing needed writing: no file was touched
         Written,
     };
     Stage stage = Stage::NotRead;
@@ -44,19 +45,24 @@ struct Report {
     QString versionProblem;    // why an earlier version of a replaced file was not kept
 
     bool written() const { return stage == Stage::Written; }
+    // Whether the command did all it had to: written, or nothing to write.
+    bool done() const { return stage == Stage::Written || stage == Stage::Unchanged; }
 };
 
-// Where the bytes that commands replace are kept; none are kept without a store. The program
-// sets the one under the user's state folder at start.
-void setVersionStore(VersionStore *store);
-VersionStore *versionStore();
+// What a command needs besides its own arguments, handed to it by whoever runs it (the
+// window, a test, the bench).
+struct Context {
+    // Where the bytes that commands replace are kept as earlier versions; none are kept
+    // without a store. The program's is the one under the user's state folder.
+    VersionStore *versions = nullptr;
+};
 
 // A command on one list in the current form: the change is given the document as read.
 struct ListOutcome {
     Report report;
     ListDocument document; // the list as changed; empty while not read
 };
-ListOutcome changeList(const QString &path, const QString &command,
+ListOutcome changeList(const Context &context, const QString &path, const QString &command,
                        const std::function<void(ListDocument &)> &change);
 
 // File > Save: the seven fields into every slot named `currentName`, the colours on show into
@@ -64,27 +70,30 @@ ListOutcome changeList(const QString &path, const QString &command,
 struct SaveOutcome : ListOutcome {
     int stored = 0;
 };
-SaveOutcome saveFields(const QString &path, const QString &currentName,
+SaveOutcome saveFields(const Context &context, const QString &path, const QString &currentName,
                        const personops::PersonFields &fields, const ColourScheme &scheme);
 
 // Add Name, Delete Name, Rename Name.
 struct SlotOutcome : ListOutcome {
     int slot = 0; // the slot given or renamed; 0 for none
 };
-SlotOutcome addName(const QString &path, const QString &name);
+SlotOutcome addName(const Context &context, const QString &path, const QString &name);
 struct CountOutcome : ListOutcome {
     int count = 0; // slots cleared, aliases emptied
 };
-CountOutcome deleteName(const QString &path, const QString &currentName);
-SlotOutcome renameName(const QString &path, const QString &currentName, const QString &newName);
+CountOutcome deleteName(const Context &context, const QString &path, const QString &currentName);
+SlotOutcome renameName(const Context &context, const QString &path, const QString &currentName,
+                       const QString &newName);
 
 // Add Alias, Delete Alias, Rename Alias.
 struct AliasOutcome : ListOutcome {
     personops::AliasSlot slot;
 };
-AliasOutcome addAlias(const QString &path, const QString &currentName, const QString &alias);
-CountOutcome deleteAlias(const QString &path, const QString &currentName, const QString &alias);
-AliasOutcome renameAlias(const QString &path, const QString &currentName,
+AliasOutcome addAlias(const Context &context, const QString &path, const QString &currentName,
+                      const QString &alias);
+CountOutcome deleteAlias(const Context &context, const QString &path, const QString &currentName,
+                         const QString &alias);
+AliasOutcome renameAlias(const Context &context, const QString &path, const QString &currentName,
                          const QString &currentAlias, const QString &newAlias);
 
 // Add List: a new, empty list file at `name` + ".lst" (never over an existing file), then the
@@ -96,7 +105,8 @@ struct AddListOutcome {
     bool listCreated = false;
     Result<Registration> registered = Failure{QString()};
 };
-AddListOutcome addList(const QString &name, const QString &registryPath = registryFileName);
+AddListOutcome addList(const Context &context, const QString &name,
+                       const QString &registryPath = registryFileName);
 
 // Load List's upgrade of a list in the form of earlier versions: read in the form its first
 // item tells and, when that is the old one, written back in the current form.
@@ -106,15 +116,16 @@ struct LoadOutcome {
     ListDocument document;
     bool upgraded() const { return form == ListForm::Legacy && report.written(); }
 };
-LoadOutcome readAndUpgrade(const QString &path);
+LoadOutcome readAndUpgrade(const Context &context, const QString &path);
 
 // File > Save as text: the text export of the list at `path`, written to `path` + ".txt" under
-// the folder's lock. Not a list change: no step, no earlier version. `exported` tells whether
-// the export was made (a failure before it is the list's; after it, the write's).
+// the folder's lock. Not a list change: no step, no earlier version. `textMade` tells whether
+// the export's text was made from the list (a failure before it is the list's or the text's;
+// after it, the write's).
 struct ExportOutcome {
     Report report;
     QString target;
-    bool exported = false;
+    bool textMade = false;
 };
 ExportOutcome saveAsText(const QString &path);
 
@@ -125,7 +136,26 @@ Status writeUnderLock(const QString &path, const std::function<Status()> &write)
 
 // Puts `bytes` in place as the whole file at `path` (a restored earlier version, an import),
 // under the same lock and with the same earlier version kept.
-Report replaceWith(const QString &path, const QByteArray &bytes, const QString &command);
+Report replaceWith(const Context &context, const QString &path, const QByteArray &bytes,
+                   const QString &command);
+
+// Tools > Earlier Versions: the versions kept of the list at `listPath` (none when no list is
+// named) and of the "Lists.dat" at `registryPath`, by default the one in the list's folder;
+// each newest first.
+struct KeptVersions {
+    QString listPath;
+    QString registryPath;
+    QList<EarlierVersion> list;
+    QList<EarlierVersion> registry;
+};
+KeptVersions keptVersions(const VersionStore &store, const QString &listPath,
+                          const QString &registryPath = QString());
+
+// Restore: the version `versionId` of the file at `filePath`, replaced at `when`, put back as
+// the whole file through replaceWith(), a step of its own. Stops before writing (NotRead) when
+// the context keeps no versions or the version cannot be read.
+Report restoreVersion(const Context &context, const QString &filePath, const QString &versionId,
+                      const QDateTime &when);
 
 // Removes the temporary files that saves killed in an earlier session left in `folder`, under
 // the folder's lock; when another program holds the lock, nothing is done now. What the first
@@ -137,6 +167,7 @@ void sweepFolder(const QString &folder);
 // other side, as this program left it; otherwise nothing is written and the failure names the
 // file.
 enum class Direction { Undo, Redo };
-Report applyStep(const QList<FileChange> &changes, Direction direction, const QString &command);
+Report applyStep(const Context &context, const QList<FileChange> &changes, Direction direction,
+                 const QString &command);
 
 } // namespace listcommands

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/listfigures.h"
 
+#include "lists/currentformlist.h"
+
 ListFigures countListFigures(const ListDocument &document) {
     ListFigures figures;
     // Only the slots with a name count, so only they are decoded whole.
@@ -14,4 +16,11 @@ ListFigures countListFigures(const ListDocument &document) {
         }
     }
     return figures;
+}
+
+Result<ListInfo> readListInfo(const QString &path) {
+    const Result<ListDocument> read = readCurrentFormList(path);
+    if (!read)
+        return Failure{read.error()};
+    return ListInfo{read->header.version, countListFigures(*read)};
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "storage/listdocument.h"
+#include "storage/result.h"
+
+#include <QString>
 
 // The figures of a list: people are the slots with a name (the same name twice counts
 // twice); aliases are the non-empty aliases of those slots only, so aliases left in a
@@ -14,3 +17,11 @@ struct ListFigures {
 };
 
 ListFigures countListFigures(const ListDocument &document);
+
+// What Tools > List Info shows of a list in the current form: its format version and figures.
+struct ListInfo {
+    double version = 0; // as the header holds it: 1.2
+    ListFigures figures;
+};
+// Reads the list at `path` whole and gives its info, or why it cannot be read.
+Result<ListInfo> readListInfo(const QString &path);

@@ -46,8 +46,6 @@ struct Needle {
 constexpr std::size_t maxSearchThreads = 8;
 constexpr std::size_t listsPerThread = 8;
 
-// Walks the items of one list file and appends its matches. Gives the reason when the file
-// is no list or ends before the last alias of its last slot.
 // A text near the typed one, found while walking a list: decoded only if it is among the
 // lines shown.
 struct CloseCandidate {
@@ -68,20 +66,22 @@ struct CloseSearch {
     closematch::Scratch *aliasScratch = nullptr;
 };
 
-QString searchList(const QByteArray &bytes, const QString &entry, const QString &path,
-                   const Needle &name, const Needle &alias, const CloseSearch &close,
-                   QList<SearchMatch> &matches) {
+// Walks the items of one list file and appends its matches. Fails with the reason when the
+// file is no list or ends before the last alias of its last slot.
+Status searchList(const QByteArray &bytes, const QString &entry, const QString &path,
+                  const Needle &name, const Needle &alias, const CloseSearch &close,
+                  QList<SearchMatch> &matches) {
     ItemReader reader(bytes.constData(), bytes.size());
     ItemReader::Item item;
 
-    auto ended = [&](ItemReader::Outcome outcome, const QString &where) {
-        return endedEarly(reader, item, outcome, path, where);
+    auto ended = [&](ItemReader::Outcome outcome, const QString &where) -> Status {
+        return Failure{endedEarly(reader, item, outcome, path, where)};
     };
 
     // The header, as the list reader reads it; its values are not needed.
     if (const Result<HeaderItems> header = readHeaderItems(reader, item, std::nullopt, path);
         !header)
-        return header.error();
+        return Failure{header.error()};
 
     const char *const base = bytes.constData();
     PersonSpans texts;
@@ -134,7 +134,7 @@ QString searchList(const QByteArray &bytes, const QString &entry, const QString 
                                                               .arg(slot));
         }
     }
-    return {};
+    return Status::success();
 }
 
 // Decodes the nearest of a list's close candidates, in the order of the lines: nearest first,
@@ -164,14 +164,7 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
     const Result<QByteArray> registryBytes = readWholeFile(registryPath);
     if (!registryBytes) {
         result.registryRead = false;
-        const QFileInfo info(registryPath);
-        if (!info.exists() && !info.isSymLink())
-            result.registryFailure =
-                QStringLiteral("%1 does not exist, so no list is registered yet (Add List "
-                               "registers each new list there).")
-                    .arg(shownPath(registryPath));
-        else
-            result.registryFailure = registryBytes.error();
+        result.registryFailure = registryReadFailure(registryPath, registryBytes.error());
         return result;
     }
     const ListRegistry registry = parseRegistry(*registryBytes);
@@ -197,14 +190,14 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
         int slot = 0;
         QString list;
         QList<SearchMatch> matches;
-        QString reason;
+        Status searched = Status::success();
         QList<CloseMatch> closeMatches;
         std::size_t closeFound = 0;
     };
     std::vector<Entry> entries;
     for (int slot = 1; slot <= registry.slotsInFile; ++slot) {
         if (!registry.name(slot).isEmpty())
-            entries.push_back(Entry{slot, registry.name(slot), {}, {}, {}, 0});
+            entries.push_back(Entry{slot, registry.name(slot), {}, Status::success(), {}, 0});
     }
 
     // The lists are read and searched by a few threads at once, each taking the next entry
@@ -221,14 +214,14 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
             const QString path = entry.list + QStringLiteral(".lst");
             const Result<QByteArray> bytes = readWholeFile(path);
             if (!bytes) {
-                entry.reason = bytes.error();
+                entry.searched = Failure{bytes.error()};
                 continue;
             }
             found.clear();
             scratch.readableEnd = bytes->constData() + bytes->size();
             if (closeAlias)
                 closeAlias->scan(bytes->constData(), bytes->size(), aliasScratch);
-            entry.reason =
+            entry.searched =
                 searchList(*bytes, entry.list, path, nameNeedle, aliasNeedle, close, entry.matches);
             entry.closeFound = found.size();
             keepNearest(found, *bytes, entry.list, entry.closeMatches);
@@ -253,8 +246,8 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
     std::size_t closeFound = 0;
     for (Entry &entry : entries) {
         result.matches.append(std::move(entry.matches));
-        if (!entry.reason.isEmpty())
-            result.failures.append(SearchFailure{entry.slot, entry.list, entry.reason});
+        if (!entry.searched)
+            result.failures.append(SearchFailure{entry.slot, entry.list, entry.searched.error()});
         result.closeMatches.append(std::move(entry.closeMatches));
         closeFound += entry.closeFound;
     }
@@ -278,4 +271,96 @@ SearchResult searchLists(const QString &name, const QString &alias, const QStrin
 SearchResult searchListsWithCloseMatches(const QString &name, const QString &alias,
                                          const QString &registryPath, unsigned maxThreads) {
     return searchAll(name, alias, registryPath, maxThreads, true);
+}
+
+namespace {
+
+const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
+const QString closeHeading = QStringLiteral("CLOSE MATCHES:");
+const QString columnGap = QStringLiteral("   ");
+
+} // namespace
+
+QString registryReadFailure(const QString &registryPath, const QString &error) {
+    const QFileInfo info(registryPath);
+    if (!info.exists() && !info.isSymLink())
+        return QStringLiteral("%1 does not exist, so no list is registered yet (Add List "
+                              "registers each new list there).")
+            .arg(shownPath(registryPath));
+    return error;
+}
+
+QString searchResultText(const SearchResult &result) {
+    qsizetype listWidth = 0;
+    qsizetype nameWidth = 0;
+    qsizetype size = heading.size() + 1;
+    for (const SearchMatch &match : result.matches) {
+        listWidth = std::max(listWidth, match.list.size());
+        nameWidth = std::max(nameWidth, match.name.size());
+        size += match.alias.size();
+    }
+    size += result.matches.size() * (listWidth + nameWidth + 2 * columnGap.size() + 1);
+    for (const SearchFailure &failure : result.failures)
+        size += failure.reason.size() + 24;
+    size += result.registryFailure.size() + 2;
+
+    QString text;
+    text.reserve(size);
+    text += heading;
+    if (!result.registryRead) {
+        text += QLatin1Char('\n');
+        text += result.registryFailure;
+        return text;
+    }
+    for (const SearchMatch &match : result.matches) {
+        text += QLatin1Char('\n');
+        text += match.list;
+        text.resize(text.size() + listWidth - match.list.size(), QLatin1Char(' '));
+        text += columnGap;
+        text += match.name;
+        text.resize(text.size() + nameWidth - match.name.size(), QLatin1Char(' '));
+        text += columnGap;
+        text += match.alias;
+    }
+    if (!result.failures.isEmpty())
+        text += QLatin1Char('\n');
+    for (const SearchFailure &failure : result.failures) {
+        text += QStringLiteral("\nNot fully searched: ");
+        text += failure.reason;
+    }
+    return text;
+}
+
+QString closeMatchText(const SearchResult &result) {
+    if (result.closeMatches.isEmpty())
+        return QString();
+    qsizetype listWidth = 0;
+    qsizetype nameWidth = 0;
+    qsizetype aliasWidth = 0;
+    for (const CloseMatch &close : result.closeMatches) {
+        listWidth = std::max(listWidth, close.match.list.size());
+        nameWidth = std::max(nameWidth, close.match.name.size());
+        aliasWidth = std::max(aliasWidth, close.match.alias.size());
+    }
+    QString text;
+    text.reserve(result.closeMatches.size() *
+                 (listWidth + nameWidth + aliasWidth + 3 * columnGap.size() + 20));
+    text += QStringLiteral("\n\n");
+    text += closeHeading;
+    auto pad = [&text](const QString &item, qsizetype width) {
+        text += item;
+        text.resize(text.size() + width - item.size(), QLatin1Char(' '));
+        text += columnGap;
+    };
+    for (const CloseMatch &close : result.closeMatches) {
+        text += QLatin1Char('\n');
+        pad(close.match.list, listWidth);
+        pad(close.match.name, nameWidth);
+        pad(close.match.alias, aliasWidth);
+        text += closematch::describe(close.closeness);
+    }
+    if (result.moreCloseMatches > 0) {
+        text += QStringLiteral("\n\u2026 and %1 more close matches").arg(result.moreCloseMatches);
+    }
+    return text;
 }

@@ -68,3 +68,18 @@ SearchResult searchListsWithCloseMatches(const QString &name, const QString &ali
 
 // The second item of a name match.
 inline const QString nameMatchMark = QStringLiteral("--");
+
+// The Search window's text for a result: the heading "SEARCH RESULTS:   List / Name / Alias",
+// one line per exact match with the list, the name and the alias in columns padded with
+// blanks, then each list that could not be searched to its end; when the registry could not be
+// read, the heading and why. Lines are separated by '\n', with none after the last.
+QString searchResultText(const SearchResult &result);
+
+// The close matches as the window shows them below the exact lines: an empty line, their
+// heading, then one line each with the list, the name, the alias and how it matched, in
+// columns of their own widths. Empty when there are none.
+QString closeMatchText(const SearchResult &result);
+
+// Why "Lists.dat" at `registryPath` could not be read, as the search tells it; `error` is the
+// reading's own failure, used unless the file is simply missing.
+QString registryReadFailure(const QString &registryPath, const QString &error);

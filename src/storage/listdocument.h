@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // Limits of the formats: fixed slot counts, numbered from 1 in every interface.
 inline constexpr int maxPeople = 50;
@@ -52,13 +53,13 @@ struct ListHeader {
     friend bool operator==(const ListHeader &, const ListHeader &) = default;
 };
 
-// A header number as a colour value: a whole number that fits 32 bits, signed or unsigned.
-inline bool toColourValue(double number, ColourValue &colour) {
+// A header number as a colour value: a whole number that fits 32 bits, signed or unsigned;
+// no value for any other number.
+inline std::optional<ColourValue> toColourValue(double number) {
     if (!(number >= -2147483648.0 && number <= 4294967295.0) ||
         number != static_cast<double>(static_cast<long long>(number)))
-        return false;
-    colour = static_cast<ColourValue>(static_cast<std::uint32_t>(static_cast<long long>(number)));
-    return true;
+        return std::nullopt;
+    return static_cast<ColourValue>(static_cast<std::uint32_t>(static_cast<long long>(number)));
 }
 
 // The eight texts of a person, in the order a list file holds them; the aliases follow them.

@@ -66,8 +66,8 @@ QByteArray randomDigits() {
     return QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
 }
 
-// Closes a descriptor when it goes out of scope.
-// What a version's file name says: "MMMMMMMMMMMMM-RRRRRRRR-SIZE.ver".
+// What a version's file name says: "MMMMMMMMMMMMMMMM-RRRRRRRR-SIZE.ver", the time it was kept
+// in microseconds (16 digits), eight random hexadecimal digits and the file's size.
 struct VersionName {
     QByteArray name;
     qint64 usecs = 0;
@@ -169,7 +169,8 @@ Status makeFolder(const QString &folder) {
                        .arg(shownPath(folder), systemError(error))};
 }
 
-// Writes all of `parts` to `fd`; the error number on failure, 0 on success.
+// Writes all of `head` and then all of `body` to `fd`; the error number on failure, 0 on
+// success.
 int writeAll(int fd, const QByteArray &head, const QByteArray &body) {
     qsizetype headDone = 0;
     qsizetype bodyDone = 0;
@@ -249,7 +250,7 @@ std::optional<Header> parseHeader(const QByteArray &bytes) {
 }
 
 // Opens a version for reading and checks that it is whole: a regular file of the size its
-// name gives, with a header that reads. Gives the header and how big the file is.
+// name gives, with a header that reads. Gives the open descriptor and the header.
 struct OpenedVersion {
     int fd = -1;
     Header header;

@@ -20,9 +20,10 @@ constexpr int maxRounds = 3;
 
 class Engine {
 public:
-    Engine(const Pairing &pairing, BookClient &client, SyncStateStore &store,
-           const SyncControl &control, const UidMaker &makeUid)
-        : m_pairing(pairing)
+    Engine(const listcommands::Context &commands, const Pairing &pairing, BookClient &client,
+           SyncStateStore &store, const SyncControl &control, const UidMaker &makeUid)
+        : m_commands(commands)
+        , m_pairing(pairing)
         , m_client(client)
         , m_store(store)
         , m_control(control)
@@ -226,7 +227,7 @@ private:
         // hold what the sync read; a slot changed meanwhile keeps its texts for the next round.
         bool leftOver = false;
         const listcommands::ListOutcome written = listcommands::changeList(
-            m_pairing.listPath,
+            m_commands, m_pairing.listPath,
             QStringLiteral("Sync with %1")
                 .arg(quoted(m_pairing.bookName.isEmpty() ? m_pairing.bookUrl : m_pairing.bookName)),
             [&](ListDocument &document) {
@@ -274,6 +275,7 @@ private:
         return there && sent && cardpatch::sameTexts(*there, *sent);
     }
 
+    const listcommands::Context &m_commands;
     const Pairing &m_pairing;
     BookClient &m_client;
     SyncStateStore &m_store;
@@ -297,11 +299,12 @@ std::optional<QByteArray> bytesOf(const QString &path) {
 
 } // namespace
 
-SyncOutcome runSync(const Pairing &pairing, BookClient &client, SyncStateStore &store,
-                    const SyncControl &control, const UidMaker &makeUid) {
+SyncOutcome runSync(const listcommands::Context &commands, const Pairing &pairing,
+                    BookClient &client, SyncStateStore &store, const SyncControl &control,
+                    const UidMaker &makeUid) {
     const QString statePath = store.statePath(pairing.bookUrl);
     const std::optional<QByteArray> stateBefore = bytesOf(statePath);
-    SyncOutcome outcome = Engine(pairing, client, store, control, makeUid).run();
+    SyncOutcome outcome = Engine(commands, pairing, client, store, control, makeUid).run();
     if (!outcome.listWrites.isEmpty()) {
         const listcommands::FileChange &first = outcome.listWrites.first().changes.first();
         const listcommands::FileChange &last = outcome.listWrites.last().changes.last();

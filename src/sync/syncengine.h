@@ -58,6 +58,8 @@ struct SyncControl {
 };
 
 // Syncs the list `pairing.listPath` with its book through `client`, keeping the sync's files
-// in `store`. `makeUid` as for mergeBook().
-SyncOutcome runSync(const Pairing &pairing, BookClient &client, SyncStateStore &store,
-                    const SyncControl &control = {}, const UidMaker &makeUid = {});
+// in `store`; the list is written through the command layer with `commands`. `makeUid` as for
+// mergeBook().
+SyncOutcome runSync(const listcommands::Context &commands, const Pairing &pairing,
+                    BookClient &client, SyncStateStore &store, const SyncControl &control = {},
+                    const UidMaker &makeUid = {});

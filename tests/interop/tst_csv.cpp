@@ -60,6 +60,141 @@ private Q_SLOTS:
         QVERIFY2(row.startsWith("X," + cell + ",,"), row.left(40).constData());
     }
 
+    // A text a spreadsheet would take for a formula is written after an apostrophe, numbers and
+    // phone numbers as they are; each reads back as the very text written.
+    void formulasWrittenAsText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("cell");
+        QTest::newRow("equals") << "=HYPERLINK(1)" << QByteArray("'=HYPERLINK(1)");
+        QTest::newRow("plus, a word") << "+ask" << QByteArray("'+ask");
+        QTest::newRow("minus, a word") << "-x" << QByteArray("'-x");
+        QTest::newRow("at") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+        QTest::newRow("tab first") << "\tx" << QByteArray("'\tx");
+        QTest::newRow("carriage return first") << "\rx" << QByteArray("\"'\rx\"");
+        QTest::newRow("phone number") << "+44 113 496 0000" << QByteArray("+44 113 496 0000");
+        QTest::newRow("negative number") << "-3" << QByteArray("-3");
+        QTest::newRow("phone with brackets and slash")
+            << "+1 (555) 010-0000/12" << QByteArray("+1 (555) 010-0000/12");
+        QTest::newRow("signs without a digit") << "+-" << QByteArray("'+-");
+        QTest::newRow("apostrophe before a sign") << "'-3" << QByteArray("''-3");
+        QTest::newRow("apostrophes before a formula") << "''=1" << QByteArray("'''=1");
+        QTest::newRow("apostrophe before a letter") << "'tis" << QByteArray("'tis");
+        QTest::newRow("sign inside") << "a=b" << QByteArray("a=b");
+    }
+    void formulasWrittenAsText() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, cell);
+        ListDocument d;
+        d.edit(1).name = QStringLiteral("X");
+        d.edit(1).description = text;
+        d.edit(1).alias(1) = text;
+        const QByteArray bytes = csv::write(d);
+        const QByteArray row = bytes.mid(bytes.indexOf("\r\n") + 2);
+        QVERIFY2(row.startsWith("X,,,,,," + cell + ",," + cell + ","), row.left(60).constData());
+        const Result<ContactFile> read = csv::parse(bytes, QStringLiteral("f.csv"));
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(read->contacts.size(), std::size_t(1));
+        QCOMPARE(read->contacts.front().field(PersonField::Description), text);
+        QCOMPARE(read->contacts.front().aliases, QStringList{text});
+    }
+
+    // A table whose first line names no field: its columns guessed from their contents.
+    void columnsOfAnUnnamedTableGuessed_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("unnamed");
+        QTest::addColumn<QString>("guess"); // n name, e email, p phone, - not taken
+        QTest::newRow("terminal address book: e-mail, name, other")
+            << QByteArray("ann@example.org,Ann Lee,friend\n") << true << "en";
+        QTest::newRow("comma table: name, e-mail, phone")
+            << QByteArray("Ann Lee,ann@example.org,+44 113 496 0000\r\nBob,bob@example.org,"
+                          "555 0100\r\n")
+            << true << "nep";
+        QTest::newRow("phone first, then two columns of words")
+            << QByteArray("555-0100;Ann;Leeds\n555-0101;Bob;York\n") << true << "pn-";
+        QTest::newRow("one column of names") << QByteArray("Ann\nBob\n") << true << "n";
+        QTest::newRow("a header of unknown names over names")
+            << QByteArray("Who,Mail\nAnn,ann@example.org\nBob,bob@example.org\n") << true << "ne";
+        QTest::newRow("a known header") << QByteArray("Name,Email\nAnn,a@b\n") << false << "";
+        QTest::newRow("a vCard") << QByteArray("BEGIN:VCARD\r\nFN:Ann\r\nEND:VCARD\r\n") << false
+                                 << "";
+        QTest::newRow("empty") << QByteArray("\xEF\xBB\xBF  \r\n") << false << "";
+        QTest::newRow("binary") << QByteArray("Ann\0Bob\n", 8) << false << "";
+        QTest::newRow("cut short in quotes") << QByteArray("\"Ann\n") << false << "";
+    }
+    void columnsOfAnUnnamedTableGuessed() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, unnamed);
+        QFETCH(QString, guess);
+        const std::optional<csv::UnnamedTable> table = csv::unnamedTable(bytes);
+        QCOMPARE(table.has_value(), unnamed);
+        if (!table)
+            return;
+        QString got;
+        for (const csv::ColumnChoice &c : table->guess) {
+            if (c == csv::ColumnChoice::of(PersonField::Name))
+                got += u'n';
+            else if (c == csv::ColumnChoice::of(PersonField::Email))
+                got += u'e';
+            else if (c == csv::ColumnChoice::of(PersonField::Phone))
+                got += u'p';
+            else
+                got += u'-';
+        }
+        if (guess.size() < got.size())
+            guess = guess.leftJustified(got.size(), u'-');
+        QCOMPARE(got, guess);
+        QCOMPARE(table->firstValues.size(), table->guess.size());
+    }
+
+    void anUnnamedTableReadAsTheColumnsWereChosen() {
+        const QByteArray bytes("Who,Mail,x,y,Where\r\n"
+                               "Ann Lee,ann@example.org,Nan,A.,Leeds\r\n"
+                               ",bob@example.org,,Bobby,\r\n");
+        const QList<csv::ColumnChoice> columns{
+            csv::ColumnChoice::of(PersonField::Name), csv::ColumnChoice::of(PersonField::Email),
+            csv::ColumnChoice::alias(), csv::ColumnChoice::alias(), csv::ColumnChoice::notTaken()};
+        const Result<ContactFile> read =
+            csv::parseWithColumns(bytes, QStringLiteral("t.csv"), columns, true);
+        QVERIFY2(read.ok(), qPrintable(read.error()));
+        QCOMPARE(summaries(*read), (QStringList{"Ann Lee|||||ann@example.org||=Nan/A.",
+                                                "bob@example.org|||||bob@example.org||=Bobby"}));
+        // Without the first line as names it is a row of its own.
+        const Result<ContactFile> all =
+            csv::parseWithColumns(bytes, QStringLiteral("t.csv"), columns, false);
+        QVERIFY(all.ok());
+        QCOMPARE(all->contacts.size(), std::size_t(3));
+        QCOMPARE(all->contacts.front().field(PersonField::Name), QStringLiteral("Who"));
+
+        const Result<ContactFile> nameless = csv::parseWithColumns(
+            bytes, QStringLiteral("t.csv"),
+            {csv::ColumnChoice::alias(), csv::ColumnChoice::of(PersonField::Phone)}, true);
+        QVERIFY(!nameless.ok());
+        QVERIFY2(nameless.error().contains(QStringLiteral("t.csv")), qPrintable(nameless.error()));
+    }
+
+    void columnsNamedOnACommandLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("every kind") << "name,nickname,height,age,phone,email,description,"
+                                       "location,alias,-"
+                                    << 10;
+        QTest::newRow("blanks and capitals") << " Name , EMAIL ,alias" << 3;
+        QTest::newRow("unknown word") << "name,mail" << -1;
+    }
+    void columnsNamedOnACommandLine() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        const Result<QList<csv::ColumnChoice>> choices = csv::columnChoicesFrom(text);
+        QCOMPARE(choices.ok(), count >= 0);
+        if (!choices.ok()) {
+            QVERIFY2(choices.error().contains(QStringLiteral("\u201Cmail\u201D")),
+                     qPrintable(choices.error()));
+            return;
+        }
+        QCOMPARE(choices->size(), count);
+        QCOMPARE(choices->first(), csv::ColumnChoice::of(PersonField::Name));
+    }
+
     void innerQuotesDoubled() {
         // A list never holds a double quote; a table written from other texts doubles them.
         const Result<ContactFile> read =

@@ -13,9 +13,11 @@
 #include "ui/uisupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -226,6 +228,90 @@ private Q_SLOTS:
         QCOMPARE(readBytes(QStringLiteral("family.lst")), after);
     }
 
+    // A table whose first line names no field is not refused: which column is which is asked
+    // first, with a guess from the contents, and nothing is written until Import.
+    void importOfAnUnnamedTableAsksForItsColumns() {
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        const QByteArray listBytes = readBytes(QStringLiteral("family.lst"));
+        writeBytes(QStringLiteral("c.csv"), "Who,Mail,Tel,Other\r\n"
+                                            "Carol Jones,carol@example.org,+44 113 496 0000,CJ\r\n"
+                                            "Dan Brown,dan@example.org,555 0100,Danny\r\n");
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("c.csv");
+        Main w;
+        w.show();
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QWidget *columns = topLevel("frmImportColumns");
+        QVERIFY(columns && columns->isVisible());
+        QCOMPARE(columns->windowTitle(), QStringLiteral("Import Columns"));
+        QCOMPARE(readBytes(QStringLiteral("family.lst")), listBytes);
+        QVERIFY(!topLevel("frmImportReport"));
+        const QStringList guessed{"Name", "Email", "Phone", "(not taken)"};
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(find<QComboBox>(columns, qPrintable(QStringLiteral("cmbColumn%1").arg(c)))
+                         ->currentText(),
+                     guessed[c - 1]);
+        QCOMPARE(find<QLabel>(columns, "lblColumnValues2")->text(),
+                 QStringLiteral("Mail\ncarol@example.org\ndan@example.org"));
+        QCOMPARE(find<QComboBox>(columns, "cmbColumn4")->count(), 10);
+
+        // Cancel imports nothing.
+        click(columns, "cmdCancelColumns");
+        QVERIFY(!columns->isVisible());
+        QCOMPARE(readBytes(QStringLiteral("family.lst")), listBytes);
+
+        triggerMenu(&w, "A8");
+        columns = topLevel("frmImportColumns");
+        auto *other = find<QComboBox>(columns, "cmbColumn4");
+        other->setCurrentIndex(other->findText(QStringLiteral("Alias")));
+        find<QCheckBox>(columns, "chkFirstLine")->setChecked(true);
+        click(columns, "cmdImportColumns");
+        QVERIFY(!columns->isVisible());
+        const Result<ListDocument> read =
+            readListFile(QStringLiteral("family.lst"), ListForm::Current);
+        QVERIFY(read.ok());
+        QCOMPARE(read->name(2), QStringLiteral("Carol Jones"));
+        QCOMPARE(read->person(2).email, QStringLiteral("carol@example.org"));
+        QCOMPARE(read->person(2).phone, QStringLiteral("+44 113 496 0000"));
+        QCOMPARE(read->person(2).alias(1), QStringLiteral("CJ"));
+        QCOMPARE(read->name(5), QStringLiteral("Dan Brown"));
+        QCOMPARE(read->person(5).alias(1), QStringLiteral("Danny"));
+        QCOMPARE(read->name(6), QString());
+        QWidget *report = topLevel("frmImportReport");
+        QVERIFY(report && report->isVisible());
+        QVERIFY2(statusText(w).startsWith(
+                     QStringLiteral("Imported 2 people from c.csv into family.lst.")),
+                 qPrintable(statusText(w)));
+        // One step, as every import.
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuUndo"))->text(),
+                 QString::fromUtf8("&Undo Import \u201Cc.csv\u201D"));
+        triggerMenu(&w, "mnuUndo");
+        QCOMPARE(readBytes(QStringLiteral("family.lst")), listBytes);
+    }
+
+    // One column of words is a table of names.
+    void importOfOneColumnOfNames() {
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        writeBytes(QStringLiteral("names.csv"), "just some words\r\nand more\r\n");
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("names.csv");
+        Main w;
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QWidget *columns = topLevel("frmImportColumns");
+        QVERIFY(columns);
+        QCOMPARE(find<QComboBox>(columns, "cmbColumn1")->currentText(), QStringLiteral("Name"));
+        QVERIFY(!columns->findChild<QComboBox *>(QStringLiteral("cmbColumn2")));
+        click(columns, "cmdImportColumns");
+        const Result<ListDocument> read =
+            readListFile(QStringLiteral("family.lst"), ListForm::Current);
+        QCOMPARE(read->name(2), QStringLiteral("just some words"));
+        QCOMPARE(read->name(5), QStringLiteral("and more"));
+    }
+
     void importOfABadFileWritesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("size"); // the file is made this large when not zero
@@ -237,8 +323,6 @@ private Q_SLOTS:
                                          << qint64(0) << "is cut short";
         QTest::newRow("cut short CSV")
             << QByteArray("Name,Notes\r\nAnn,\"open") << qint64(0) << "is cut short";
-        QTest::newRow("neither format") << QByteArray("just some words\r\n") << qint64(0)
-                                        << "is neither a vCard file nor a table of contacts";
         QTest::newRow("larger than 64 MB")
             << QByteArray("BEGIN:VCARD\r\n") << qint64(64) * 1024 * 1024 + 1
             << "is larger than 64 MB";

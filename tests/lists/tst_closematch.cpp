@@ -2,6 +2,7 @@
 #include "lists/closematch.h"
 #include "lists/textfold.h"
 #include "storage/codepage.h"
+#include "support/wholetabledistance.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -12,37 +13,12 @@
 
 using closematch::Closeness;
 using closematch::Pattern;
+using wholetabledistance::randomText;
+using wholetabledistance::randomVariant;
 
 Q_DECLARE_METATYPE(Closeness)
 
 namespace {
-
-// The restricted edit distance worked out over the whole table, as the textbooks give it.
-int plainDistance(const std::u16string &a, const std::u16string &b) {
-    const std::size_t n = a.size(), m = b.size();
-    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
-    for (std::size_t i = 0; i <= n; ++i)
-        d[i][0] = int(i);
-    for (std::size_t j = 0; j <= m; ++j)
-        d[0][j] = int(j);
-    for (std::size_t i = 1; i <= n; ++i) {
-        for (std::size_t j = 1; j <= m; ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[n][m];
-}
-
-std::u16string randomText(QRandomGenerator &random, int length, const char16_t *alphabet) {
-    const auto letters = std::u16string_view(alphabet).size();
-    std::u16string text;
-    for (int i = 0; i < length; ++i)
-        text.push_back(alphabet[random.bounded(int(letters))]);
-    return text;
-}
 
 // The closeness worked out the long way, on whole strings: ICU folds the whole text, the
 // distances come from the whole table, the words from splitting.
@@ -77,13 +53,13 @@ Closeness referenceRank(const QString &typed, const QString &text) {
     if (part)
         return Closeness::Part;
     const int allowed = p.size() >= 9 ? 2 : p.size() >= 5 ? 1 : 0;
-    int nearest = plainDistance(p, f);
+    int nearest = wholetabledistance::distance(p, f);
     QString word;
     for (const QChar c : foldedText + QLatin1Char(' ')) {
         if (c.isLetterOrNumber()) {
             word += c;
         } else if (!word.isEmpty()) {
-            nearest = std::min(nearest, plainDistance(p, word.toStdU16String()));
+            nearest = std::min(nearest, wholetabledistance::distance(p, word.toStdU16String()));
             word.clear();
         }
     }
@@ -300,11 +276,18 @@ private Q_SLOTS:
     // same work space, are ranked from their own bytes.
     void scannedBufferAgreesWithTheLongWayRound_data() {
         QTest::addColumn<bool>("wide");
-        QTest::newRow("32 bytes at a time where the processor can") << true;
-        QTest::newRow("16 bytes at a time") << false;
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("32 bytes at a time where the processor can") << true << false;
+        QTest::newRow("16 bytes at a time") << false << false;
+        // The buffer's blocks are looked over when a text first needs them, each block's words
+        // reaching back into the one before: the last texts first, before the blocks before
+        // them are.
+        QTest::newRow("32 bytes at a time, last text first") << true << true;
+        QTest::newRow("16 bytes at a time, last text first") << false << true;
     }
     void scannedBufferAgreesWithTheLongWayRound() {
         QFETCH(bool, wide);
+        QFETCH(bool, backwards);
         const char16_t *const pieces[] = {u"ann",
                                           u"Ann",
                                           u"Zoë",
@@ -393,10 +376,38 @@ private Q_SLOTS:
             const QString otherTyped = piece(random) + piece(random);
             const Pattern other(otherTyped);
             pattern.scan(buffer.constData(), buffer.size(), scratch);
+            for (qsizetype t = texts.size() - 1; backwards && t >= 0; --t) {
+                const Closeness expected = referenceRank(typed, texts[t]);
+                const Closeness scanned = pattern.rank(buffer.constData() + offsets[t],
+                                                       bytesOf(texts[t]).size(), scratch);
+                QVERIFY2(scanned == expected,
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\" (last first): %3, not %4")
+                                        .arg(typed, texts[t])
+                                        .arg(int(scanned))
+                                        .arg(int(expected))));
+            }
             // All the texts at once, as a list's aliases are ranked.
             std::vector<TextSpan> spans;
             for (qsizetype t = 0; t < texts.size(); ++t)
                 spans.push_back(TextSpan{quint32(offsets[t]), quint32(bytesOf(texts[t]).size())});
+            if (backwards) {
+                // All at once too, the last text first, on a buffer scanned afresh after
+                // another pattern's scan of it.
+                const std::vector<TextSpan> reversed(spans.rbegin(), spans.rend());
+                std::vector<Closeness> out(reversed.size(), Closeness::Exact);
+                other.scan(buffer.constData(), buffer.size(), scratch);
+                other.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
+                                    out.data(), scratch);
+                pattern.scan(buffer.constData(), buffer.size(), scratch);
+                pattern.rankCloseMany(buffer.constData(), reversed.data(),
+                                      qsizetype(reversed.size()), out.data(), scratch);
+                for (qsizetype t = 0; t < texts.size(); ++t) {
+                    const QByteArray alone(buffer.constData() + offsets[t],
+                                           bytesOf(texts[t]).size());
+                    QCOMPARE(out[reversed.size() - 1 - std::size_t(t)],
+                             pattern.rankClose(alone.constData(), alone.size(), scratch));
+                }
+            }
             std::vector<Closeness> many(spans.size(), Closeness::Exact);
             pattern.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
                                   many.data(), scratch);
@@ -436,42 +447,93 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("closeness %1 came %2 times").arg(c).arg(seen[c])));
     }
 
-    // The banded and the bit-parallel edit distance against the whole table, on random texts
-    // from a few letters (so that swaps and repeats are common), patterns past 64 letters too.
+    // Texts of a scanned buffer ranked all at once, shorter in bytes than the typed text less
+    // its edits: only a byte that folds to several letters can make one near.
+    void shortTextsRankedAtOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Closeness>("expected");
+        QTest::newRow("letters only") << "Nicolas"
+                                      << "Nico" << Closeness::None;
+        QTest::newRow("letters only, one short of an edit") << "Nicolas"
+                                                            << "Nicol" << Closeness::None;
+        QTest::newRow("letters only, within an edit") << "Nicolas"
+                                                      << "Nicola" << Closeness::OneOff;
+        QTest::newRow("sharp s") << "Strasse" << u"Straß"_qs << Closeness::OneOff;
+        QTest::newRow("ligature ae") << "Aesaxy" << u"Æsa"_qs << Closeness::None;
+        QTest::newRow("ellipsis") << "ab..." << u"ab…"_qs << Closeness::Accents;
+        QTest::newRow("an accent, still too short")
+            << "Renee Dubois" << u"Renée"_qs << Closeness::None;
+    }
+    void shortTextsRankedAtOnce() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(Closeness, expected);
+        const Pattern pattern(typed);
+        QCOMPARE(pattern.rank(text), expected);
+        const QByteArray bytes = bytesOf(text);
+        const QByteArray buffer = "\"Zoe\",\"" + bytes + "\",\"Zoe\"";
+        const std::vector<TextSpan> spans{TextSpan{1, 3}, TextSpan{7, quint32(bytes.size())},
+                                          TextSpan{quint32(10 + bytes.size()), 3}};
+        std::vector<Closeness> many(spans.size(), Closeness::Exact);
+        for (const bool wide : {true, false}) {
+            closematch::Scratch scratch;
+            scratch.wideScan = wide;
+            pattern.scan(buffer.constData(), buffer.size(), scratch);
+            pattern.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
+                                  many.data(), scratch);
+            QCOMPARE(many[1], expected);
+            QCOMPARE(many[0], pattern.rank(QStringLiteral("Zoe")));
+        }
+    }
+
+    // A word across the border of two 64-byte blocks of a scanned buffer is as near as any
+    // other, whichever text is ranked first: here "Duboit" starts three bytes before the
+    // second block, and the text after it lies wholly in that block.
+    void scannedWordAcrossBlocks_data() {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("laterFirst");
+        QTest::newRow("32 bytes at a time, in order") << true << false;
+        QTest::newRow("32 bytes at a time, the later text first") << true << true;
+        QTest::newRow("16 bytes at a time, in order") << false << false;
+        QTest::newRow("16 bytes at a time, the later text first") << false << true;
+    }
+    void scannedWordAcrossBlocks() {
+        QFETCH(bool, wide);
+        QFETCH(bool, laterFirst);
+        const QByteArray filler = QByteArray("Martin ").repeated(8).left(56);
+        const QByteArray across = "Nic Duboit";
+        const QByteArray later = "Ann Martin";
+        const QByteArray buffer = filler + ',' + across + ',' + later;
+        const qsizetype acrossAt = filler.size() + 1;
+        QCOMPARE(acrossAt + across.indexOf("Duboit") + 3, 64);
+        const qsizetype laterAt = acrossAt + across.size() + 1;
+        const Pattern pattern(QStringLiteral("Dubois"));
+        closematch::Scratch scratch;
+        scratch.wideScan = wide;
+        pattern.scan(buffer.constData(), buffer.size(), scratch);
+        if (laterFirst)
+            QCOMPARE(pattern.rank(buffer.constData() + laterAt, later.size(), scratch),
+                     Closeness::None);
+        QCOMPARE(pattern.rank(buffer.constData() + acrossAt, across.size(), scratch),
+                 Closeness::OneOff);
+        QCOMPARE(pattern.rank(buffer.constData(), filler.size(), scratch), Closeness::None);
+    }
+
+    // The typed text's edit distance (bit-parallel up to 64 letters, banded past them) against
+    // the whole table, on random texts from a few letters (so that swaps and repeats are
+    // common).
     void editDistancesAgreeWithTheWholeTable() {
         QRandomGenerator random(20261222);
         for (int round = 0; round < 4000; ++round) {
             const int length = random.bounded(1, round % 10 == 0 ? 80 : 14);
             const std::u16string a = randomText(random, length, u"abcx");
-            std::u16string b = a;
-            const int changes = random.bounded(4);
-            for (int k = 0; k < changes && !b.empty(); ++k) {
-                const auto at = std::size_t(random.bounded(int(b.size())));
-                switch (random.bounded(4)) {
-                case 0:
-                    b.erase(at, 1);
-                    break;
-                case 1:
-                    b.insert(at, 1, u'b');
-                    break;
-                case 2:
-                    b[at] = u'd';
-                    break;
-                default:
-                    if (at + 1 < b.size())
-                        std::swap(b[at], b[at + 1]);
-                }
-            }
-            if (random.bounded(8) == 0)
-                b = randomText(random, random.bounded(1, 14), u"abcx");
-            const int plain = plainDistance(a, b);
-            for (int limit : {0, 1, 2, 3}) {
-                const int expected = std::min(plain, limit + 1);
-                QCOMPARE(closematch::editDistance(a, b, limit), expected);
-                const Pattern pattern(QString::fromStdU16String(a));
-                QCOMPARE(pattern.folded(), a);
-                QCOMPARE(pattern.editsTo(b, limit), expected);
-            }
+            const std::u16string b = randomVariant(random, a);
+            const int plain = wholetabledistance::distance(a, b);
+            const Pattern pattern(QString::fromStdU16String(a));
+            QCOMPARE(pattern.folded(), a);
+            for (int limit : {0, 1, 2, 3})
+                QCOMPARE(pattern.editsTo(b, limit), std::min(plain, limit + 1));
         }
     }
 };

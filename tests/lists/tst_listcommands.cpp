@@ -37,6 +37,9 @@ void writeFamily() {
 
 using Command = std::function<Report()>;
 
+// Commands run without a store keep no earlier versions.
+const Context noVersions;
+
 // The steps a worker process of the many-process test takes.
 int runWorker(const QStringList &args);
 
@@ -59,6 +62,9 @@ private Q_SLOTS:
     void historySharesBytesBetweenSteps();
     void replacedBytesAreKeptAsEarlierVersions();
     void versionNotKeptIsToldAndTheCommandStillDone();
+    void keptVersionsOfAListAndItsRegistry();
+    void restoreVersionIsAStep_data();
+    void restoreVersionIsAStep();
     void commandStopsWhenTheFolderIsLocked();
     void manyProcessesLoseNoChange();
 };
@@ -69,29 +75,33 @@ void ListCommandsTest::commandsGiveExactBytesAndUndoRedoPutThemBack_data() {
     const QString path = listName;
     QTest::newRow("save") << Command([path] {
         personops::PersonFields fields{"N", "1.7", "30", "555", "a@b", "tall", "Oslo"};
-        return saveFields(path, "Bob", fields, ColourScheme{0x00FF0000, 0, 0}).report;
+        return saveFields(noVersions, path, "Bob", fields, ColourScheme{0x00FF0000, 0, 0}).report;
     }) << QString::fromUtf8("Save \u201CBob\u201D");
-    QTest::newRow("add name") << Command([path] { return addName(path, "Dan").report; })
+    QTest::newRow("add name") << Command([path] { return addName(noVersions, path, "Dan").report; })
                               << QString::fromUtf8("Add Name \u201CDan\u201D");
-    QTest::newRow("delete name") << Command([path] { return deleteName(path, "Ann").report; })
-                                 << QString::fromUtf8("Delete Name \u201CAnn\u201D");
+    QTest::newRow("delete name") << Command([path] {
+        return deleteName(noVersions, path, "Ann").report;
+    }) << QString::fromUtf8("Delete Name \u201CAnn\u201D");
     QTest::newRow("rename name") << Command([path] {
-        return renameName(path, "Cleo", "Clio").report;
+        return renameName(noVersions, path, "Cleo", "Clio").report;
     }) << QString::fromUtf8("Rename Name \u201CCleo\u201D to \u201CClio\u201D");
-    QTest::newRow("add alias") << Command([path] { return addAlias(path, "Bob", "Bobby").report; })
-                               << QString::fromUtf8("Add Alias \u201CBobby\u201D");
+    QTest::newRow("add alias") << Command([path] {
+        return addAlias(noVersions, path, "Bob", "Bobby").report;
+    }) << QString::fromUtf8("Add Alias \u201CBobby\u201D");
     QTest::newRow("delete alias") << Command([path] {
-        return deleteAlias(path, "Ann", "Nan").report;
+        return deleteAlias(noVersions, path, "Ann", "Nan").report;
     }) << QString::fromUtf8("Delete Alias \u201CNan\u201D");
     QTest::newRow("rename alias") << Command([path] {
-        return renameAlias(path, "Ann", "A.", "Anna").report;
+        return renameAlias(noVersions, path, "Ann", "A.", "Anna").report;
     }) << QString::fromUtf8("Rename Alias \u201CA.\u201D to \u201CAnna\u201D");
     QTest::newRow("replace whole") << Command([path] {
         QByteArray bytes = *serialiseListDocument(testfiles::listWithNames({"Zed"}), path);
-        return replaceWith(path, bytes, "Restore");
+        return replaceWith(noVersions, path, bytes, "Restore");
     }) << QStringLiteral("Restore");
     QTest::newRow("change list") << Command([path] {
-        return changeList(path, "Import", [](ListDocument &d) { d.edit(3).name = "Eve"; }).report;
+        return changeList(noVersions, path, "Import",
+                          [](ListDocument &d) { d.edit(3).name = "Eve"; })
+            .report;
     }) << QStringLiteral("Import");
 }
 
@@ -116,12 +126,12 @@ void ListCommandsTest::commandsGiveExactBytesAndUndoRedoPutThemBack() {
     history.record(report.command, report.changes);
     QVERIFY(history.canUndo());
     QCOMPARE(history.nextUndo().text, text);
-    const Report undone = history.undo();
+    const Report undone = history.undo(noVersions);
     QVERIFY2(undone.written(), qPrintable(undone.failure));
     QCOMPARE(readBytes(listName), before);
     QVERIFY(!history.canUndo());
     QVERIFY(history.canRedo());
-    const Report redone = history.redo();
+    const Report redone = history.redo(noVersions);
     QVERIFY2(redone.written(), qPrintable(redone.failure));
     QCOMPARE(readBytes(listName), after);
     QCOMPARE(testfiles::folderEntries(folder.path()), QStringList{listName});
@@ -130,7 +140,7 @@ void ListCommandsTest::commandsGiveExactBytesAndUndoRedoPutThemBack() {
 void ListCommandsTest::commandThatChangesNoByteMakesNoStep() {
     testfiles::WorkingFolder folder;
     writeFamily();
-    const Report report = deleteName(listName, "Nobody").report;
+    const Report report = deleteName(noVersions, listName, "Nobody").report;
     QVERIFY(report.written());
     QVERIFY(report.changes.isEmpty());
     CommandHistory history;
@@ -153,7 +163,7 @@ void ListCommandsTest::addListUndoneRemovesWhatItMade() {
         QVERIFY(writeRegistry(registry));
     const QByteArray registryBefore = registryExists ? readBytes("Lists.dat") : QByteArray();
 
-    const AddListOutcome added = addList("friends");
+    const AddListOutcome added = addList(noVersions, "friends");
     QVERIFY2(added.report.written(), qPrintable(added.report.failure));
     QVERIFY(added.listCreated);
     QVERIFY(added.registered.ok());
@@ -164,13 +174,13 @@ void ListCommandsTest::addListUndoneRemovesWhatItMade() {
 
     CommandHistory history;
     history.record(added.report.command, added.report.changes);
-    QVERIFY(history.undo().written());
+    QVERIFY(history.undo(noVersions).written());
     QVERIFY(!QFile::exists("friends.lst"));
     QCOMPARE(QFile::exists("Lists.dat"), registryExists);
     if (registryExists)
         QCOMPARE(readBytes("Lists.dat"), registryBefore);
 
-    QVERIFY(history.redo().written());
+    QVERIFY(history.redo(noVersions).written());
     QCOMPARE(readBytes("friends.lst"), listAfter);
     QCOMPARE(readBytes("Lists.dat"), registryAfter);
 }
@@ -183,14 +193,25 @@ void ListCommandsTest::legacyUpgradeIsUndone() {
     legacy += testfiles::emptySlotLines(maxPeople - 1);
     writeBytes(listName, legacy);
 
-    const LoadOutcome loaded = readAndUpgrade(listName);
+    const LoadOutcome loaded = readAndUpgrade(noVersions, listName);
     QVERIFY(loaded.upgraded());
     QCOMPARE(loaded.document.name(1), QStringLiteral("Ann"));
     QVERIFY(readBytes(listName).startsWith(testfiles::newListFirstLine));
     CommandHistory history;
     history.record(loaded.report.command, loaded.report.changes);
-    QVERIFY(history.undo().written());
+    QVERIFY(history.undo(noVersions).written());
     QCOMPARE(readBytes(listName), legacy);
+
+    // A list in the current form is only read: nothing is written, and the outcome says so.
+    writeFamily();
+    const QByteArray current = readBytes(listName);
+    const LoadOutcome read = readAndUpgrade(noVersions, listName);
+    QCOMPARE(read.report.stage, Report::Stage::Unchanged);
+    QVERIFY(read.report.done());
+    QVERIFY(!read.report.written());
+    QVERIFY(!read.upgraded());
+    QVERIFY(read.report.changes.isEmpty());
+    QCOMPARE(readBytes(listName), current);
 }
 
 void ListCommandsTest::severalLevelsAndRedoClearedByANewCommand() {
@@ -199,25 +220,25 @@ void ListCommandsTest::severalLevelsAndRedoClearedByANewCommand() {
     QList<QByteArray> states{readBytes(listName)};
     CommandHistory history;
     for (const char *name : {"Dan", "Eve", "Fay"}) {
-        const Report r = addName(listName, name).report;
+        const Report r = addName(noVersions, listName, name).report;
         history.record(r.command, r.changes);
         states << readBytes(listName);
     }
     QCOMPARE(history.size(), 3);
     for (int i = 2; i >= 0; --i) {
-        QVERIFY(history.undo().written());
+        QVERIFY(history.undo(noVersions).written());
         QCOMPARE(readBytes(listName), states[i]);
     }
-    QVERIFY(!history.undo().written()); // nothing left: nothing written
+    QVERIFY(!history.undo(noVersions).written()); // nothing left: nothing written
     QCOMPARE(readBytes(listName), states[0]);
-    QVERIFY(history.redo().written());
+    QVERIFY(history.redo(noVersions).written());
     QCOMPARE(readBytes(listName), states[1]);
 
-    const Report r = deleteName(listName, "Bob").report;
+    const Report r = deleteName(noVersions, listName, "Bob").report;
     history.record(r.command, r.changes);
     QVERIFY(!history.canRedo());
     QCOMPARE(history.size(), 2);
-    QVERIFY(history.undo().written());
+    QVERIFY(history.undo(noVersions).written());
     QCOMPARE(readBytes(listName), states[1]);
 }
 
@@ -233,7 +254,7 @@ void ListCommandsTest::stepRefusedWhenAFileChangedElsewhere() {
     QFETCH(QString, changedFile);
     QFETCH(bool, removeIt);
     testfiles::WorkingFolder folder;
-    const AddListOutcome added = addList("friends");
+    const AddListOutcome added = addList(noVersions, "friends");
     CommandHistory history;
     history.record(added.report.command, added.report.changes);
     if (removeIt)
@@ -243,7 +264,7 @@ void ListCommandsTest::stepRefusedWhenAFileChangedElsewhere() {
     const QByteArray list = removeIt ? QByteArray() : readBytes("friends.lst");
     const QByteArray registry = readBytes("Lists.dat");
 
-    const Report refused = history.undo();
+    const Report refused = history.undo(noVersions);
     QVERIFY(!refused.written());
     QVERIFY2(refused.failure.contains(changedFile), qPrintable(refused.failure));
     // Nothing was written, and the step is still there to undo.
@@ -262,13 +283,13 @@ void ListCommandsTest::historyIsBounded() {
     history.setLimits(3, CommandHistory::defaultMaxBytes);
     QList<QByteArray> states{readBytes(listName)};
     for (int i = 0; i < 5; ++i) {
-        const Report r = addAlias(listName, "Bob", QStringLiteral("b%1").arg(i)).report;
+        const Report r = addAlias(noVersions, listName, "Bob", QStringLiteral("b%1").arg(i)).report;
         history.record(r.command, r.changes);
         states << readBytes(listName);
     }
     QCOMPARE(history.size(), 3);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(history.undo().written());
+        QVERIFY(history.undo(noVersions).written());
     QVERIFY(!history.canUndo());
     QCOMPARE(readBytes(listName), states[2]); // the oldest two steps went first
 
@@ -277,7 +298,8 @@ void ListCommandsTest::historyIsBounded() {
     const qint64 listSize = readBytes(listName).size();
     small.setLimits(1000, listSize * 3 + listSize / 2);
     for (int i = 0; i < 6; ++i) {
-        const Report r = addAlias(listName, "Cleo", QStringLiteral("c%1").arg(i)).report;
+        const Report r =
+            addAlias(noVersions, listName, "Cleo", QStringLiteral("c%1").arg(i)).report;
         small.record(r.command, r.changes);
     }
     QVERIFY(small.keptBytes() <= listSize * 3 + listSize / 2);
@@ -290,7 +312,7 @@ void ListCommandsTest::historySharesBytesBetweenSteps() {
     CommandHistory history;
     const qint64 size = readBytes(listName).size();
     for (int i = 0; i < 10; ++i) {
-        const Report r = addAlias(listName, "Bob", QStringLiteral("b%1").arg(i)).report;
+        const Report r = addAlias(noVersions, listName, "Bob", QStringLiteral("b%1").arg(i)).report;
         history.record(r.command, r.changes);
     }
     // Ten steps: eleven states of the file, each held once.
@@ -303,13 +325,13 @@ void ListCommandsTest::replacedBytesAreKeptAsEarlierVersions() {
     testfiles::WorkingFolder folder;
     QTemporaryDir state;
     VersionStore store(state.path());
-    setVersionStore(&store);
+    const Context keeping{&store};
     writeFamily();
     const QByteArray before = readBytes(listName);
-    QVERIFY(deleteName(listName, "Ann").report.written());
-    QVERIFY(deleteName(listName, "Nobody").report.written()); // no byte changed: no version
+    QVERIFY(deleteName(keeping, listName, "Ann").report.written());
+    QVERIFY(
+        deleteName(keeping, listName, "Nobody").report.written()); // no byte changed: no version
     const QList<EarlierVersion> versions = store.versions(listName);
-    setVersionStore(nullptr);
     QCOMPARE(versions.size(), 1);
     QCOMPARE(versions[0].command, QString::fromUtf8("Delete Name \u201CAnn\u201D"));
     QCOMPARE(versions[0].people, 3);
@@ -325,15 +347,83 @@ void ListCommandsTest::versionNotKeptIsToldAndTheCommandStillDone() {
     QTemporaryDir state;
     writeBytes(state.filePath("blocked"), "not a folder");
     VersionStore store(state.filePath("blocked/nomenkin"));
-    setVersionStore(&store);
     writeFamily();
-    const Report report = deleteName(listName, "Ann").report;
-    setVersionStore(nullptr);
+    const Report report = deleteName(Context{&store}, listName, "Ann").report;
     QVERIFY(report.written());
     QVERIFY2(report.versionProblem.startsWith(QStringLiteral("No earlier version was kept")),
              qPrintable(report.versionProblem));
     QCOMPARE(report.changes.size(), 1);
     QCOMPARE(readListFile(listName, ListForm::Current)->name(1), QString());
+}
+
+// What Earlier Versions is handed: the list's versions and those of the "Lists.dat" beside it
+// unless told another, newest first.
+void ListCommandsTest::keptVersionsOfAListAndItsRegistry() {
+    testfiles::WorkingFolder folder;
+    QTemporaryDir state;
+    QTemporaryDir other;
+    VersionStore store(state.path());
+    const QString list = other.filePath(QStringLiteral("work.lst"));
+    const QString registry = other.filePath(QStringLiteral("Lists.dat"));
+    QVERIFY(store.keep(list, "one", QStringLiteral("Add Name"), 0));
+    QVERIFY(store.keep(list, "two", QStringLiteral("Save"), 1));
+    QVERIFY(store.keep(registry, "names", QStringLiteral("Add List"), 1));
+
+    const KeptVersions kept = keptVersions(store, list);
+    QCOMPARE(kept.listPath, list);
+    QCOMPARE(kept.registryPath, registry);
+    QCOMPARE(kept.list.size(), 2);
+    QCOMPARE(kept.list[0].command, QStringLiteral("Save"));
+    QCOMPARE(kept.registry.size(), 1);
+    // No list named: no list versions, and the working folder's registry.
+    const KeptVersions none = keptVersions(store, QString());
+    QVERIFY(none.list.isEmpty());
+    QCOMPARE(none.registryPath, folder.filePath(QStringLiteral("Lists.dat")));
+    QVERIFY(none.registry.isEmpty());
+}
+
+void ListCommandsTest::restoreVersionIsAStep_data() {
+    QTest::addColumn<bool>("withStore");
+    QTest::addColumn<bool>("knownId");
+    QTest::newRow("kept version") << true << true;
+    QTest::newRow("version no longer kept") << true << false;
+    QTest::newRow("no store in this session") << false << true;
+}
+
+void ListCommandsTest::restoreVersionIsAStep() {
+    QFETCH(bool, withStore);
+    QFETCH(bool, knownId);
+    testfiles::WorkingFolder folder;
+    QTemporaryDir state;
+    VersionStore store(state.path());
+    const Context keeping{&store};
+    writeFamily();
+    const QByteArray original = readBytes(listName);
+    QVERIFY(deleteName(keeping, listName, "Ann").report.written());
+    const QByteArray changed = readBytes(listName);
+    const EarlierVersion version = store.versions(listName).value(0);
+    QVERIFY(!version.id.isEmpty());
+
+    const Report report = restoreVersion(
+        withStore ? keeping : noVersions, listName,
+        knownId ? version.id : QStringLiteral("0000000000000000-0000"), version.when);
+    QCOMPARE(report.command,
+             QStringLiteral("Restore the version of %1")
+                 .arg(version.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    if (!withStore || !knownId) {
+        QCOMPARE(report.stage, Report::Stage::NotRead);
+        QVERIFY(!report.failure.isEmpty());
+        QCOMPARE(readBytes(listName), changed);
+        return;
+    }
+    QVERIFY2(report.written(), qPrintable(report.failure));
+    QCOMPARE(readBytes(listName), original);
+    // The bytes it replaced are kept in turn, and the step undoes.
+    QCOMPARE(store.versions(listName).size(), 2);
+    CommandHistory history;
+    history.record(report.command, report.changes);
+    QVERIFY(history.undo(keeping).written());
+    QCOMPARE(readBytes(listName), changed);
 }
 
 void ListCommandsTest::commandStopsWhenTheFolderIsLocked() {
@@ -343,7 +433,7 @@ void ListCommandsTest::commandStopsWhenTheFolderIsLocked() {
     // Another command holds the folder (a lock of this process excludes as another's does).
     Result<FolderLock> held = FolderLock::lockFolderOf(listName);
     QVERIFY(held.ok());
-    const CountOutcome outcome = deleteName(listName, "Ann");
+    const CountOutcome outcome = deleteName(noVersions, listName, "Ann");
     QCOMPARE(outcome.report.stage, Report::Stage::NotRead);
     QVERIFY(!outcome.report.failure.isEmpty());
     QCOMPARE(readBytes(listName), before);
@@ -403,7 +493,7 @@ int runWorker(const QStringList &args) {
         // Read, count one up and write, all under the lock; a lost write loses a count.
         ListOutcome o;
         for (int attempt = 0; attempt < 50; ++attempt) {
-            o = changeList(listName, "Count", [k](ListDocument &d) {
+            o = changeList(noVersions, listName, "Count", [k](ListDocument &d) {
                 PersonRecord &p = d.edit(k);
                 p.nickname = QString::number(p.nickname.toInt() + 1);
             });
@@ -419,7 +509,7 @@ int runWorker(const QStringList &args) {
             // it then changes nothing and is tried again, as a user would.
             AddListOutcome a;
             for (int attempt = 0; attempt < 50; ++attempt) {
-                a = addList(QStringLiteral("w%1-%2").arg(k).arg(added));
+                a = addList(noVersions, QStringLiteral("w%1-%2").arg(k).arg(added));
                 if (a.listCreated || a.report.stage != Report::Stage::NotRead ||
                     QFile::exists(a.listPath))
                     break;

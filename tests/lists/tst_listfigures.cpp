@@ -84,6 +84,15 @@ private Q_SLOTS:
             QVERIFY(!read);
             QVERIFY2(read.error().contains(reason), qPrintable(read.error()));
         }
+        // List Info is handed what this reading gives, and the same reason when it fails.
+        const Result<ListInfo> info = readListInfo(path);
+        QCOMPARE(info.ok(), read.ok());
+        if (info) {
+            QCOMPARE(info->version, 1.2);
+            QCOMPARE(info->figures, countListFigures(*read));
+        } else {
+            QCOMPARE(info.error(), read.error());
+        }
         if (!bytes.isNull())
             QCOMPARE(readBytes(path), bytes);
     }

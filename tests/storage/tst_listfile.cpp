@@ -149,8 +149,7 @@ private Q_SLOTS:
         QCOMPARE(read->person(1).name, QStringLiteral("16711680"));
         QCOMPARE(read->person(1).nickname, QStringLiteral("16777215"));
         QCOMPARE(read->person(1).height, QStringLiteral("Ann"));
-        ColourValue colour = 0;
-        QVERIFY(!toColourValue(read->header.backColor, colour));
+        QVERIFY(!toColourValue(read->header.backColor));
     }
 
     void shortAndLongFiles_data() {

@@ -134,6 +134,7 @@ struct Setup {
     testfiles::WorkingFolder folder;
     QTemporaryDir state;
     SyncStateStore store{state.path()};
+    listcommands::Context commands; // no earlier versions kept
     Pairing pairing;
 
     Setup() {
@@ -155,7 +156,7 @@ private Q_SLOTS:
         MemoryBook book;
         book.add(bookPath + QStringLiteral("cid.vcf"), vcf("u-cid", "name=Cid; phone=3"));
 
-        const SyncOutcome first = runSync(s.pairing, book, s.store);
+        const SyncOutcome first = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(first.failure, QString());
         QCOMPARE(first.stage, SyncOutcome::Stage::Done);
         QCOMPARE(first.received, 1);
@@ -169,7 +170,7 @@ private Q_SLOTS:
         // Nothing changed: one request, nothing written.
         book.requests = 0;
         const QByteArray listBytes = testfiles::readBytes(s.pairing.listPath);
-        const SyncOutcome second = runSync(s.pairing, book, s.store);
+        const SyncOutcome second = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(second.stage, SyncOutcome::Stage::Done);
         QCOMPARE(book.requests, 1);
         QCOMPARE(second.received + second.sent, 0);
@@ -179,7 +180,7 @@ private Q_SLOTS:
         // A change on the server: the list request and one fetch.
         book.requests = 0;
         book.add(bookPath + QStringLiteral("cid.vcf"), vcf("u-cid", "name=Cid; phone=4"));
-        const SyncOutcome third = runSync(s.pairing, book, s.store);
+        const SyncOutcome third = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(book.requests, 2);
         QCOMPARE(third.received, 1);
         QVERIFY(listTexts(s.pairing.listPath).contains("3: name=Cid; phone=4"));
@@ -204,20 +205,20 @@ private Q_SLOTS:
         };
         SyncControl control;
         control.stop = &stop;
-        const SyncOutcome stopped = runSync(s.pairing, book, s.store, control);
+        const SyncOutcome stopped = runSync(s.commands, s.pairing, book, s.store, control);
         QVERIFY(stopped.stopped);
         QCOMPARE(book.requests, stopAt - 1);
         QVERIFY(stopped.failure.isEmpty());
 
         book.beforeRequest = nullptr;
-        const SyncOutcome next = runSync(s.pairing, book, s.store);
+        const SyncOutcome next = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(next.failure, QString());
         QCOMPARE(next.stage, SyncOutcome::Stage::Done);
         QCOMPARE(listTexts(s.pairing.listPath),
                  (QStringList{"1: name=Ann", "2: name=Bob", "3: name=Cid", "4: name=Dan"}));
         QCOMPARE(book.texts(), (QStringList{"name=Ann", "name=Bob", "name=Cid", "name=Dan"}));
         QVERIFY(!RESULT_VALUE(s.store.readJournal(bookUrl)).has_value());
-        const SyncOutcome after = runSync(s.pairing, book, s.store);
+        const SyncOutcome after = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(after.sent + after.received, 0);
     }
 
@@ -225,7 +226,7 @@ private Q_SLOTS:
         Setup s;
         writeList(s.pairing.listPath, {{1, "name=Ann; phone=1"}, {2, "name=Bob"}});
         MemoryBook book;
-        QVERIFY(runSync(s.pairing, book, s.store).stage == SyncOutcome::Stage::Done);
+        QVERIFY(runSync(s.commands, s.pairing, book, s.store).stage == SyncOutcome::Stage::Done);
         const QString annHref = [&] {
             for (const auto &[href, card] : book.cards)
                 if (cardpatch::meaning(card.vcard)->field(PersonField::Name) == "Ann")
@@ -244,7 +245,7 @@ private Q_SLOTS:
                                   "name=Ann; phone=1; email=ann@example.org"));
             writeList(s.pairing.listPath, {{1, "name=Ann; phone=2"}, {2, "name=Bob; age=40"}});
         };
-        const SyncOutcome outcome = runSync(s.pairing, book, s.store);
+        const SyncOutcome outcome = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(outcome.failure, QString());
         QVERIFY(outcome.rounds >= 2);
         QCOMPARE(
@@ -260,14 +261,14 @@ private Q_SLOTS:
         MemoryBook book;
         book.add(bookPath + QStringLiteral("bob.vcf"), vcf("u-bob", "name=Bob"));
         book.failWrites = QStringLiteral("The server dav.example.org is full (507).");
-        const SyncOutcome failed = runSync(s.pairing, book, s.store);
+        const SyncOutcome failed = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(failed.failure, book.failWrites);
         QCOMPARE(failed.stage, SyncOutcome::Stage::Partly);
         QCOMPARE(listTexts(s.pairing.listPath), QStringList{"1: name=Ann"});
         QVERIFY(RESULT_VALUE(s.store.readJournal(bookUrl)).has_value());
 
         book.failWrites.clear();
-        const SyncOutcome next = runSync(s.pairing, book, s.store);
+        const SyncOutcome next = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(next.failure, QString());
         QCOMPARE(listTexts(s.pairing.listPath), (QStringList{"1: name=Ann", "2: name=Bob"}));
         QCOMPARE(book.texts(), (QStringList{"name=Ann", "name=Bob"}));
@@ -282,7 +283,7 @@ private Q_SLOTS:
         book.add(QStringLiteral("/ann/other/ann.vcf"),
                  vcf("u-x", "name=Ann; phone=1; email=b@example.org"));
         book.add(bookPath, vcf("u-y", "name=Zed"));
-        const SyncOutcome outcome = runSync(s.pairing, book, s.store);
+        const SyncOutcome outcome = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(book.puts, 0);
         QVERIFY2(outcome.failure.contains(QStringLiteral("refused to send")),
                  qPrintable(outcome.failure));
@@ -294,7 +295,7 @@ private Q_SLOTS:
         Setup s;
         writeList(s.pairing.listPath, {{1, "name=Ann; phone=1"}, {2, "name=Bob"}});
         MemoryBook book;
-        QVERIFY(runSync(s.pairing, book, s.store).stage == SyncOutcome::Stage::Done);
+        QVERIFY(runSync(s.commands, s.pairing, book, s.store).stage == SyncOutcome::Stage::Done);
         QString bobHref;
         for (const auto &[href, card] : book.cards)
             if (cardpatch::meaning(card.vcard)->field(PersonField::Name) == "Bob")
@@ -305,20 +306,21 @@ private Q_SLOTS:
         const QByteArray listBefore = testfiles::readBytes(s.pairing.listPath);
         const QByteArray stateBefore = testfiles::readBytes(s.store.statePath(bookUrl));
 
-        const SyncOutcome synced = runSync(s.pairing, book, s.store);
+        const SyncOutcome synced = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(listTexts(s.pairing.listPath),
                  (QStringList{"1: name=Ann; phone=2", "2: name=Bob; phone=5"}));
         QCOMPARE(synced.historyChanges.size(), 2);
 
-        const listcommands::Report undone = listcommands::applyStep(
-            synced.historyChanges, listcommands::Direction::Undo, QStringLiteral("Undo Sync"));
+        const listcommands::Report undone =
+            listcommands::applyStep(s.commands, synced.historyChanges,
+                                    listcommands::Direction::Undo, QStringLiteral("Undo Sync"));
         QVERIFY2(undone.written(), qPrintable(undone.failure));
         QCOMPARE(testfiles::readBytes(s.pairing.listPath), listBefore);
         QCOMPARE(testfiles::readBytes(s.store.statePath(bookUrl)), stateBefore);
         QCOMPARE(book.texts(), (QStringList{"name=Ann; phone=2", "name=Bob; phone=5"}));
 
         // The next sync brings the server's change in again and makes nobody twice.
-        const SyncOutcome again = runSync(s.pairing, book, s.store);
+        const SyncOutcome again = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(again.failure, QString());
         QCOMPARE(listTexts(s.pairing.listPath),
                  (QStringList{"1: name=Ann; phone=2", "2: name=Bob; phone=5"}));
@@ -330,10 +332,10 @@ private Q_SLOTS:
         Setup s;
         writeList(s.pairing.listPath, {{1, "name=Ann; phone=1"}, {2, "name=Bob"}});
         MemoryBook book;
-        QVERIFY(runSync(s.pairing, book, s.store).stage == SyncOutcome::Stage::Done);
+        QVERIFY(runSync(s.commands, s.pairing, book, s.store).stage == SyncOutcome::Stage::Done);
         writeList(s.pairing.listPath, {{1, "name=Ann; phone=2"}});
         const std::map<QString, ServerCard> before = book.cards;
-        const SyncOutcome outcome = runSync(s.pairing, book, s.store);
+        const SyncOutcome outcome = runSync(s.commands, s.pairing, book, s.store);
         QCOMPARE(outcome.keptCards.size(), 2);
         QStringList kept;
         for (const QString &path : outcome.keptCards)

@@ -82,7 +82,7 @@ private Q_SLOTS:
         k.keep(k.registry, QStringLiteral("Add List \u201cfamily\u201d"), 1);
         k.keep(k.list, QStringLiteral("Delete Name \u201cAnn\u201d"), 1);
         k.keep(k.list, QStringLiteral("Save"), 2);
-        EarlierVersionsWindow window(k.store, k.list);
+        EarlierVersionsWindow window(listcommands::keptVersions(k.store, k.list));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.objectName(), QStringLiteral("frmEarlierVersions"));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         k.keep(k.list, QStringLiteral("Add Name \u201cAnn\u201d"), 0);
         k.keep(k.list, QStringLiteral("Save"), 1);
         k.keep(k.registry, QStringLiteral("Add List \u201cfamily\u201d"), 0);
-        EarlierVersionsWindow window(k.store, k.list);
+        EarlierVersionsWindow window(listcommands::keptVersions(k.store, k.list));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy spy(&window, &EarlierVersionsWindow::restoreRequested);
@@ -167,7 +167,7 @@ private Q_SLOTS:
     void restoreByKeyboard() {
         Kept k;
         k.keep(k.list, QStringLiteral("Save"), 1);
-        EarlierVersionsWindow window(k.store, k.list);
+        EarlierVersionsWindow window(listcommands::keptVersions(k.store, k.list));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
@@ -200,7 +200,7 @@ private Q_SLOTS:
             k.keep(k.registry, QStringLiteral("Add List \u201cwork\u201d"), 1);
         // Junk in the store changes nothing.
         writeBytes(k.state.filePath(QStringLiteral("junk.ver")), "junk");
-        EarlierVersionsWindow window(k.store, k.list);
+        EarlierVersionsWindow window(listcommands::keptVersions(k.store, k.list));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *state = find<QLabel>(&window, "lblState");
@@ -216,17 +216,17 @@ private Q_SLOTS:
             QCOMPARE(state->text(), QStringLiteral("There is no earlier version to restore."));
     }
 
-    // A refresh shows what was kept since, and keeps the chosen version chosen.
+    // Shown again, it shows what was kept since, and keeps the chosen version chosen.
     void refreshShowsNewVersions() {
         Kept k;
         k.keep(k.list, QStringLiteral("Add Name \u201cAnn\u201d"), 0);
-        EarlierVersionsWindow window(k.store, k.list);
+        EarlierVersionsWindow window(listcommands::keptVersions(k.store, k.list));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTreeWidget *view = versionsView(&window);
         view->topLevelItem(0)->child(0)->setSelected(true);
         k.keep(k.list, QStringLiteral("Save"), 1);
-        window.refresh();
+        window.showVersions(listcommands::keptVersions(k.store, k.list));
         QTreeWidgetItem *section = view->topLevelItem(0);
         QCOMPARE(section->childCount(), 2);
         QCOMPARE(section->child(0)->text(1), QStringLiteral("Save"));
@@ -240,7 +240,7 @@ private Q_SLOTS:
         const QString name = QString(200, QLatin1Char('n')) + QStringLiteral(".lst");
         const QString list = k.lists.filePath(name);
         k.keep(list, QStringLiteral("Save"), 1);
-        EarlierVersionsWindow window(k.store, list);
+        EarlierVersionsWindow window(listcommands::keptVersions(k.store, list));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QSize before = window.size();
@@ -258,7 +258,7 @@ private Q_SLOTS:
 
     void closeHides() {
         Kept k;
-        EarlierVersionsWindow window(k.store, k.list);
+        EarlierVersionsWindow window(listcommands::keptVersions(k.store, k.list));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(button(&window, "cmdClose"), Qt::LeftButton);
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         Kept k;
         k.keep(k.list, QStringLiteral("Save"), 1);
-        EarlierVersionsWindow window(k.store, k.list);
+        EarlierVersionsWindow window(listcommands::keptVersions(k.store, k.list));
         auto *widget = window.findChild<QWidget *>(control);
         QVERIFY(widget);
         QVERIFY(!widget->accessibleName().isEmpty());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/sweepafterfirstpaint.h"
 #include "lists/listcommands.h"
 #include "mainscreen.h"
 #include "storage/listfile.h"
@@ -83,6 +84,8 @@ private Q_SLOTS:
         const QByteArray list = readBytes(family);
 
         Main w;
+        SweepAfterFirstPaint sweep; // as the program installs it
+        w.installEventFilter(&sweep);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY(!QFile::exists(temporary));
@@ -97,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(writeListFile(family, listWithNames({"Ann"})));
         const QString temporary = killASave();
         QVERIFY(!temporary.isEmpty());
-        QVERIFY(listcommands::addAlias(family, "Ann", "Nan").report.written());
+        QVERIFY(listcommands::addAlias({}, family, "Ann", "Nan").report.written());
         QVERIFY(!QFile::exists(temporary));
         QCOMPARE(hiddenFiles(), QStringList{family});
     }

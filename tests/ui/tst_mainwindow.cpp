@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 using namespace testfiles;
@@ -233,12 +234,11 @@ private Q_SLOTS:
                          a->text().remove(QLatin1Char('&'));
         QCOMPARE(menus, (QStringList{"A1=File", "B1=Edit", "D1=Tools", "C1=Help"}));
         const std::pair<const char *, const char *> items[] = {
-            {"A4", "Clear|Ctrl+C"},    {"A2", "Save|Ctrl+S"},
-            {"A5", "Save as text|"},   {"A6", "Export as vCard…|"},
-            {"A7", "Export as CSV…|"}, {"A8", "Import…|"},
-            {"A3", "Quit|Ctrl+Q"},     {"B2", "Colors|"},
-            {"D2", "Search|"},         {"D3", "List Info|"},
-            {"C2", "Help|F1"},         {"C4", "Notes|"},
+            {"A4", "Clear|Ctrl+C"},    {"A2", "Save|Ctrl+S"},      {"A5", "Save as text|"},
+            {"A9", "Print…|Ctrl+P"},   {"A10", "Export as PDF…|"}, {"A6", "Export as vCard…|"},
+            {"A7", "Export as CSV…|"}, {"A8", "Import…|"},         {"A3", "Quit|Ctrl+Q"},
+            {"B2", "Colors|"},         {"D2", "Search|"},          {"D4", "Find Duplicates…|"},
+            {"D3", "List Info|"},      {"C2", "Help|F1"},          {"C4", "Notes|"},
             {"C3", "About|"}};
         for (const auto &[name, expected] : items) {
             auto *action = w.findChild<QAction *>(QLatin1String(name));
@@ -251,8 +251,37 @@ private Q_SLOTS:
         QStringList fileItems;
         for (QAction *a : file->actions())
             fileItems << a->objectName();
-        // The contact exports and the import stand before Quit.
-        QCOMPARE(fileItems, (QStringList{"A4", "A2", "A5", "A6", "A7", "A8", "A3"}));
+        // Print and PDF follow Save as text; the contact exports and the import stand before
+        // Quit.
+        QCOMPARE(fileItems, (QStringList{"A4", "A2", "A5", "A9", "A10", "A6", "A7", "A8", "A3"}));
+    }
+
+    // A list whose file name is Windows-1252, not UTF-8, shows by its reading with a mark, and
+    // Load List renames it to that reading first and says so; nothing else in the folder moves.
+    void aListNamedInWindows1252IsShownRenamedAndLoaded() {
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("made.lst"), personDocument()));
+        QCOMPARE(::rename("made.lst", "Fr\xE4ulein.lst"), 0);
+        writeBytes(QStringLiteral("family.lst"), "x");
+        const QByteArray list = *serialiseListDocument(personDocument(), {});
+        Main w;
+        w.show();
+        auto *files = find<QListWidget>(&w, "File1");
+        QCOMPARE(files->count(), 2);
+        QCOMPARE(files->item(0)->text(), QStringLiteral("family.lst"));
+        QCOMPARE(files->item(1)->text(), QStringLiteral("Fr\u00E4ulein.lst (name not UTF-8)"));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                          files->visualItemRect(files->item(1)).center());
+        QCOMPARE(text(w, "txtList"), QStringLiteral("Fr\u00E4ulein.lst"));
+        click(&w, "cmdLoadList");
+        QCOMPARE(statusText(w), QStringLiteral("Renamed \u201CFr\\xE4ulein.lst\u201D to "
+                                               "\u201CFr\u00E4ulein.lst\u201D: its name was not "
+                                               "UTF-8. Loaded Fr\u00E4ulein.lst (2 people)."));
+        QCOMPARE(entries(w, "cmbName"), (QStringList{"Ann", "Bob"}));
+        QCOMPARE(readBytes(QStringLiteral("Fr\u00E4ulein.lst")), list);
+        QCOMPARE(folderEntries(folder.path()), (QStringList{"Fr\u00E4ulein.lst", "family.lst"}));
+        QCOMPARE(files->count(), 2);
+        QCOMPARE(files->item(1)->text(), QStringLiteral("Fr\u00E4ulein.lst"));
     }
 
     void selectingAFileOnlySetsTheListBox() {
@@ -437,11 +466,26 @@ private Q_SLOTS:
         QVERIFY2(statusText(w).contains(QStringLiteral("Loaded")), qPrintable(statusText(w)));
     }
 
+    // Blanks around a name are part of it, as a stored file may be named so.
+    void addListKeepsBlanksAroundTheName() {
+        WorkingFolder folder;
+        Main w;
+        typeInto(&w, "txtList", QStringLiteral(" family "));
+        click(&w, "cmdAddList");
+        QVERIFY2(QFileInfo::exists(QStringLiteral(" family .lst")), qPrintable(statusText(w)));
+        QCOMPARE(readBytes(registryFileName),
+                 "\" family \"\r\n" + QByteArray("\"\"\r\n").repeated(99));
+    }
+
     void addListRefusals_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty name") << ""
                                     << "Type the new list's name";
+        QTest::newRow("blanks only") << "   "
+                                     << "Type the new list's name";
+        QTest::newRow("a tab and a blank") << "\t "
+                                           << "Type the new list's name";
         QTest::newRow("existing list") << "family"
                                        << "already exists";
         QTest::newRow("double quote") << "my \"best\""

@@ -31,6 +31,16 @@ void named(Main &w, const QString &name) {
     typeInto(&w, "cmbName", name);
 }
 
+// Loads full.lst, whose slots all have a name but the last.
+void loadAllButOneNamed(Main &w) {
+    QStringList names;
+    for (int slot = 1; slot < maxPeople; ++slot)
+        names << QStringLiteral("P%1").arg(slot);
+    QVERIFY(writeListFile(QStringLiteral("full.lst"), listWithNames(names)));
+    typeInto(&w, "txtList", "full.lst");
+    click(&w, "cmdLoadList");
+}
+
 } // namespace
 
 // The status bar says what a command really did where its rule acts on more than the user may
@@ -88,6 +98,35 @@ private Q_SLOTS:
             named(w, "Bob");
             QVERIFY(w.renameName("Ann") == Main::AfterChange::CloseWindow);
         }) << u"Renamed “Bob” to “Ann” in family.lst; there are now 3 people named “Ann”."_qs;
+        // The counts in the English words they have always had.
+        QTest::newRow("Load List, one person") << Steps([](Main &w) {
+            QVERIFY(writeListFile(QStringLiteral("one.lst"), listWithNames({"Ann"})));
+            typeInto(&w, "txtList", "one.lst");
+            click(&w, "cmdLoadList");
+        }) << "Loaded one.lst (1 person).";
+        QTest::newRow("Load List, no one") << Steps([](Main &w) {
+            QVERIFY(writeListFile(QStringLiteral("empty.lst"), newListDocument()));
+            typeInto(&w, "txtList", "empty.lst");
+            click(&w, "cmdLoadList");
+        }) << "Loaded empty.lst (0 people).";
+        QTest::newRow("Save, Name empty, one slot without a name") << Steps([](Main &w) {
+            loadAllButOneNamed(w);
+            named(w, "");
+            triggerMenu(&w, "A2");
+        }) << "Saved the boxes into the one slot without a name in full.lst (Name is empty).";
+        QTest::newRow("Delete Name, Name empty, one slot without a name") << Steps([](Main &w) {
+            loadAllButOneNamed(w);
+            named(w, "");
+            click(&w, "cmdDeleteName");
+        }) << "Cleared the one slot without a name in full.lst (Name is empty).";
+        QTest::newRow("Add Name, a new name") << Steps([](Main &w) {
+            named(w, "Cleo");
+            click(&w, "cmdAddName");
+        }) << u"Added “Cleo” to family.lst."_qs;
+        QTest::newRow("Rename Name to a new name") << Steps([](Main &w) {
+            named(w, "Bob");
+            QVERIFY(w.renameName("Bo") == Main::AfterChange::CloseWindow);
+        }) << u"Renamed “Bob” to “Bo” in family.lst."_qs;
         QTest::newRow("Load List of a name without .lst") << Steps([](Main &w) {
             typeInto(&w, "txtList", "friends");
             click(&w, "cmdAddList");

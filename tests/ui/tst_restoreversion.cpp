@@ -20,13 +20,10 @@ namespace {
 
 const QString family = QStringLiteral("family.lst");
 
-// Keeps earlier versions in a folder of the test's own while it lives.
+// Earlier versions kept in a folder of the test's own while it lives.
 struct KeptVersions {
     KeptVersions()
-        : store(state.path()) {
-        listcommands::setVersionStore(&store);
-    }
-    ~KeptVersions() { listcommands::setVersionStore(nullptr); }
+        : store(state.path()) {}
     QTemporaryDir state;
     VersionStore store;
 };
@@ -45,6 +42,7 @@ private Q_SLOTS:
         KeptVersions kept;
         Loaded l(listWithNames({"Ann", "Bob"}));
         Main &w = l.w;
+        w.setCommandContext({&kept.store});
         const QByteArray original = readBytes(family);
         pickName(w, 0);
         click(&w, "cmdDeleteName"); // Ann

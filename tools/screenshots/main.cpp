@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -225,7 +226,49 @@ const Shot shots[] = {
          filedialogs::setOpenAsker({});
          return topLevel(QStringLiteral("frmImportReport"));
      }},
+    // After the import: a person entered twice, once with a letter off and the same phone.
+    {"frmDuplicates",
+     [](Main &main) -> QWidget * {
+         const QString list = main.listPath();
+         Result<ListDocument> read = readListFile(list, ListForm::Current);
+         if (!read)
+             return nullptr;
+         for (int slot = 1; slot <= maxPeople; ++slot) {
+             if (!read->name(slot).isEmpty())
+                 continue;
+             PersonRecord twin = read->person(1);
+             twin.name.replace(QStringLiteral("Quackenbush"), QStringLiteral("Quakenbush"));
+             twin.nickname.clear();
+             twin.aliases = {};
+             read->edit(slot) = twin;
+             break;
+         }
+         if (!writeListFile(list, *read))
+             return nullptr;
+         main.openDuplicates();
+         return topLevel(QStringLiteral("frmDuplicates"));
+     }},
+    {"frmMerge",
+     [](Main &) -> QWidget * {
+         if (QWidget *duplicates = topLevel(QStringLiteral("frmDuplicates")))
+             clickButton(duplicates, "cmdMerge");
+         return topLevel(QStringLiteral("frmMerge"));
+     }},
 };
+
+// The first printed page of the list, as File > Export as PDF… writes it, turned into a
+// picture by poppler's pdftoppm.
+bool writePrintedPage(Main &main, const QString &outDir) {
+    const QString pdf = QDir::current().filePath(QStringLiteral("printed.pdf"));
+    filedialogs::setSaveAsker([&pdf](const filedialogs::Request &) { return pdf; });
+    main.exportAsPdf();
+    filedialogs::setSaveAsker({});
+    return QProcess::execute(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                              QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                              outDir + QStringLiteral("/printed-page")}) == 0;
+}
 
 } // namespace
 
@@ -253,9 +296,8 @@ int main(int argc, char *argv[]) {
     // Earlier versions go to a scratch folder too.
     QTemporaryDir state;
     VersionStore versions(state.path());
-    listcommands::setVersionStore(&versions);
 
-    Main main;
+    Main main(listcommands::Context{&versions});
     main.show();
     main.findChild<QLineEdit *>(QStringLiteral("txtList"))->setText(QStringLiteral("family.lst"));
     main.loadList();
@@ -272,6 +314,12 @@ int main(int argc, char *argv[]) {
             continue;
         }
         std::printf("%s\n", qPrintable(path));
+    }
+    if (writePrintedPage(main, outDir)) {
+        std::printf("%s/printed-page.png\n", qPrintable(outDir));
+    } else {
+        std::fprintf(stderr, "Could not draw the printed page (is pdftoppm there?)\n");
+        ++failures;
     }
     QDir::setCurrent(QDir::rootPath());
     return failures == 0 ? 0 : 1;

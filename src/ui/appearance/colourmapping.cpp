@@ -59,17 +59,17 @@ std::optional<QColor> colourFromValue(ColourValue value) {
 }
 
 std::optional<QColor> colourFromNumber(double number) {
-    ColourValue value = 0;
-    if (!toColourValue(number, value))
+    const std::optional<ColourValue> value = toColourValue(number);
+    if (!value)
         return std::nullopt;
-    return colourFromValue(value);
+    return colourFromValue(*value);
 }
 
 QString describeUnusableColour(double number) {
-    ColourValue value = 0;
-    if (!toColourValue(number, value))
+    const std::optional<ColourValue> value = toColourValue(number);
+    if (!value)
         return QStringLiteral("%1 is not a whole 32-bit number").arg(number, 0, 'g', 17);
     return QStringLiteral("%1 (0x%2) is neither an RGB colour nor a known system colour")
         .arg(number, 0, 'f', 0)
-        .arg(static_cast<quint32>(value), 8, 16, QLatin1Char('0'));
+        .arg(static_cast<quint32>(*value), 8, 16, QLatin1Char('0'));
 }

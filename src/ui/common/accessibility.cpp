@@ -78,6 +78,13 @@ const WindowText windows[] = {
         {"Line1", nullptr, "Divider", "Separates the question from the results"},
         {"searchResults", nullptr, nullptr, "What the last search found: a line for each person or alias, with the list it is in"},
     }},
+    {"frmImportColumns", "Which column of a table without a header of known names holds which field, before it is imported", {
+        {"lblColumnsIntro", nullptr, nullptr, "Why the columns are asked for"},
+        {"scrColumns", nullptr, "Columns", "Each column with its first values and what it holds"},
+        {"chkFirstLine", nullptr, nullptr, "Whether the first line holds the columns' names rather than a person"},
+        {"cmdImportColumns", nullptr, nullptr, "Imports the table with the columns as chosen"},
+        {"cmdCancelColumns", nullptr, nullptr, "Closes this window and imports nothing"},
+    }},
     {"frmImportReport", "What the last import did: the people added and every contact or text not taken as it stood", {
         {"txtReport", nullptr, "Import report", "The people added, to which slots, and every change or omission with its reason"},
         {"cmdOk", nullptr, nullptr, "Closes this window"},

@@ -1,29 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export as vCard, Export as CSV and Import: contacts out of and into the current
-// list. The formats and the fitting of contacts into a list live in the core (interop/); the
-// window asks for the path, runs them and shows the outcome.
+// list. The commands live in the core (interop/contactcommands); the window asks for the
+// paths, runs them and words the outcome.
 
-#include "interop/contactimport.h"
-#include "interop/csv.h"
-#include "interop/vcard.h"
+#include "interop/contactcommands.h"
 #include "lists/currentformlist.h"
-#include "lists/listcommands.h"
-#include "storage/listfile.h"
 #include "storage/messagetext.h"
+#include "ui/common/countedtext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
+#include "ui/tools/importcolumnswindow.h"
 #include "ui/tools/importreportwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStatusBar>
 
 namespace {
-
-QString peopleText(int people) {
-    return people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
-}
 
 // NAME.vcf beside the list NAME.lst.
 QString proposedPath(const QString &listPath, const QString &extension) {
@@ -35,25 +28,26 @@ QString proposedPath(const QString &listPath, const QString &extension) {
     return list.absoluteDir().filePath(base + extension);
 }
 
+// How the window names a format and what its dialog offers.
 struct ExportFormat {
+    contactcommands::ContactFormat format;
     const char *name; // "vCard"
     const char *extension;
     const char *filter;
-    Status (*write)(const ListDocument &, const QString &);
 };
 
-const ExportFormat vcardFormat{"vCard", ".vcf", "vCard files (*.vcf)", &exportVCard};
-const ExportFormat csvFormat{"CSV", ".csv", "CSV files (*.csv)", &exportCsv};
+const ExportFormat vcardFormat{contactcommands::ContactFormat::VCard, "vCard", ".vcf",
+                               "vCard files (*.vcf)"};
+const ExportFormat csvFormat{contactcommands::ContactFormat::Csv, "CSV", ".csv",
+                             "CSV files (*.csv)"};
 
 void exportList(Main &main, const ExportFormat &format) {
     main.clearReport();
     const QString name = QLatin1String(format.name);
     const QString listPath = main.listPath();
-    // The list is read whole before a path is asked for: a list that cannot be read writes
-    // nothing.
-    const Result<ListDocument> read = readCurrentFormList(listPath);
-    if (!read) {
-        main.tell(QStringLiteral("Nothing was exported as %1: %2").arg(name, read.error()));
+    // A list that cannot be read is told before a path is asked for.
+    if (const Result<ListDocument> read = readCurrentFormList(listPath); !read) {
+        main.tell(Main::tr("Nothing was exported as %1: %2").arg(name, read.error()));
         return;
     }
     const QString target = filedialogs::askSavePath(
@@ -61,43 +55,14 @@ void exportList(Main &main, const ExportFormat &format) {
          proposedPath(listPath, QLatin1String(format.extension)), QLatin1String(format.filter)});
     if (target.isEmpty())
         return;
-    if (const Status written =
-            listcommands::writeUnderLock(target, [&] { return format.write(*read, target); });
-        !written) {
-        main.tell(QStringLiteral("Nothing was exported as %1: %2").arg(name, written.error()));
+    const contactcommands::ExportOutcome exported =
+        contactcommands::exportList(listPath, format.format, target);
+    if (!exported.report.written()) {
+        main.tell(Main::tr("Nothing was exported as %1: %2").arg(name, exported.report.failure));
         return;
     }
-    main.tell(QStringLiteral("Exported %1 to %2.")
-                  .arg(peopleText(exportedPeople(*read)), shownPath(target)));
-}
-
-struct ImportOutcome {
-    QString failure; // empty when the list was written (or had nothing to change)
-    ImportReport report;
-    listcommands::Report step; // the list's bytes before and after, for Undo
-};
-
-// The import as one command: reads the contact file whole, then, through the command layer,
-// the list, fits the contacts in and writes the list back. Nothing is written when either
-// cannot be read.
-ImportOutcome importIntoList(const QString &listPath, const QString &contactPath) {
-    ImportOutcome outcome;
-    const Result<ContactFile> contacts = readContactFile(contactPath);
-    if (!contacts) {
-        outcome.failure = QStringLiteral("Nothing was imported: %1").arg(contacts.error());
-        return outcome;
-    }
-    const QString command =
-        QStringLiteral("Import %1").arg(quoted(QFileInfo(contactPath).fileName()));
-    listcommands::ListOutcome changed =
-        listcommands::changeList(listPath, command, [&](ListDocument &document) {
-            outcome.report = importContacts(document, *contacts);
-        });
-    outcome.report.fileName = shownPath(contactPath);
-    outcome.step = std::move(changed.report);
-    if (!outcome.step.written())
-        outcome.failure = QStringLiteral("Nothing was imported: %1").arg(outcome.step.failure);
-    return outcome;
+    main.tell(countedText("Main", "Exported %n people to %1.", nullptr, exported.people)
+                  .arg(shownPath(target)));
 }
 
 } // namespace
@@ -115,7 +80,7 @@ void Main::importContactFile() {
     const QString list = listPath();
     // A list that cannot be read takes no contacts: say so before a file is asked for.
     if (const Result<ListDocument> read = readCurrentFormList(list); !read) {
-        tell(QStringLiteral("Nothing was imported: %1").arg(read.error()));
+        tell(tr("Nothing was imported: %1").arg(read.error()));
         return;
     }
     const QString source = filedialogs::askOpenPath(
@@ -124,22 +89,45 @@ void Main::importContactFile() {
                         "CSV files (*.csv);;All files (*)")});
     if (source.isEmpty())
         return;
-    const ImportOutcome outcome = importIntoList(list, source);
-    recordStep(outcome.step);
-    if (!outcome.failure.isEmpty()) {
-        tell(outcome.failure);
+    importFrom(list, source, std::nullopt);
+}
+
+void Main::importFrom(const QString &list, const QString &source,
+                      const std::optional<csv::TableColumns> &columns) {
+    const contactcommands::ImportOutcome outcome =
+        contactcommands::importIntoList(m_commands, list, source, columns);
+    if (outcome.unnamed) {
+        // Which column is which is asked first; the import runs once it is chosen.
+        delete findChild<ImportColumnsWindow *>(QStringLiteral("frmImportColumns"));
+        QPointer<QWidget> slot;
+        openWindow(slot, [&] {
+            auto *window = new ImportColumnsWindow(source, *outcome.unnamed, this);
+            connect(window, &ImportColumnsWindow::importChosen, this,
+                    [this, list](const QString &path, const QList<csv::ColumnChoice> &chosen,
+                                 bool firstLine) {
+                        clearReport();
+                        importFrom(list, path, csv::TableColumns{chosen, firstLine});
+                    });
+            return window;
+        });
+        tell(tr("Choose what each column of %1 holds, then press Import.").arg(shownPath(source)));
+        return;
+    }
+    recordStep(outcome.report);
+    if (!outcome.report.written()) {
+        tell(tr("Nothing was imported: %1").arg(outcome.report.failure));
         return;
     }
     auto *window = findChild<ImportReportWindow *>(QStringLiteral("frmImportReport"));
     QPointer<QWidget> slot = window;
     openWindow(slot, [this] { return new ImportReportWindow(this); });
-    static_cast<ImportReportWindow *>(slot.data())->showReport(outcome.report.text());
+    static_cast<ImportReportWindow *>(slot.data())->showReport(outcome.imported.text());
     // The list as Load List shows it; its message follows the import's.
-    loadList();
-    const QString loaded = statusBar()->currentMessage();
-    tell(QStringLiteral("Imported %1 from %2 into %3. %4")
-             .arg(peopleText(static_cast<int>(outcome.report.added.size())), shownPath(source),
-                  shownPath(list), loaded)
+    // (Unless List names another list by now, as it may while the columns were chosen.)
+    const Loaded loaded = listPath() == list ? loadAndShow() : Loaded{};
+    tell(countedText("Main", "Imported %n people from %1 into %2. %3", nullptr,
+                     static_cast<int>(outcome.imported.added.size()))
+             .arg(shownPath(source), shownPath(list), loaded.message)
              .trimmed(),
-         outcome.step);
+         outcome.report);
 }

@@ -3,7 +3,6 @@
 
 #include "lists/personops.h"
 #include "storage/listfile.h"
-#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/accessibility.h"
@@ -12,13 +11,10 @@
 #include "ui/common/twips.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
-#include "ui/main/notenewversionwindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCollator>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -28,7 +24,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <limits>
 
@@ -66,8 +61,9 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
 
 } // namespace
 
-Main::Main(QWidget *parent)
-    : QMainWindow(parent) {
+Main::Main(const listcommands::Context &commands, QWidget *parent)
+    : QMainWindow(parent)
+    , m_commands(commands) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Nomenkin"));
     setWindowIcon(programIcon());
@@ -235,6 +231,10 @@ void Main::buildMenus() {
             &Main::clearWindow);
     addItem(file, "A2", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Main::save);
     addItem(file, "A5", QStringLiteral("Save as &text"), QKeySequence(), &Main::saveAsText);
+    addItem(file, "A9", QStringLiteral("&Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P),
+            &Main::print);
+    addItem(file, "A10", QStringLiteral("Export as P&DF\u2026"), QKeySequence(),
+            &Main::exportAsPdf);
     addItem(file, "A6", QStringLiteral("&Export as vCard\u2026"), QKeySequence(),
             &Main::exportAsVCard);
     addItem(file, "A7", QStringLiteral("Export as CS&V\u2026"), QKeySequence(), &Main::exportAsCsv);
@@ -254,6 +254,8 @@ void Main::buildMenus() {
     updateUndoItems();
     QMenu *tools = addMenu("D1", QStringLiteral("&Tools"));
     addItem(tools, "D2", QStringLiteral("&Search"), QKeySequence(), &Main::openSearch);
+    addItem(tools, "D4", QStringLiteral("Find &Duplicates\u2026"), QKeySequence(),
+            &Main::openDuplicates);
     addItem(tools, "D3", QStringLiteral("&List Info"), QKeySequence(), &Main::openListInfo);
     addItem(tools, "mnuEarlierVersions", QStringLiteral("&Earlier Versions\u2026"), QKeySequence(),
             &Main::openEarlierVersions);
@@ -317,16 +319,6 @@ bool Main::eventFilter(QObject *watched, QEvent *event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool Main::event(QEvent *event) {
-    // Once the window is on screen, the temporary files of saves killed in an earlier session
-    // are removed from the working folder; nothing of it delays the first paint.
-    if (event->type() == QEvent::Paint && !m_firstPaintSeen) {
-        m_firstPaintSeen = true;
-        QTimer::singleShot(0, this, [] { listcommands::sweepFolder(QDir::currentPath()); });
-    }
-    return QMainWindow::event(event);
-}
-
 // --- Colours ---
 
 Status Main::setBackColour(double number) {
@@ -337,7 +329,7 @@ Status Main::setBackColour(double number) {
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, *colour);
     m_client->setPalette(palette);
-    toColourValue(number, m_shownScheme.backColor);
+    m_shownScheme.backColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
@@ -351,7 +343,7 @@ Status Main::setLabelColour(double number) {
         label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
-    toColourValue(number, m_shownScheme.labelColor);
+    m_shownScheme.labelColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
@@ -365,7 +357,7 @@ Status Main::setFontColour(double number) {
         palette.setColor(QPalette::WindowText, *colour);
         label->setPalette(palette);
     }
-    toColourValue(number, m_shownScheme.fontColor);
+    m_shownScheme.fontColor = toColourValue(number).value(); // usable: a whole 32-bit number
     return Status::success();
 }
 
@@ -456,8 +448,12 @@ void Main::tell(const QString &message) {
 }
 
 void Main::tell(const QString &message, const listcommands::Report &report) {
-    tell(report.versionProblem.isEmpty() ? message
-                                         : message + QLatin1Char(' ') + report.versionProblem);
+    tell(withVersionProblem(message, report));
+}
+
+QString Main::withVersionProblem(const QString &message, const listcommands::Report &report) {
+    return report.versionProblem.isEmpty() ? message
+                                           : message + QLatin1Char(' ') + report.versionProblem;
 }
 
 void Main::clearReport() {
@@ -475,81 +471,10 @@ void Main::quit() {
     QApplication::closeAllWindows();
 }
 
-void Main::refillFileList() {
-    // The files named *.lst, in any case. Matched here rather than by a name filter, which Qt
-    // compiles into a regular expression, about a quarter of a millisecond of start-up.
-    QStringList files = QDir::current().entryList(QDir::Files | QDir::Readable);
-    files.removeIf([](const QString &name) {
-        return !name.endsWith(QLatin1String(".lst"), Qt::CaseInsensitive);
-    });
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    std::sort(files.begin(), files.end(), [&collator](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
-    const QSignalBlocker blocker(m_file1);
-    m_file1->clear();
-    m_file1->addItems(files);
-}
-
-void Main::selectFile() {
-    const QList<QListWidgetItem *> selected = m_file1->selectedItems();
-    if (!selected.isEmpty())
-        m_txtList->setText(selected.first()->text());
-}
-
-void Main::showNewVersionNotice() {
-    openWindow(m_noteNewVersion, [this] { return new NoteNewVersionWindow(this); });
-}
-
-void Main::loadList() {
-    clearReport();
-    const QString path = listPath();
-    if (path.isEmpty()) {
-        tell(QStringLiteral("Type a list file's name into List, or pick one from the file "
-                            "list, then press Load List."));
-        return;
-    }
-    const listcommands::LoadOutcome loaded = listcommands::readAndUpgrade(path);
-    recordStep(loaded.report);
-    if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
-        // Right after Add List, List holds the new list's name without ".lst".
-        const QString withSuffix = path + QStringLiteral(".lst");
-        if (!QFileInfo::exists(path) && QFileInfo::exists(withSuffix))
-            tell(QStringLiteral("No file %1; the list is %2.")
-                     .arg(shownPath(path), shownPath(withSuffix)));
-        else
-            tell(loaded.report.failure);
-        return;
-    }
-    if (!loaded.report.written()) {
-        tell(QStringLiteral("%1 is in the old format and could not be upgraded. %2")
-                 .arg(shownPath(path), loaded.report.failure));
-        return;
-    }
-    if (loaded.upgraded())
-        showNewVersionNotice();
-    const int people = showList(loaded.document);
-    if (people < 0)
-        return;
-
-    const QString peopleText =
-        people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
-    if (loaded.upgraded())
-        tell(QStringLiteral("Loaded %1 (%2); it was upgraded to version 1.2.")
-                 .arg(shownPath(path), peopleText),
-             loaded.report);
-    else
-        tell(QStringLiteral("Loaded %1 (%2).").arg(shownPath(path), peopleText));
-}
-
-int Main::showList(const ListDocument &document, const QString &keepName) {
-    if (const Status applied = applyColourScheme(document.header); !applied) {
-        tell(QStringLiteral("Cannot show the colours of %1: %2")
-                 .arg(shownPath(listPath()), applied.error()));
-        return -1;
-    }
+Result<int> Main::showList(const ListDocument &document, const QString &keepName) {
+    if (const Status applied = applyColourScheme(document.header); !applied)
+        return Failure{QStringLiteral("Cannot show the colours of %1: %2")
+                           .arg(shownPath(listPath()), applied.error())};
 
     m_cmbAlias->clear();
     m_cmbAlias->setEditText(QString());
@@ -585,43 +510,4 @@ int Main::showList(const ListDocument &document, const QString &keepName) {
             showPerson(document.person(slot), false);
     }
     return people;
-}
-
-void Main::addList() {
-    clearReport();
-    const QString name = listPath();
-    if (name.isEmpty()) {
-        tell(QStringLiteral(
-            "Type the new list's name into List (without .lst), then press Add List."));
-        return;
-    }
-    if (const Status storable = checkStorableText(name, QStringLiteral("The list name"));
-        !storable) {
-        tell(storable.error());
-        return;
-    }
-    const listcommands::AddListOutcome added = listcommands::addList(name);
-    recordStep(added.report);
-    if (!added.listCreated) {
-        tell(added.report.failure);
-        return;
-    }
-    resetMainWindow();
-    refillFileList();
-
-    const QString path = shownPath(added.listPath);
-    if (!added.registered) {
-        tell(QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
-                 .arg(path, added.registered.error()));
-    } else if (added.registered->slot == 0) {
-        tell(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
-                            "registered, so Search will not find it.")
-                 .arg(path, registryFileName)
-                 .arg(maxLists));
-    } else {
-        tell(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
-                            "file list, then press Load List.")
-                 .arg(path),
-             added.report);
-    }
 }

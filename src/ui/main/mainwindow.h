@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "interop/csv.h"
 #include "lists/commandhistory.h"
 #include "lists/listcommands.h"
+#include "lists/personmerge.h"
 #include "storage/listdocument.h"
 #include "storage/result.h"
 #include "ui/appearance/palette.h"
@@ -28,7 +30,8 @@ class Main : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Main(QWidget *parent = nullptr);
+    // `commands` is what every list command is handed (where earlier versions are kept).
+    explicit Main(const listcommands::Context &commands = {}, QWidget *parent = nullptr);
     ~Main() override;
 
     // --- Operations the commands share ---
@@ -51,8 +54,8 @@ public:
     void showPerson(const PersonRecord &person, bool setName = true);
     // Shows a list as Load List does: its colours, the first slot up to the first person with a
     // name, the names in cmbName; with `keepName` among them, that person as picking the name
-    // shows it. Gives the number of people, or -1 when the colours cannot be shown (said).
-    int showList(const ListDocument &document, const QString &keepName = QString());
+    // shows it. Gives the number of people, or why the colours cannot be shown.
+    Result<int> showList(const ListDocument &document, const QString &keepName = QString());
     // cmbName lists the names of the occupied slots in slot order; its text is left empty.
     void refillNameList(const ListDocument &document);
     // cmbAlias lists the aliases of the slots matching the current name; its text is emptied.
@@ -69,9 +72,12 @@ public:
     // What a list command did, with what it could not do besides (keep an earlier version).
     void tell(const QString &message, const listcommands::Report &report);
     void clearReport();
+    // `message` with what a list command could not do besides, as tell() shows it.
+    static QString withVersionProblem(const QString &message, const listcommands::Report &report);
 
-    // The session's history of list changes, which Edit > Undo and Redo walk.
-    CommandHistory &history() { return m_history; }
+    // What the list commands are handed; a test may give a window its own.
+    const listcommands::Context &commandContext() const { return m_commands; }
+    void setCommandContext(const listcommands::Context &commands) { m_commands = commands; }
 
     // The ten labels whose colours the colour scheme sets, in the order they are set.
     const std::array<QLabel *, 10> &fieldLabels() const { return m_fieldLabels; }
@@ -87,6 +93,8 @@ public Q_SLOTS:
     void quit();
     void selectFile();
     void loadList();
+    // Puts `list` into List and loads it, as typing it there and pressing Load List does.
+    void openList(const QString &list);
     void addList();
     void refillFileList();
 
@@ -118,8 +126,16 @@ public Q_SLOTS:
     // Tools > Earlier Versions…, and its Restore: the chosen version put back as the file, an
     // undoable step.
     void openEarlierVersions();
-    void restoreVersion(const QString &filePath, const QString &versionId);
+    void restoreVersion(const QString &filePath, const QString &versionId, const QDateTime &when);
     void saveAsText();
+    // File > Print… and Export as PDF…: the list on paper, or as a PDF file.
+    void print();
+    void exportAsPdf();
+    // Tools > Find Duplicates…, the merge window of a pair, and its Merge.
+    void openDuplicates();
+    void openMerge(const QString &path, int first, int second);
+    void mergePeople(const QString &path, int first, int second, const PersonRecord &a,
+                     const PersonRecord &b, const personmerge::Choices &choices);
     // Contacts out of and into the current list (vCard and CSV files).
     void exportAsVCard();
     void exportAsCsv();
@@ -135,9 +151,11 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
+    // Import of `source` into `list`, with the columns of a table chosen, or asking for them.
+    void importFrom(const QString &list, const QString &source,
+                    const std::optional<csv::TableColumns> &columns);
     void buildControls();
     void buildMenus();
     void setFocusOrder();
@@ -145,8 +163,20 @@ private:
     void recordStep(const listcommands::Report &report);
     bool commandStopped(const listcommands::Report &report, const QString &notDone);
     void updateUndoItems();
-    // After an undo or redo: the list on show again as it now is, when the step changed it.
-    void showAfterStep(const CommandHistory::Step &step);
+    // Load List's steps: the list read (and upgraded when old) and shown. Gives Load List's
+    // message and whether the list is now on show.
+    struct Loaded {
+        bool shown = false;
+        QString message;
+    };
+    Loaded loadAndShow();
+    // Load List's steps once a file name that was not UTF-8 has been put right.
+    Loaded loadRenamed(const QString &path);
+    // Picking a name's steps: the person named in cmbName shown, or why not.
+    Status showChosenPerson();
+    // After an undo, a redo or a restore: the list on show again as it now is, when `changes`
+    // (as the files now are) hold it; the file list again when a list file was among them.
+    void showChangedList(const QList<listcommands::FileChange> &changes);
     void emptyFieldBoxes();
     void showNewVersionNotice();
     // The seven field text boxes in the order showPerson fills them.
@@ -178,8 +208,8 @@ private:
     QLabel *m_picture1 = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
+    listcommands::Context m_commands;
     CommandHistory m_history;
-    bool m_firstPaintSeen = false;
 
     // The other windows, each at most once; null until opened or after its close box.
     QPointer<QWidget> m_noteNewVersion;

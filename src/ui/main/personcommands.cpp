@@ -10,6 +10,7 @@
 #include "lists/personops.h"
 #include "storage/listfile.h"
 #include "storage/messagetext.h"
+#include "ui/common/countedtext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/renamewindow.h"
@@ -19,34 +20,27 @@
 
 namespace {
 
-// Why `text` cannot be stored, after `notDone` ("Not saved."); empty when it can.
-QString unstorableReason(const QString &text, const QString &what, const QString &notDone) {
-    const Status checked = checkStorableText(text, what);
-    return checked ? QString() : notDone + QLatin1Char(' ') + checked.error();
+// Whether `text` can be stored; when not, the reason in `notDone` ("Not saved. %1").
+Status checkStorable(const QString &text, const QString &what, const QString &notDone) {
+    if (const Status checked = checkStorableText(text, what); !checked)
+        return Failure{notDone.arg(checked.error())};
+    return Status::success();
 }
 
-// The slots of a list without a name, as a message counts them.
-QString unnamedSlots(int count) {
-    return count == 1 ? QStringLiteral("the one slot") : QStringLiteral("the %1 slots").arg(count);
-}
-
-// "; there are now 2 people named “Ann”" when a command made a second person of a name.
-QString nowSeveral(const ListDocument &document, const QString &name) {
-    const qsizetype people = personops::matchingSlots(document, name).size();
-    return people > 1 ? QStringLiteral("; there are now %1 people named %2")
-                            .arg(QString::number(people), quoted(name))
-                      : QString();
+// How many people of the list are named `name`.
+int peopleNamed(const ListDocument &document, const QString &name) {
+    return static_cast<int>(personops::matchingSlots(document, name).size());
 }
 
 } // namespace
 
-// Tells why a list command stopped, after `notDone`; false when it did not stop. A command
-// that wrote records its step in the history either way.
+// Tells why a list command stopped, in `notDone` ("Not saved. %1"); false when it did not stop. A
+// command that wrote records its step in the history either way.
 bool Main::commandStopped(const listcommands::Report &report, const QString &notDone) {
     recordStep(report);
     if (report.written())
         return false;
-    tell(notDone + QLatin1Char(' ') + report.failure);
+    tell(notDone.arg(report.failure));
     return true;
 }
 
@@ -54,17 +48,18 @@ bool Main::commandStopped(const listcommands::Report &report, const QString &not
 
 void Main::selectPerson() {
     clearReport();
+    if (const Status shown = showChosenPerson(); !shown)
+        tell(shown.error());
+}
+
+Status Main::showChosenPerson() {
     const QString name = currentName();
     const Result<ListDocument> document = readCurrentFormList(listPath());
-    if (!document) {
-        tell(QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error()));
-        return;
-    }
-    if (const Status applied = applyColourScheme(document->header); !applied) {
-        tell(QStringLiteral("Cannot show the colours of %1: %2")
-                 .arg(shownPath(listPath()), applied.error()));
-        return;
-    }
+    if (!document)
+        return Failure{QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error())};
+    if (const Status applied = applyColourScheme(document->header); !applied)
+        return Failure{QStringLiteral("Cannot show the colours of %1: %2")
+                           .arg(shownPath(listPath()), applied.error())};
     m_cmbAlias->clear();
     m_cmbAlias->setEditText(QString());
     // With several slots of the name, the fields of the last one stay and the aliases of all
@@ -73,13 +68,14 @@ void Main::selectPerson() {
     for (int slot : slots)
         showPerson(document->person(slot), false);
     if (slots.isEmpty())
-        tell(QStringLiteral("No person is named %1 in %2.")
-                 .arg(quoted(name), shownPath(listPath())));
+        return Failure{QStringLiteral("No person is named %1 in %2.")
+                           .arg(quoted(name), shownPath(listPath()))};
+    return Status::success();
 }
 
 void Main::save() {
     clearReport();
-    const QString notDone = QStringLiteral("Not saved.");
+    const QString notDone = tr("Not saved. %1");
     // The boxes in the order of the person's fields, named as their labels name them.
     const std::array<QLineEdit *, 7> boxes = fieldBoxes();
     static constexpr std::array<const char *, 7> labels = {
@@ -88,21 +84,23 @@ void Main::save() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         fields[i] = boxes[i]->text();
         const QString what = QStringLiteral("The %1 box").arg(QLatin1String(labels[i]));
-        if (const QString reason = unstorableReason(fields[i], what, notDone); !reason.isEmpty()) {
-            tell(reason);
+        if (const Status storable = checkStorable(fields[i], what, notDone); !storable) {
+            tell(storable.error());
             return;
         }
     }
     const QString name = currentName();
     const listcommands::SaveOutcome saved =
-        listcommands::saveFields(listPath(), name, fields, shownColourScheme());
+        listcommands::saveFields(m_commands, listPath(), name, fields, shownColourScheme());
     if (commandStopped(saved.report, notDone))
         return;
 
     const QString path = shownPath(listPath());
     if (saved.stored > 0 && name.isEmpty())
-        tell(QStringLiteral("Saved the boxes into %1 without a name in %2 (Name is empty).")
-                 .arg(unnamedSlots(saved.stored), path),
+        tell(countedText("Main",
+                         "Saved the boxes into the %n slots without a name in %1 (Name is empty).",
+                         nullptr, saved.stored)
+                 .arg(path),
              saved.report);
     else if (saved.stored > 1)
         tell(QStringLiteral("Saved the %1 people named %2 in %3.")
@@ -126,14 +124,14 @@ void Main::save() {
 
 void Main::addName() {
     clearReport();
-    const QString notDone = QStringLiteral("Not added.");
+    const QString notDone = tr("Not added. %1");
     const QString name = currentName();
-    if (const QString reason = unstorableReason(name, QStringLiteral("The name"), notDone);
-        !reason.isEmpty()) {
-        tell(reason);
+    if (const Status storable = checkStorable(name, QStringLiteral("The name"), notDone);
+        !storable) {
+        tell(storable.error());
         return;
     }
-    const listcommands::SlotOutcome added = listcommands::addName(listPath(), name);
+    const listcommands::SlotOutcome added = listcommands::addName(m_commands, listPath(), name);
     // The new person starts with empty fields, and so do the text boxes, before the write.
     if (added.report.stage != listcommands::Report::Stage::NotRead && added.slot != 0)
         emptyFieldBoxes();
@@ -150,17 +148,21 @@ void Main::addName() {
                             "without a name in %1 were cleared). Type a name, then press "
                             "Add.")
                  .arg(path));
-    else
-        tell(QStringLiteral("Added %1 to %2%3.")
-                 .arg(quoted(name), path, nowSeveral(added.document, name)),
+    else if (const int people = peopleNamed(added.document, name); people > 1)
+        tell(countedText("Main", "Added %1 to %2; there are now %n people named %1.", nullptr,
+                         people)
+                 .arg(quoted(name), path),
              added.report);
+    else
+        tell(tr("Added %1 to %2.").arg(quoted(name), path), added.report);
 }
 
 void Main::deleteName() {
     clearReport();
-    const QString notDone = QStringLiteral("Not deleted.");
+    const QString notDone = tr("Not deleted. %1");
     const QString name = currentName();
-    const listcommands::CountOutcome deleted = listcommands::deleteName(listPath(), name);
+    const listcommands::CountOutcome deleted =
+        listcommands::deleteName(m_commands, listPath(), name);
     if (commandStopped(deleted.report, notDone))
         return;
     refillNameList(deleted.document);
@@ -170,8 +172,9 @@ void Main::deleteName() {
         tell(QStringLiteral("No person is named %1 in %2; nothing was deleted.")
                  .arg(quoted(name), path));
     else if (name.isEmpty())
-        tell(QStringLiteral("Cleared %1 without a name in %2 (Name is empty).")
-                 .arg(unnamedSlots(deleted.count), path),
+        tell(countedText("Main", "Cleared the %n slots without a name in %1 (Name is empty).",
+                         nullptr, deleted.count)
+                 .arg(path),
              deleted.report);
     else if (deleted.count == 1)
         tell(QStringLiteral("Deleted %1 from %2.").arg(quoted(name), path), deleted.report);
@@ -186,15 +189,16 @@ void Main::deleteName() {
 
 void Main::addAlias() {
     clearReport();
-    const QString notDone = QStringLiteral("Not added.");
+    const QString notDone = tr("Not added. %1");
     const QString name = currentName();
     const QString alias = currentAlias();
-    if (const QString reason = unstorableReason(alias, QStringLiteral("The alias"), notDone);
-        !reason.isEmpty()) {
-        tell(reason);
+    if (const Status storable = checkStorable(alias, QStringLiteral("The alias"), notDone);
+        !storable) {
+        tell(storable.error());
         return;
     }
-    const listcommands::AliasOutcome added = listcommands::addAlias(listPath(), name, alias);
+    const listcommands::AliasOutcome added =
+        listcommands::addAlias(m_commands, listPath(), name, alias);
     if (commandStopped(added.report, notDone))
         return;
     m_cmbAlias->clear();
@@ -224,10 +228,11 @@ void Main::addAlias() {
 
 void Main::deleteAlias() {
     clearReport();
-    const QString notDone = QStringLiteral("Not deleted.");
+    const QString notDone = tr("Not deleted. %1");
     const QString name = currentName();
     const QString alias = currentAlias();
-    const listcommands::CountOutcome deleted = listcommands::deleteAlias(listPath(), name, alias);
+    const listcommands::CountOutcome deleted =
+        listcommands::deleteAlias(m_commands, listPath(), name, alias);
     // The box is emptied before the write: a failed write leaves it empty.
     if (deleted.report.stage != listcommands::Report::Stage::NotRead) {
         m_cmbAlias->clear();
@@ -294,14 +299,15 @@ void Main::openRenameAlias() {
 
 Main::AfterChange Main::renameName(const QString &newName) {
     clearReport();
-    const QString notDone = QStringLiteral("Not renamed.");
-    if (const QString reason = unstorableReason(newName, QStringLiteral("The new name"), notDone);
-        !reason.isEmpty()) {
-        tell(reason);
+    const QString notDone = tr("Not renamed. %1");
+    if (const Status storable = checkStorable(newName, QStringLiteral("The new name"), notDone);
+        !storable) {
+        tell(storable.error());
         return AfterChange::KeepWindowOpen;
     }
     const QString name = currentName();
-    const listcommands::SlotOutcome renamed = listcommands::renameName(listPath(), name, newName);
+    const listcommands::SlotOutcome renamed =
+        listcommands::renameName(m_commands, listPath(), name, newName);
     // The name box takes the new name as soon as a slot does, before the write.
     if (renamed.report.stage != listcommands::Report::Stage::NotRead && renamed.slot != 0)
         m_cmbName->setEditText(newName);
@@ -317,25 +323,29 @@ Main::AfterChange Main::renameName(const QString &newName) {
     else if (renamed.slot == 0)
         tell(QStringLiteral("No person is named %1 in %2; no one was renamed.")
                  .arg(quoted(name), path));
+    else if (const int people = peopleNamed(renamed.document, newName); people > 1)
+        tell(countedText("Main", "Renamed %1 to %2 in %3; there are now %n people named %2.",
+                         nullptr, people)
+                 .arg(quoted(name), quoted(newName), path),
+             renamed.report);
     else
-        tell(QStringLiteral("Renamed %1 to %2 in %3%4.")
-                 .arg(quoted(name), quoted(newName), path, nowSeveral(renamed.document, newName)),
+        tell(tr("Renamed %1 to %2 in %3.").arg(quoted(name), quoted(newName), path),
              renamed.report);
     return AfterChange::CloseWindow;
 }
 
 Main::AfterChange Main::renameAlias(const QString &newAlias) {
     clearReport();
-    const QString notDone = QStringLiteral("Not renamed.");
-    if (const QString reason = unstorableReason(newAlias, QStringLiteral("The new alias"), notDone);
-        !reason.isEmpty()) {
-        tell(reason);
+    const QString notDone = tr("Not renamed. %1");
+    if (const Status storable = checkStorable(newAlias, QStringLiteral("The new alias"), notDone);
+        !storable) {
+        tell(storable.error());
         return AfterChange::KeepWindowOpen;
     }
     const QString name = currentName();
     const QString alias = currentAlias();
     const listcommands::AliasOutcome renamed =
-        listcommands::renameAlias(listPath(), name, alias, newAlias);
+        listcommands::renameAlias(m_commands, listPath(), name, alias, newAlias);
     // The alias box takes the new text as soon as an alias slot does, before the write.
     if (renamed.report.stage != listcommands::Report::Stage::NotRead && renamed.slot.found())
         m_cmbAlias->setEditText(newAlias);

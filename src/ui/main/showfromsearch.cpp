@@ -9,9 +9,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QStatusBar>
-
-namespace {} // namespace
 
 void Main::showFromSearch(const QString &list, const QString &name) {
     clearReport();
@@ -42,16 +39,21 @@ void Main::showFromSearch(const QString &list, const QString &name) {
     }
 
     m_txtList->setText(path);
-    loadList();
-    // Load List tells why when it fails; then there is nothing to pick.
-    const int index = m_cmbName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
+    // When Load List fails, or the list changed since and lost the name, Load List's message
+    // says what is on show.
+    const Loaded loaded = loadAndShow();
+    const int index =
+        loaded.shown ? m_cmbName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (index < 0) {
+        tell(loaded.message);
         return;
+    }
     m_cmbName->setCurrentIndex(index);
     m_cmbName->setEditText(name);
-    selectPerson();
-    if (!statusBar()->currentMessage().isEmpty())
-        return; // picking the name failed and said why
+    if (const Status picked = showChosenPerson(); !picked) {
+        tell(picked.error());
+        return;
+    }
     tell(QStringLiteral("Now showing %1 of %2, from Search.").arg(quoted(name), shown));
     raise();
     activateWindow();

@@ -52,13 +52,13 @@ void Main::undo() {
         return;
     }
     const CommandHistory::Step step = m_history.nextUndo();
-    const listcommands::Report report = m_history.undo();
+    const listcommands::Report report = m_history.undo(m_commands);
     updateUndoItems();
     if (!report.written()) {
         tell(QStringLiteral("Could not undo %1: %2").arg(step.text, report.failure));
         return;
     }
-    showAfterStep(step);
+    showChangedList(report.changes);
     tell(QStringLiteral("Undid %1 in %2.").arg(step.text, filesOf(step)), report);
 }
 
@@ -69,20 +69,20 @@ void Main::redo() {
         return;
     }
     const CommandHistory::Step step = m_history.nextRedo();
-    const listcommands::Report report = m_history.redo();
+    const listcommands::Report report = m_history.redo(m_commands);
     updateUndoItems();
     if (!report.written()) {
         tell(QStringLiteral("Could not redo %1: %2").arg(step.text, report.failure));
         return;
     }
-    showAfterStep(step);
+    showChangedList(report.changes);
     tell(QStringLiteral("Redid %1 in %2.").arg(step.text, filesOf(step)), report);
 }
 
-void Main::showAfterStep(const CommandHistory::Step &step) {
+void Main::showChangedList(const QList<listcommands::FileChange> &changes) {
     const Result<QString> shown = canonicalTargetPath(listPath());
     bool listFiles = false;
-    for (const listcommands::FileChange &change : step.changes) {
+    for (const listcommands::FileChange &change : changes) {
         listFiles = listFiles || change.path.endsWith(QStringLiteral(".lst"));
         if (!shown || change.canonicalPath != *shown || !change.after.has_value())
             continue;
@@ -90,7 +90,7 @@ void Main::showAfterStep(const CommandHistory::Step &step) {
         // it, with the person named in Name still on show when the name is still there.
         const Result<ListDocument> read = readCurrentFormList(listPath());
         if (read)
-            showList(*read, currentName());
+            (void)showList(*read, currentName());
     }
     // A list file made or removed: the file list shows it as it now is.
     if (listFiles)

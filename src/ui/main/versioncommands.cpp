@@ -3,19 +3,16 @@
 // Restore, which puts one back as the file through the command layer, as an undoable step
 // whose replaced bytes become an earlier version in turn.
 
-#include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
-#include "storage/targetpath.h"
-#include "storage/versionstore.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/tools/earlierversionswindow.h"
 
 void Main::openEarlierVersions() {
     clearReport();
-    const VersionStore *store = listcommands::versionStore();
+    const VersionStore *store = m_commands.versions;
     if (!store) {
         tell(QStringLiteral("No earlier versions are kept in this session."));
         return;
@@ -26,43 +23,34 @@ void Main::openEarlierVersions() {
         open->close();
         delete open;
     }
-    openWindow(m_earlierVersions, [this, store] {
-        auto *window = new EarlierVersionsWindow(*store, listPath(), registryFileName, this);
+    const listcommands::KeptVersions kept =
+        listcommands::keptVersions(*store, listPath(), registryFileName);
+    bool made = false;
+    openWindow(m_earlierVersions, [this, &kept, &made] {
+        made = true;
+        auto *window = new EarlierVersionsWindow(kept, this);
         connect(window, &EarlierVersionsWindow::restoreRequested, this, &Main::restoreVersion);
         return window;
     });
-    if (auto *open = qobject_cast<EarlierVersionsWindow *>(m_earlierVersions.data()))
-        open->refresh();
+    if (auto *open = qobject_cast<EarlierVersionsWindow *>(m_earlierVersions.data()); open && !made)
+        open->showVersions(kept);
 }
 
-void Main::restoreVersion(const QString &filePath, const QString &versionId) {
+void Main::restoreVersion(const QString &filePath, const QString &versionId,
+                          const QDateTime &when) {
     clearReport();
-    const VersionStore *store = listcommands::versionStore();
-    if (!store)
+    const listcommands::Report report =
+        listcommands::restoreVersion(m_commands, filePath, versionId, when);
+    if (commandStopped(report, tr("Not restored. %1")))
         return;
-    const QString notDone = QStringLiteral("Not restored.");
-    QString when;
-    for (const EarlierVersion &version : store->versions(filePath)) {
-        if (version.id == versionId)
-            when = version.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    const Result<QByteArray> bytes = store->read(filePath, versionId);
-    if (!bytes) {
-        tell(notDone + QLatin1Char(' ') + bytes.error());
-        return;
-    }
-    const listcommands::Report report = listcommands::replaceWith(
-        filePath, *bytes, QStringLiteral("Restore the version of %1").arg(when));
-    if (commandStopped(report, notDone))
-        return;
-    if (auto *open = qobject_cast<EarlierVersionsWindow *>(m_earlierVersions.data()))
-        open->refresh();
+    if (auto *open = qobject_cast<EarlierVersionsWindow *>(m_earlierVersions.data());
+        open && m_commands.versions)
+        open->showVersions(listcommands::keptVersions(*m_commands.versions, open->listPath(),
+                                                      open->registryPath()));
     // The list on show is shown as it now is.
-    const Result<QString> shown = canonicalTargetPath(listPath());
-    const Result<QString> restored = canonicalTargetPath(filePath);
-    if (shown && restored && *shown == *restored) {
-        if (const Result<ListDocument> read = readCurrentFormList(listPath()); read)
-            showList(*read, currentName());
-    }
-    tell(QStringLiteral("Restored %1 as it was on %2.").arg(shownPath(filePath), when), report);
+    showChangedList(report.changes);
+    tell(QStringLiteral("Restored %1 as it was on %2.")
+             .arg(shownPath(filePath),
+                  when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+         report);
 }

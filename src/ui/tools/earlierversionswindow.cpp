@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/earlierversionswindow.h"
 
-#include "storage/listregistry.h"
 #include "storage/messagetext.h"
+#include "ui/common/countedtext.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,6 +18,7 @@ namespace {
 
 constexpr int idRole = Qt::UserRole;
 constexpr int pathRole = Qt::UserRole + 1;
+constexpr int whenRole = Qt::UserRole + 2;
 
 QString fileNameOf(const QString &path) {
     const QString name = QFileInfo(path).fileName();
@@ -28,24 +28,17 @@ QString fileNameOf(const QString &path) {
 QString peopleText(int count, bool registry) {
     if (count < 0)
         return QStringLiteral("?");
-    if (registry)
-        return count == 1 ? QStringLiteral("1 list") : QStringLiteral("%1 lists").arg(count);
-    return count == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(count);
+    return registry ? countedText("EarlierVersionsWindow", "%n lists", nullptr, count)
+                    : countedText("EarlierVersionsWindow", "%n people", nullptr, count);
 }
 
 } // namespace
 
-EarlierVersionsWindow::EarlierVersionsWindow(const VersionStore &store, const QString &listPath,
-                                             const QString &registryPath, QWidget *parent)
+EarlierVersionsWindow::EarlierVersionsWindow(const listcommands::KeptVersions &kept,
+                                             QWidget *parent)
     : QWidget(parent)
-    , m_store(store)
-    , m_listPath(listPath)
-    , m_registryPath(registryPath) {
-    if (m_registryPath.isEmpty()) {
-        const QString folder =
-            listPath.isEmpty() ? QDir::currentPath() : QFileInfo(listPath).absolutePath();
-        m_registryPath = folder + QLatin1Char('/') + registryFileName;
-    }
+    , m_kept(kept) {
+    const QString &listPath = m_kept.listPath;
     setupSecondaryWindow(this, {"frmEarlierVersions", QStringLiteral("Earlier Versions"), 3855,
                                 3090, 7200, 4500, true});
     setAccessibleDescription(
@@ -138,7 +131,7 @@ EarlierVersionsWindow::EarlierVersionsWindow(const VersionStore &store, const QS
     connect(m_cmdRestore, &QPushButton::clicked, this, &EarlierVersionsWindow::restoreChosen);
     connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::hide);
 
-    refresh();
+    showVersions(m_kept);
 }
 
 void EarlierVersionsWindow::resizeEvent(QResizeEvent *event) {
@@ -147,7 +140,8 @@ void EarlierVersionsWindow::resizeEvent(QResizeEvent *event) {
     m_lblHeading->setText(m_lblHeading->fontMetrics().elidedText(m_heading, Qt::ElideMiddle, room));
 }
 
-void EarlierVersionsWindow::refresh() {
+void EarlierVersionsWindow::showVersions(const listcommands::KeptVersions &kept) {
+    m_kept = kept;
     QString chosenPath;
     QString chosenId;
     if (const QList<QTreeWidgetItem *> chosen = m_versions->selectedItems(); !chosen.isEmpty()) {
@@ -157,8 +151,8 @@ void EarlierVersionsWindow::refresh() {
     m_versions->clear();
 
     QTreeWidgetItem *toChoose = nullptr;
-    auto addSection = [&](const QString &path, bool registry) {
-        const QList<EarlierVersion> versions = m_store.versions(path);
+    auto addSection = [&](const QString &path, const QList<EarlierVersion> &versions,
+                          bool registry) {
         if (versions.isEmpty())
             return false;
         auto *section = new QTreeWidgetItem(m_versions, {fileNameOf(path)});
@@ -174,6 +168,7 @@ void EarlierVersionsWindow::refresh() {
                           v.command, peopleText(v.people, registry)});
             item->setData(0, idRole, v.id);
             item->setData(0, pathRole, path);
+            item->setData(0, whenRole, v.when);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (path == chosenPath && v.id == chosenId)
                 toChoose = item;
@@ -181,14 +176,15 @@ void EarlierVersionsWindow::refresh() {
         section->setExpanded(true);
         return true;
     };
-    const bool listHas = !m_listPath.isEmpty() && addSection(m_listPath, false);
-    const bool registryHas = addSection(m_registryPath, true);
+    const bool listHas =
+        !m_kept.listPath.isEmpty() && addSection(m_kept.listPath, m_kept.list, false);
+    const bool registryHas = addSection(m_kept.registryPath, m_kept.registry, true);
 
-    if (m_listPath.isEmpty())
+    if (m_kept.listPath.isEmpty())
         m_lblState->setText(QStringLiteral("No list is loaded."));
     else if (!listHas)
-        m_lblState->setText(
-            QStringLiteral("No earlier version of %1 has been kept.").arg(fileNameOf(m_listPath)));
+        m_lblState->setText(QStringLiteral("No earlier version of %1 has been kept.")
+                                .arg(fileNameOf(m_kept.listPath)));
     else
         m_lblState->setText(QStringLiteral("Choose a version and press Restore to put it back."));
     m_lblState->setAccessibleName(m_lblState->text());
@@ -215,5 +211,6 @@ void EarlierVersionsWindow::restoreChosen() {
         m_lblState->setAccessibleName(m_lblState->text());
         return;
     }
-    Q_EMIT restoreRequested(chosen.first()->data(0, pathRole).toString(), id);
+    Q_EMIT restoreRequested(chosen.first()->data(0, pathRole).toString(), id,
+                            chosen.first()->data(0, whenRole).toDateTime());
 }

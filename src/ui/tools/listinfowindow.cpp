@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/listinfowindow.h"
 
-#include "lists/currentformlist.h"
-#include "lists/listfigures.h"
 #include "storage/messagetext.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
@@ -27,7 +25,8 @@ QLabel *makeCentredLabel(QWidget *parent, const char *name, const QString &capti
 
 } // namespace
 
-ListInfoWindow::ListInfoWindow(const QString &path, QWidget *parent)
+ListInfoWindow::ListInfoWindow(const QString &path, const std::optional<ListInfo> &info,
+                               QWidget *parent)
     : QWidget(parent) {
     setupSecondaryWindow(this,
                          {"frmListInfo", QStringLiteral("List Info..."), 4950, 4125, 2550, 2055});
@@ -62,25 +61,20 @@ ListInfoWindow::ListInfoWindow(const QString &path, QWidget *parent)
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
-    showFigures(path);
+    if (info)
+        showFigures(path, *info);
 }
 
-void ListInfoWindow::showFigures(const QString &path) {
-    const Result<ListDocument> read = readCurrentFormList(path);
-    if (!read) {
-        m_readFailure = read.error();
-        return;
-    }
-    const ListFigures figures = countListFigures(*read);
-    showFigure(m_lblVersion, QString::number(read->header.version));
+void ListInfoWindow::showFigures(const QString &path, const ListInfo &info) {
+    showFigure(m_lblVersion, QString::number(info.version));
     // The label keeps its size: a path too long for it is shortened in the middle on screen,
     // and given whole as its tooltip and to a screen reader.
     showFigure(m_lblList, path);
     const int room = m_lblList->contentsRect().width();
     m_lblList->setText(m_lblList->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
     m_lblList->setToolTip(shownPath(path));
-    showFigure(m_lblPeople, QString::number(figures.people));
-    showFigure(m_lblAlias, QString::number(figures.aliases));
+    showFigure(m_lblPeople, QString::number(info.figures.people));
+    showFigure(m_lblAlias, QString::number(info.figures.aliases));
 }
 
 void ListInfoWindow::showFigure(QLabel *label, const QString &figure) {

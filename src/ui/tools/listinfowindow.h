@@ -1,29 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lists/listfigures.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
 // frmListInfo: the format version, path, number of people and number of aliases of one list,
-// computed once when the window is made. "Ok" hides it with its figures; the close box
-// destroys it, so the next opening computes them afresh.
+// as they were when the window was made; the window reads nothing itself. "Ok" hides it with
+// its figures; the close box destroys it, so the next opening is handed them afresh.
 class ListInfoWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the list at `path` now. When it cannot be read the four figures stay empty and
-    // readFailure() says why.
-    explicit ListInfoWindow(const QString &path, QWidget *parent = nullptr);
-
-    const QString &readFailure() const { return m_readFailure; }
+    // Shows `info` of the list at `path`; without it (the list could not be read) the four
+    // figures stay empty.
+    ListInfoWindow(const QString &path, const std::optional<ListInfo> &info,
+                   QWidget *parent = nullptr);
 
     // What a screen reader hears for a figure that could not be computed (the label is empty).
     static QString noFigure();
 
 private:
-    void showFigures(const QString &path);
+    void showFigures(const QString &path, const ListInfo &info);
     // Shows a figure and makes it the label's accessible name.
     static void showFigure(QLabel *label, const QString &figure);
 
@@ -31,5 +34,4 @@ private:
     QLabel *m_lblList = nullptr;
     QLabel *m_lblPeople = nullptr;
     QLabel *m_lblAlias = nullptr;
-    QString m_readFailure;
 };

@@ -22,9 +22,6 @@
 
 namespace {
 
-const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
-const QString closeHeading = QStringLiteral("CLOSE MATCHES:");
-const QString columnGap = QStringLiteral("   ");
 constexpr int line1Top = 1200; // twips
 constexpr int margin = 8;      // pixels around the results view
 
@@ -51,85 +48,6 @@ QFont fixedPitchFont(const QFont &base) {
     font.setFixedPitch(true);
     font.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() + 0.5 : 8.0);
     return font;
-}
-
-// The view's text: the heading, one line per match with the list, the name and the alias in
-// columns padded with blanks, then each list that could not be searched to its end.
-QString resultText(const SearchResult &result) {
-    qsizetype listWidth = 0;
-    qsizetype nameWidth = 0;
-    qsizetype size = heading.size() + 1;
-    for (const SearchMatch &match : result.matches) {
-        listWidth = std::max(listWidth, match.list.size());
-        nameWidth = std::max(nameWidth, match.name.size());
-        size += match.alias.size();
-    }
-    size += result.matches.size() * (listWidth + nameWidth + 2 * columnGap.size() + 1);
-    for (const SearchFailure &failure : result.failures)
-        size += failure.reason.size() + 24;
-    size += result.registryFailure.size() + 2;
-
-    QString text;
-    text.reserve(size);
-    text += heading;
-    if (!result.registryRead) {
-        text += QLatin1Char('\n');
-        text += result.registryFailure;
-        return text;
-    }
-    for (const SearchMatch &match : result.matches) {
-        text += QLatin1Char('\n');
-        text += match.list;
-        text.resize(text.size() + listWidth - match.list.size(), QLatin1Char(' '));
-        text += columnGap;
-        text += match.name;
-        text.resize(text.size() + nameWidth - match.name.size(), QLatin1Char(' '));
-        text += columnGap;
-        text += match.alias;
-    }
-    if (!result.failures.isEmpty())
-        text += QLatin1Char('\n');
-    for (const SearchFailure &failure : result.failures) {
-        text += QStringLiteral("\nNot fully searched: ");
-        text += failure.reason;
-    }
-    return text;
-}
-
-// The close matches below the exact lines: an empty line, their heading, then one line each
-// with the list, the name, the alias and how it matched, in columns of their own widths.
-QString closeMatchText(const SearchResult &result) {
-    if (result.closeMatches.isEmpty())
-        return QString();
-    qsizetype listWidth = 0;
-    qsizetype nameWidth = 0;
-    qsizetype aliasWidth = 0;
-    for (const CloseMatch &close : result.closeMatches) {
-        listWidth = std::max(listWidth, close.match.list.size());
-        nameWidth = std::max(nameWidth, close.match.name.size());
-        aliasWidth = std::max(aliasWidth, close.match.alias.size());
-    }
-    QString text;
-    text.reserve(result.closeMatches.size() *
-                 (listWidth + nameWidth + aliasWidth + 3 * columnGap.size() + 20));
-    text += QStringLiteral("\n\n");
-    text += closeHeading;
-    auto pad = [&text](const QString &item, qsizetype width) {
-        text += item;
-        text.resize(text.size() + width - item.size(), QLatin1Char(' '));
-        text += columnGap;
-    };
-    for (const CloseMatch &close : result.closeMatches) {
-        text += QLatin1Char('\n');
-        pad(close.match.list, listWidth);
-        pad(close.match.name, nameWidth);
-        pad(close.match.alias, aliasWidth);
-        text += closematch::describe(close.closeness);
-    }
-    if (result.moreCloseMatches > 0) {
-        text += QStringLiteral("\n\u2026 and %1 more close matches").arg(result.moreCloseMatches);
-    }
-    return text;
 }
 
 } // namespace
@@ -235,7 +153,7 @@ void SearchWindow::search() {
     m_targets.clear();
     const SearchResult result =
         searchListsWithCloseMatches(m_txtSName->text(), m_txtSAlias->text());
-    m_results->setPlainText(resultText(result) + closeMatchText(result));
+    m_results->setPlainText(searchResultText(result) + closeMatchText(result));
 
     // Line 0 is the heading; the exact lines follow it, and the close lines come after the
     // lists not fully searched, an empty line and their own heading.

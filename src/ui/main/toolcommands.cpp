@@ -2,6 +2,7 @@
 #include "ui/main/mainwindow.h"
 
 #include "lists/listcommands.h"
+#include "lists/listfigures.h"
 #include "storage/messagetext.h"
 #include "ui/common/windowlook.h"
 #include "ui/tools/listinfowindow.h"
@@ -20,9 +21,11 @@ void Main::openListInfo() {
     clearReport();
     QString failure;
     openWindow(m_listInfo, [this, &failure] {
-        auto *window = new ListInfoWindow(listPath(), this);
-        failure = window->readFailure();
-        return window;
+        const Result<ListInfo> info = readListInfo(listPath());
+        if (!info)
+            failure = info.error();
+        return new ListInfoWindow(listPath(), info ? std::optional<ListInfo>(*info) : std::nullopt,
+                                  this);
     });
     if (!failure.isEmpty())
         tell(QStringLiteral("List Info shows no figures: %1").arg(failure));
@@ -36,7 +39,7 @@ void Main::saveAsText() {
         tell(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
         return;
     }
-    if (!saved.exported) {
+    if (!saved.textMade) {
         tell(saved.report.failure);
         return;
     }

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/addressquery.h"
+
+#include "lists/currentformlist.h"
+#include "lists/listsearch.h"
+#include "storage/codepage.h"
+#include "storage/messagetext.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace addressquery {
+
+namespace {
+
+using closematch::Closeness;
+
+// At most this many threads, and another only for every few lists: a thread costs about as
+// much to start as matching a small list.
+constexpr std::size_t maxQueryThreads = 8;
+constexpr std::size_t listsPerThread = 8;
+
+constexpr auto emailText = static_cast<std::size_t>(PersonField::Email);
+constexpr auto nameText = static_cast<std::size_t>(PersonField::Name);
+constexpr auto nicknameText = static_cast<std::size_t>(PersonField::Nickname);
+
+// A text as one item of a line: tabs and line breaks would split the line, so each becomes a
+// blank.
+QString item(QString text) {
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// The typed text in the bytes of the code page, for the exact equality; empty when it cannot
+// equal any text of a list file.
+QByteArray exactBytes(const QString &typed) {
+    QByteArray bytes;
+    if (!typed.isEmpty() && codepage::firstUnencodable(typed) < 0)
+        codepage::encodeAppend(typed, bytes);
+    return bytes;
+}
+
+bool equals(const char *base, const TextSpan &text, const QByteArray &exact) {
+    return !exact.isEmpty() && qsizetype(text.size) == exact.size() &&
+           std::memcmp(base + text.offset, exact.constData(), text.size) == 0;
+}
+
+// The people of one list that match, appended to `found`.
+void matchList(const ListDocument &document, const QString &list,
+               const closematch::Pattern &pattern, const QByteArray &exact,
+               closematch::Scratch &scratch, QList<Address> &found) {
+    const QByteArray &bytes = document.fileBytes();
+    const char *const base = bytes.constData();
+    // Looked over once, so that the many texts far from the typed one are passed over fast.
+    pattern.scan(base, bytes.size(), scratch);
+    std::array<Closeness, maxAliases> aliasCloseness;
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        const PersonSpans *spans = document.unchangedSpans(slot);
+        if (!spans)
+            continue;
+        const TextSpan &emailSpan = (*spans)[emailText];
+        if (emailSpan.size == 0)
+            continue;
+        Closeness nearest = Closeness::None;
+        for (const std::size_t at : {nameText, nicknameText, emailText}) {
+            const TextSpan &text = (*spans)[at];
+            if (text.size != 0)
+                nearest = std::min(nearest, pattern.rank(base + text.offset, text.size, scratch));
+        }
+        const TextSpan *aliases = spans->data() + firstAliasText;
+        pattern.rankCloseMany(base, aliases, maxAliases, aliasCloseness.data(), scratch);
+        for (int a = 0; a < maxAliases && nearest != Closeness::Exact; ++a) {
+            nearest = std::min(nearest, equals(base, aliases[a], exact)
+                                            ? Closeness::Exact
+                                            : aliasCloseness[static_cast<std::size_t>(a)]);
+        }
+        if (nearest == Closeness::None)
+            continue;
+        const PersonRecord &person = document.person(slot);
+        // Blanks around an address or a name are no part of it; a field of blanks alone
+        // counts as empty, which mail programs would take for a missing field.
+        Address address{item(person.email).trimmed(), item(person.name).trimmed(), list, nearest};
+        if (address.email.isEmpty())
+            continue;
+        if (address.name.isEmpty())
+            address.name = item(person.nickname).trimmed();
+        if (address.name.isEmpty())
+            address.name = address.email;
+        found.append(std::move(address));
+    }
+}
+
+} // namespace
+
+Answer findAddresses(const QString &typed, const QString &registryPath) {
+    Answer answer;
+    const Result<ListRegistry> registry = readRegistry(registryPath);
+    if (!registry) {
+        answer.registryRead = false;
+        answer.registryFailure = registryReadFailure(registryPath, registry.error());
+        return answer;
+    }
+    const closematch::Pattern pattern(typed);
+    if (!pattern.active())
+        return answer;
+    const QByteArray exact = exactBytes(typed);
+
+    // The lists are shared among a few threads, as the search shares them, each list's
+    // addresses kept apart so that they join in registry order whatever the threads did.
+    struct ListAnswer {
+        QString list;
+        QList<Address> found;
+        QString failure;
+    };
+    std::vector<ListAnswer> lists;
+    for (const QString &list : registry->names) {
+        if (!list.isEmpty())
+            lists.push_back(ListAnswer{list, {}, {}});
+    }
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        closematch::Scratch scratch;
+        for (std::size_t i = next++; i < lists.size(); i = next++) {
+            ListAnswer &answered = lists[i];
+            const Result<ListDocument> document =
+                readCurrentFormList(answered.list + QStringLiteral(".lst"));
+            if (!document)
+                answered.failure = document.error();
+            else
+                matchList(*document, item(answered.list), pattern, exact, scratch, answered.found);
+        }
+    };
+    const std::size_t threads =
+        std::min({maxQueryThreads, std::size_t(std::max(1u, std::thread::hardware_concurrency())),
+                  (lists.size() + listsPerThread - 1) / listsPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (ListAnswer &answered : lists) {
+        if (!answered.failure.isEmpty())
+            answer.failures.append(ListFailure{answered.list, answered.failure});
+        answer.addresses.append(std::move(answered.found));
+    }
+    std::stable_sort(answer.addresses.begin(), answer.addresses.end(),
+                     [](const Address &a, const Address &b) { return a.closeness < b.closeness; });
+    return answer;
+}
+
+QString answerLines(const Answer &answer, const QString &typed, bool header) {
+    QString lines;
+    if (header) {
+        const qsizetype count = answer.addresses.size();
+        if (count == 0)
+            lines += QStringLiteral("Nomenkin: no address matches %1").arg(quoted(typed));
+        else if (count == 1)
+            lines += QStringLiteral("Nomenkin: 1 address matches %1").arg(quoted(typed));
+        else
+            lines += QStringLiteral("Nomenkin: %1 addresses match %2")
+                         .arg(QString::number(count), quoted(typed));
+        // A mail program shows this line where the terminal is its own: the lists not
+        // searched are named here, not told on standard error across its screen.
+        if (!answer.failures.isEmpty()) {
+            QStringList lists;
+            for (const ListFailure &failure : answer.failures)
+                lists << item(failure.list);
+            lines += QStringLiteral(" (not searched: %1)").arg(lists.join(QStringLiteral(", ")));
+        }
+        lines += QLatin1Char('\n');
+    }
+    for (const Address &address : answer.addresses) {
+        lines += address.email;
+        lines += QLatin1Char('\t');
+        lines += address.name;
+        lines += QLatin1Char('\t');
+        lines += address.list;
+        lines += QLatin1Char('\n');
+    }
+    return lines;
+}
+
+} // namespace addressquery

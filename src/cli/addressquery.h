@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "lists/closematch.h"
+#include "storage/listregistry.h"
+
+#include <QList>
+#include <QString>
+
+// The address query of terminal mail programs: the people of every registered list whose
+// name, nickname, aliases or e-mail come near a typed text, as e-mail, name and list.
+namespace addressquery {
+
+// One person's address, every item a non-empty line of text without tabs.
+struct Address {
+    QString email;
+    QString name; // the person's name; for a nameless slot its nickname, else the address
+    QString list; // the list as registered
+    closematch::Closeness closeness = closematch::Closeness::None;
+
+    friend bool operator==(const Address &, const Address &) = default;
+};
+
+// A registered list that could not be read; its people are left out.
+struct ListFailure {
+    QString list;
+    QString reason;
+};
+
+struct Answer {
+    bool registryRead = true;
+    QString registryFailure; // why "Lists.dat" could not be read; then nothing was searched
+    QList<Address> addresses;
+    QList<ListFailure> failures;
+};
+
+// Matches `typed` with the search's close-match folding against the name, nickname, aliases
+// and e-mail of every person in every list named in the registry at `registryPath` (each list
+// file entry + ".lst", relative to the working directory). A person without an e-mail is left
+// out; one that matches gives one address, ranked by its nearest text. Nearest first, then in
+// registry and slot order. An empty text matches nothing.
+Answer findAddresses(const QString &typed, const QString &registryPath = registryFileName);
+
+// The lines mail programs read: with `header`, a first line of free text that says how many
+// addresses were found for `typed` (or that none was) and names the lists not searched, then
+// "email<TAB>name<TAB>list" for each address. Every line ends with '\n'.
+QString answerLines(const Answer &answer, const QString &typed, bool header);
+
+} // namespace addressquery

@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/commandline.h"
+
+#include "cli/addressquery.h"
+#include "cli/output.h"
+#include "interop/csv.h"
+#include "interop/vcard.h"
+#include "lists/currentformlist.h"
+#include "lists/listcommands.h"
+#include "lists/listsearch.h"
+#include "lists/textexport.h"
+#include "storage/codepage.h"
+#include "storage/messagetext.h"
+#include "storage/safefile.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+constexpr int exitFound = 0;
+constexpr int exitNothing = 1;
+constexpr int exitError = 2;
+
+const QString programName = QStringLiteral("nomenkin");
+
+// The options QGuiApplication and QApplication take from the arguments themselves, with one
+// dash or two; the window is started with them.
+constexpr std::array<const char *, 21> toolkitOptions = {"platform",
+                                                         "platformpluginpath",
+                                                         "platformtheme",
+                                                         "plugin",
+                                                         "qwindowgeometry",
+                                                         "geometry",
+                                                         "qwindowicon",
+                                                         "icon",
+                                                         "qwindowtitle",
+                                                         "title",
+                                                         "reverse",
+                                                         "session",
+                                                         "style",
+                                                         "stylesheet",
+                                                         "widgetcount",
+                                                         "display",
+                                                         "name",
+                                                         "visual",
+                                                         "nograb",
+                                                         "dograb",
+                                                         "qmljsdebugger"};
+
+bool isToolkitOption(const char *argument) {
+    const char *name = argument + 1;
+    if (*name == '-')
+        ++name;
+    const char *end = std::strchr(name, '=');
+    const std::size_t size = end ? std::size_t(end - name) : std::strlen(name);
+    for (const char *option : toolkitOptions) {
+        if (std::strlen(option) == size && std::strncmp(option, name, size) == 0)
+            return true;
+    }
+    return false;
+}
+
+// --- The commands ---
+
+struct Command {
+    const char *name;
+    const char *summary;
+    const char *usage; // after "nomenkin NAME "
+    void (*define)(QCommandLineParser &parser);
+    int (*run)(const QCommandLineParser &parser);
+};
+
+int wrongUse(const QString &what, const QString &command = QString()) {
+    tellError(what);
+    writeError(command.isEmpty() ? helpHint()
+                                 : QStringLiteral("Try '%1 %2 --help' for more information.\n")
+                                       .arg(programName, command));
+    return exitError;
+}
+
+// The result of a run whose output is written: a failed write other than to a closed pipe
+// makes it an error.
+int finished(int status) {
+    return outputFailed() ? exitError : status;
+}
+
+void defineSearch(QCommandLineParser &parser) {
+    parser.addOption(QCommandLineOption(QStringLiteral("alias"),
+                                        QStringLiteral("Find the aliases equal to <text>."),
+                                        QStringLiteral("text")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("close"), QStringLiteral("Show the close matches below the exact ones.")));
+    parser.addPositionalArgument(QStringLiteral("name"),
+                                 QStringLiteral("Find the people named exactly <name>."),
+                                 QStringLiteral("[<name>]"));
+}
+
+int runSearch(const QCommandLineParser &parser) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return wrongUse(QStringLiteral("search takes one name, not %1").arg(positional.size()),
+                        QStringLiteral("search"));
+    const QString name = positional.value(0);
+    const QString alias = parser.value(QStringLiteral("alias"));
+    const bool close = parser.isSet(QStringLiteral("close"));
+    const SearchResult result =
+        close ? searchListsWithCloseMatches(name, alias) : searchLists(name, alias);
+    if (!result.registryRead) {
+        tellError(result.registryFailure);
+        return exitError;
+    }
+    // The lists not fully searched are messages, in the user's language: standard error. The
+    // lines on standard output are the window's others, the same under every language.
+    for (const SearchFailure &failure : result.failures)
+        tellError(QStringLiteral("Not fully searched: %1").arg(failure.reason));
+    SearchResult lines = result;
+    lines.failures.clear();
+    QString text = searchResultText(lines);
+    if (close)
+        text += closeMatchText(lines);
+    text += QLatin1Char('\n');
+    writeOut(text);
+    const bool found = !result.matches.isEmpty() || (close && !result.closeMatches.isEmpty());
+    return finished(found ? exitFound : exitNothing);
+}
+
+void defineQuery(QCommandLineParser &parser) {
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("no-header"),
+        QStringLiteral("Leave out the first line, which tells what was found.")));
+    parser.addPositionalArgument(
+        QStringLiteral("text"),
+        QStringLiteral("Matched with the close matches' folding against the names, nicknames, "
+                       "aliases and e-mail addresses of every registered list."),
+        QStringLiteral("<text>"));
+}
+
+int runQuery(const QCommandLineParser &parser) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return wrongUse(QStringLiteral("query takes one text, not %1").arg(positional.size()),
+                        QStringLiteral("query"));
+    const QString typed = positional.first();
+    const addressquery::Answer answer = addressquery::findAddresses(typed);
+    if (!answer.registryRead) {
+        tellError(answer.registryFailure);
+        return exitError;
+    }
+    // With the first line, the lists not searched are named there (see answerLines).
+    const bool header = !parser.isSet(QStringLiteral("no-header"));
+    if (!header) {
+        for (const addressquery::ListFailure &failure : answer.failures)
+            tellError(QStringLiteral("Not searched: %1").arg(failure.reason));
+    }
+    writeOut(addressquery::answerLines(answer, typed, header));
+    return finished(answer.addresses.isEmpty() ? exitNothing : exitFound);
+}
+
+void defineExport(QCommandLineParser &parser) {
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("text"),
+        QStringLiteral("The list as text, as File > Save as text writes it (in the list's code "
+                       "page, Windows-1252, into a file; in UTF-8 on standard output).")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("vcard"), QStringLiteral("The list as vCard 3.0.")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("csv"), QStringLiteral("The list as a CSV table.")));
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write <file>, replaced safely, instead of standard output."),
+        QStringLiteral("file")));
+    parser.addPositionalArgument(
+        QStringLiteral("list"),
+        QStringLiteral("The list: a list file's path, or a list's name without .lst."),
+        QStringLiteral("<list>"));
+}
+
+// A list named on the command line: the path as given, as Load List takes what is typed in
+// List; a name without ".lst" when only that file exists, as Add List leaves it in List.
+QString listPath(const QString &given) {
+    const QString withSuffix = given + QStringLiteral(".lst");
+    if (!QFileInfo::exists(given) && QFileInfo::exists(withSuffix))
+        return withSuffix;
+    return given;
+}
+
+struct ExportFormat {
+    const char *option;
+    const char *failure; // the window's message when nothing was written
+    QByteArray (*bytes)(const ListDocument &document);
+    Status (*write)(const ListDocument &document, const QString &path);
+};
+
+const std::array<ExportFormat, 3> exportFormats = {{
+    {"text", "Nothing was saved as text: %1", nullptr, nullptr},
+    {"vcard", "Nothing was exported as vCard: %1", &vcard::write, &exportVCard},
+    {"csv", "Nothing was exported as CSV: %1", &csv::write, &exportCsv},
+}};
+
+int runExport(const QCommandLineParser &parser) {
+    const ExportFormat *format = nullptr;
+    for (const ExportFormat &candidate : exportFormats) {
+        if (!parser.isSet(QLatin1String(candidate.option)))
+            continue;
+        if (format)
+            return wrongUse(QStringLiteral("export takes one of --text, --vcard and --csv"),
+                            QStringLiteral("export"));
+        format = &candidate;
+    }
+    if (!format)
+        return wrongUse(QStringLiteral("export needs --text, --vcard or --csv"),
+                        QStringLiteral("export"));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return wrongUse(QStringLiteral("export takes one list, not %1").arg(positional.size()),
+                        QStringLiteral("export"));
+    const QString failure = QLatin1String(format->failure);
+    const QString path = listPath(positional.first());
+    const Result<ListDocument> read = readCurrentFormList(path);
+    if (!read) {
+        tellError(failure.arg(read.error()));
+        return exitError;
+    }
+    const bool toFile = parser.isSet(QStringLiteral("output"));
+    const QString target = parser.value(QStringLiteral("output"));
+    if (toFile && target.isEmpty())
+        return wrongUse(QStringLiteral("the output file's name is empty"),
+                        QStringLiteral("export"));
+    // An export over the list it is made from would lose the list.
+    if (toFile && QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
+        tellError(failure.arg(
+            QStringLiteral("%1 is the list itself; give another file.").arg(shownPath(target))));
+        return exitError;
+    }
+
+    if (!format->bytes) { // the text export
+        const Result<QByteArray> bytes = textExportBytes(*read, path);
+        if (!bytes) {
+            tellError(failure.arg(bytes.error()));
+            return exitError;
+        }
+        if (!toFile) {
+            writeOut(codepage::decode(*bytes));
+            return finished(exitFound);
+        }
+        if (const Status written =
+                listcommands::writeUnderLock(target, [&] { return replaceFile(target, *bytes); });
+            !written) {
+            tellError(failure.arg(written.error()));
+            return exitError;
+        }
+        return exitFound;
+    }
+    if (!toFile) {
+        writeOut(format->bytes(*read));
+        return finished(exitFound);
+    }
+    if (const Status written =
+            listcommands::writeUnderLock(target, [&] { return format->write(*read, target); });
+        !written) {
+        tellError(failure.arg(written.error()));
+        return exitError;
+    }
+    return exitFound;
+}
+
+const std::array<Command, 3> commands = {{
+    {"search", "Search every registered list for a name or an alias, as the Search window does",
+     "[--alias <text>] [--close] [<name>]", &defineSearch, &runSearch},
+    {"query", "Answer a mail program's address query: e-mail, name and list per line",
+     "[--no-header] <text>", &defineQuery, &runQuery},
+    {"export", "Write a list as text, vCard or CSV, to a file or standard output",
+     "--text|--vcard|--csv <list> [-o <file>]", &defineExport, &runExport},
+}};
+
+const Command *findCommand(const QString &name) {
+    for (const Command &command : commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+// The parser of a command, with the options every command takes.
+void defineCommand(const Command &command, QCommandLineParser &parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("C"), QStringLiteral("directory")},
+        QStringLiteral("Use the Lists.dat and the lists of <folder> (default: the current "
+                       "folder)."),
+        QStringLiteral("folder")));
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show this help and exit.")));
+    command.define(parser);
+}
+
+// A parser's help below its first line, which names the program as it was started.
+QString helpBelowUsage(const QCommandLineParser &parser) {
+    const QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    return lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
+}
+
+QString commandHelp(const Command &command) {
+    QCommandLineParser parser;
+    defineCommand(command, parser);
+    parser.setApplicationDescription(QLatin1String(command.summary) + QLatin1Char('.'));
+    return QStringLiteral("Usage: %1 %2 [-C <folder>] %3\n")
+               .arg(programName, QLatin1String(command.name), QLatin1String(command.usage)) +
+           helpBelowUsage(parser);
+}
+
+void defineTopLevel(QCommandLineParser &parser) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show this help and exit.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("help-all"),
+                                        QStringLiteral("Show the help of every command too.")));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Show the version and exit.")));
+}
+
+QString mainHelp() {
+    QCommandLineParser parser;
+    defineTopLevel(parser);
+    parser.setApplicationDescription(QStringLiteral(
+        "Keeps named lists of people and the aliases they go by.\n\n"
+        "Without a command the window opens in <folder> (default: the current folder), or in\n"
+        "the folder of <list-file> with that list loaded."));
+    QString text = QStringLiteral("Usage: %1 [<folder> | <list-file>]\n"
+                                  "       %1 <command> [-C <folder>] [<options>] [<arguments>]\n")
+                       .arg(programName);
+    text += helpBelowUsage(parser);
+    text += QStringLiteral("\nCommands:\n");
+    for (const Command &command : commands)
+        text += QStringLiteral("  %1  %2.\n")
+                    .arg(QString(QLatin1String(command.name)).leftJustified(8),
+                         QLatin1String(command.summary));
+    text += QStringLiteral("\nRun '%1 <command> --help' for the options of a command.\n"
+                           "Exit status: 0 done or found, 1 nothing found, 2 an error.\n")
+                .arg(programName);
+    return text;
+}
+
+QString versionText() {
+    return QStringLiteral("%1 %2\n"
+                          "License GPLv3+: GNU GPL version 3 or later "
+                          "<https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(programName, QStringLiteral(NOMENKIN_VERSION));
+}
+
+int runCommand(const Command &command, const QStringList &arguments) {
+    QCommandLineParser parser;
+    defineCommand(command, parser);
+    const QString name = QLatin1String(command.name);
+    if (!parser.parse(QStringList{programName + QLatin1Char(' ') + name} + arguments))
+        return wrongUse(parser.errorText(), name);
+    if (parser.isSet(QStringLiteral("help"))) {
+        writeOut(commandHelp(command));
+        return finished(exitFound);
+    }
+    if (parser.isSet(QStringLiteral("directory"))) {
+        const QString folder = parser.value(QStringLiteral("directory"));
+        if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
+            tellError(QStringLiteral("Cannot work in %1: there is no such folder.")
+                          .arg(shownPath(folder)));
+            return exitError;
+        }
+    }
+    return command.run(parser);
+}
+
+} // namespace
+
+QString helpHint() {
+    return QStringLiteral("Try '%1 --help' for more information.\n").arg(programName);
+}
+
+bool isCommandLine(int argc, char **argv) {
+    if (argc < 2)
+        return false;
+    const char *first = argv[1];
+    for (const Command &command : commands) {
+        if (std::strcmp(first, command.name) == 0)
+            return true;
+    }
+    return first[0] == '-' && first[1] != '\0' && !isToolkitOption(first);
+}
+
+int run(int argc, char **argv) {
+    ignoreBrokenPipes();
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(programName);
+    QCoreApplication::setApplicationVersion(QStringLiteral(NOMENKIN_VERSION));
+
+    QCommandLineParser parser;
+    defineTopLevel(parser);
+    parser.addPositionalArgument(QStringLiteral("command"), QString());
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments))
+        return wrongUse(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        writeOut(mainHelp());
+        return finished(exitFound);
+    }
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QString text = mainHelp();
+        for (const Command &command : commands)
+            text += QLatin1Char('\n') + commandHelp(command);
+        writeOut(text);
+        return finished(exitFound);
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        writeOut(versionText());
+        return finished(exitFound);
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return wrongUse(QStringLiteral("a command is missing"));
+    const Command *command = findCommand(positional.first());
+    if (!command)
+        return wrongUse(QStringLiteral("unknown command %1").arg(quoted(positional.first())));
+    return runCommand(*command, positional.mid(1));
+}
+
+WindowStart windowStart(const QStringList &arguments) {
+    WindowStart start;
+    if (arguments.isEmpty())
+        return start;
+    if (arguments.size() > 1) {
+        start.failure = QStringLiteral("the window opens one folder or list file, not %1")
+                            .arg(arguments.size());
+        return start;
+    }
+    const QString given = arguments.first();
+    const QFileInfo info(given);
+    if (info.isDir()) {
+        start.folder = given;
+    } else if (info.exists()) {
+        start.folder = info.path();
+        start.list = info.fileName();
+    } else {
+        start.failure = QStringLiteral("There is no folder or list file %1.").arg(shownPath(given));
+    }
+    return start;
+}
+
+} // namespace cli

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/output.h"
+
+#include <QString>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+bool outputStopped = false; // a write to standard output failed: nothing more goes there
+bool outputBroken = false;  // and it failed otherwise than by a closed pipe
+
+// Writes all of `bytes` to `fd`; gives the errno of the write that failed, or 0.
+int writeAll(int fd, const char *data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
+} // namespace
+
+void ignoreBrokenPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool writeOut(const QByteArray &bytes) {
+    if (outputStopped)
+        return false;
+    const int error = writeAll(STDOUT_FILENO, bytes.constData(), bytes.size());
+    if (error == 0)
+        return true;
+    outputStopped = true;
+    if (error != EPIPE) {
+        outputBroken = true;
+        tellError(QStringLiteral("cannot write the output: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
+    return false;
+}
+
+bool writeOut(const QString &text) {
+    return writeOut(text.toUtf8());
+}
+
+void writeError(const QString &text) {
+    const QByteArray bytes = text.toUtf8();
+    // Nothing is left to tell a failure of standard error to.
+    (void)writeAll(STDERR_FILENO, bytes.constData(), bytes.size());
+}
+
+void tellError(const QString &text) {
+    writeError(QStringLiteral("nomenkin: ") + text + QLatin1Char('\n'));
+}
+
+bool outputFailed() {
+    return outputBroken;
+}
+
+} // namespace cli

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "interop/contactcommands.h"
+
+#include "interop/contacts.h"
+#include "interop/csv.h"
+#include "interop/vcard.h"
+#include "lists/currentformlist.h"
+#include "storage/messagetext.h"
+
+#include <QFileInfo>
+
+namespace contactcommands {
+
+ExportOutcome exportList(const QString &listPath, ContactFormat format, const QString &target) {
+    ExportOutcome outcome;
+    listcommands::Report &report = outcome.report;
+    report.command = format == ContactFormat::VCard ? QStringLiteral("Export as vCard")
+                                                    : QStringLiteral("Export as CSV");
+    // The list is read whole before the target is touched: a list that cannot be read leaves
+    // an earlier export as it was.
+    const Result<ListDocument> read = readCurrentFormList(listPath);
+    if (!read) {
+        report.failure = read.error();
+        return outcome;
+    }
+    report.stage = listcommands::Report::Stage::NotWritten;
+    outcome.people = exportedPeople(*read);
+    Status (*write)(const ListDocument &, const QString &) =
+        format == ContactFormat::VCard ? &exportVCard : &exportCsv;
+    if (const Status written =
+            listcommands::writeUnderLock(target, [&] { return write(*read, target); });
+        !written) {
+        report.failure = written.error();
+        return outcome;
+    }
+    report.stage = listcommands::Report::Stage::Written;
+    return outcome;
+}
+
+ImportOutcome importIntoList(const listcommands::Context &context, const QString &listPath,
+                             const QString &contactPath,
+                             const std::optional<csv::TableColumns> &columns) {
+    ImportOutcome outcome;
+    const QString command =
+        QStringLiteral("Import %1").arg(quoted(QFileInfo(contactPath).fileName()));
+    const Result<QByteArray> bytes = readContactBytes(contactPath);
+    if (!bytes) {
+        outcome.report.command = command;
+        outcome.report.failure = bytes.error();
+        return outcome;
+    }
+    if (!columns) {
+        outcome.unnamed = csv::unnamedTable(*bytes);
+        if (outcome.unnamed) {
+            outcome.report.command = command;
+            return outcome;
+        }
+    }
+    const Result<ContactFile> contacts =
+        columns ? csv::parseWithColumns(*bytes, contactPath, columns->columns,
+                                        columns->firstLineNamesColumns)
+                : parseContactFile(*bytes, contactPath);
+    if (!contacts) {
+        outcome.report.command = command;
+        outcome.report.failure = contacts.error();
+        return outcome;
+    }
+    listcommands::ListOutcome changed =
+        listcommands::changeList(context, listPath, command, [&](ListDocument &document) {
+            outcome.imported = importContacts(document, *contacts);
+        });
+    outcome.imported.fileName = shownPath(contactPath);
+    outcome.report = std::move(changed.report);
+    return outcome;
+}
+
+} // namespace contactcommands

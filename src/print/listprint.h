@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "storage/listdocument.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class QPagedPaintDevice;
+
+// A list on paper: the pages drawn with QPainter on any paged device (a printer, a PDF
+// writer), no widget involved. At the top of each page the list's name and the date, at the
+// foot the page number; one block per person in slot order, the name as its heading, then the
+// seven texts that are not empty with their labels and the aliases. Slots without a name are
+// left out; a list without people gives one page that says so. A person is never split across
+// pages unless they alone fill more than a page.
+namespace listprint {
+
+// Where a person went: the pages (from 1) of the heading and of the last line.
+struct PlacedPerson {
+    int slot = 0;
+    int firstPage = 0;
+    int lastPage = 0;
+};
+
+struct Printed {
+    int pages = 0;
+    QList<PlacedPerson> people;
+};
+
+// The text a list without people prints.
+QString noPeopleText();
+
+// The list's name as the pages show it: "family" for family.lst, the file name otherwise.
+QString listTitle(const QString &path);
+
+// Draws the list on `device`, whose page size and margins are already set, from its first
+// page on; the device must not be painted on yet. Gives what went where, or why nothing could
+// be drawn.
+Printed printList(const ListDocument &document, const QString &title, const QDate &date,
+                  QPagedPaintDevice &device);
+
+} // namespace listprint

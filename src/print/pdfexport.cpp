@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/pdfexport.h"
+
+#include "lists/currentformlist.h"
+#include "print/paper.h"
+#include "storage/safefile.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+namespace pdfexport {
+
+Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDate &date,
+                  const QPageSize &size) {
+    Pdf pdf;
+    QBuffer buffer(&pdf.bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return Failure{QStringLiteral("Cannot make the PDF: %1").arg(buffer.errorString())};
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Nomenkin"));
+        writer.setResolution(600);
+        writer.setPageLayout(paper::listPageLayout(size));
+        pdf.printed = listprint::printList(document, title, date, writer);
+    }
+    buffer.close();
+    if (pdf.printed.pages == 0 || pdf.bytes.isEmpty())
+        return Failure{QStringLiteral("Cannot make the PDF: nothing could be drawn.")};
+    return pdf;
+}
+
+ExportOutcome exportPdf(const QString &listPath, const QString &target, const QDate &date,
+                        const QPageSize &size) {
+    const Result<ListDocument> read = readCurrentFormList(listPath);
+    if (!read) {
+        ExportOutcome outcome;
+        outcome.report.command = QStringLiteral("Export as PDF");
+        outcome.report.failure = read.error();
+        return outcome;
+    }
+    return writePdf(*read, listprint::listTitle(listPath), target, date, size);
+}
+
+ExportOutcome writePdf(const ListDocument &document, const QString &title, const QString &target,
+                       const QDate &date, const QPageSize &size) {
+    ExportOutcome outcome;
+    listcommands::Report &report = outcome.report;
+    report.command = QStringLiteral("Export as PDF");
+    report.stage = listcommands::Report::Stage::NotWritten;
+    const Result<Pdf> pdf = pdfOf(document, title, date, size);
+    if (!pdf) {
+        report.failure = pdf.error();
+        return outcome;
+    }
+    outcome.people = static_cast<int>(pdf->printed.people.size());
+    outcome.pages = pdf->printed.pages;
+    if (const Status written =
+            listcommands::writeUnderLock(target, [&] { return replaceFile(target, pdf->bytes); });
+        !written) {
+        report.failure = written.error();
+        return outcome;
+    }
+    report.stage = listcommands::Report::Stage::Written;
+    return outcome;
+}
+
+} // namespace pdfexport

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/duplicates/mergewindow.h"
+
+#include "ui/common/twips.h"
+#include "ui/common/windowlook.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The labels of the eight fields as the main window shows them.
+constexpr std::array<const char *, personFieldCount> fieldCaptions = {
+    "Name", "Nickname", "Height", "Age", "Phone #", "Email", "Description", "Location"};
+constexpr std::array<const char *, personFieldCount> fieldKeys = {
+    "Name", "Nickname", "Height", "Age", "Phone", "Email", "Description", "Location"};
+
+QLabel *textLabel(QWidget *parent, const QString &name) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setMinimumWidth(twips::toPixels(2400));
+    return label;
+}
+
+QString aliasesText(const QStringList &aliases) {
+    return aliases.join(QStringLiteral(", "));
+}
+
+QStringList aliasesOf(const PersonRecord &person) {
+    QStringList out;
+    for (const QString &alias : person.aliases)
+        if (!alias.isEmpty())
+            out << alias;
+    return out;
+}
+
+} // namespace
+
+QString MergeWindow::fieldKey(PersonField field) {
+    return QLatin1String(fieldKeys[static_cast<std::size_t>(field)]);
+}
+
+MergeWindow::MergeWindow(QWidget *parent)
+    : QWidget(parent) {
+    setupSecondaryWindow(
+        this, {"frmMerge", QStringLiteral("Merge People"), 2400, 2100, 9600, 5400, true});
+    setAccessibleDescription(
+        QStringLiteral("Two people side by side, field by field, and the one person they become"));
+
+    auto *grid = new QGridLayout;
+    m_lblFirst = new QLabel(this);
+    m_lblFirst->setObjectName(QStringLiteral("lblFirst"));
+    m_lblSecond = new QLabel(this);
+    m_lblSecond->setObjectName(QStringLiteral("lblSecond"));
+    auto *mergedHeading = new QLabel(QStringLiteral("Merged"), this);
+    mergedHeading->setObjectName(QStringLiteral("lblMerged"));
+    QFont bold = font();
+    bold.setBold(true);
+    for (QLabel *heading : {m_lblFirst, m_lblSecond, mergedHeading})
+        heading->setFont(bold);
+    m_lblFirst->setAccessibleDescription(QStringLiteral("Heading of the first person's column"));
+    m_lblSecond->setAccessibleDescription(QStringLiteral("Heading of the second person's column"));
+    mergedHeading->setAccessibleDescription(
+        QStringLiteral("Heading of the column of what the merged person will hold"));
+    grid->addWidget(m_lblFirst, 0, 1);
+    grid->addWidget(m_lblSecond, 0, 2);
+    grid->addWidget(mergedHeading, 0, 3);
+
+    for (const PersonField field : personFields) {
+        const std::size_t i = static_cast<std::size_t>(field);
+        const int row = static_cast<int>(i) + 1;
+        const QString key = fieldKey(field);
+        FieldRow &r = m_rows[i];
+        auto *caption = new QLabel(QLatin1String(fieldCaptions[i]), this);
+        caption->setObjectName(QStringLiteral("lblField") + key);
+        caption->setAccessibleDescription(QStringLiteral("Heading of the row"));
+        grid->addWidget(caption, row, 0, Qt::AlignTop);
+        // Each side's text as a label, or as a choice where both hold different texts.
+        r.firstText = textLabel(this, QStringLiteral("lblFirst") + key);
+        r.secondText = textLabel(this, QStringLiteral("lblSecond") + key);
+        r.optFirst = new QRadioButton(this);
+        r.optFirst->setObjectName(QStringLiteral("optFirst") + key);
+        r.optSecond = new QRadioButton(this);
+        r.optSecond->setObjectName(QStringLiteral("optSecond") + key);
+        // The two choices exclude each other by hand: in a group of auto-exclusive buttons
+        // the keyboard's Tab reaches only the checked one.
+        for (QRadioButton *option : {r.optFirst, r.optSecond})
+            option->setAutoExclusive(false);
+        auto *firstCell = new QHBoxLayout;
+        firstCell->addWidget(r.optFirst, 0, Qt::AlignTop);
+        firstCell->addWidget(r.firstText, 1);
+        auto *secondCell = new QHBoxLayout;
+        secondCell->addWidget(r.optSecond, 0, Qt::AlignTop);
+        secondCell->addWidget(r.secondText, 1);
+        grid->addLayout(firstCell, row, 1);
+        grid->addLayout(secondCell, row, 2);
+        r.merged = textLabel(this, QStringLiteral("lblMerged") + key);
+        grid->addWidget(r.merged, row, 3);
+        const QString lower = caption->text().toLower();
+        r.optFirst->setAccessibleName(QStringLiteral("The first's %1").arg(lower));
+        r.optFirst->setAccessibleDescription(
+            QStringLiteral("Keeps the first person's %1").arg(lower));
+        r.optSecond->setAccessibleName(QStringLiteral("The second's %1").arg(lower));
+        r.optSecond->setAccessibleDescription(
+            QStringLiteral("Takes the second person's %1").arg(lower));
+        r.firstText->setAccessibleDescription(QStringLiteral("The first person's %1").arg(lower));
+        r.secondText->setAccessibleDescription(QStringLiteral("The second person's %1").arg(lower));
+        r.merged->setAccessibleDescription(
+            QStringLiteral("The %1 the merged person will hold").arg(lower));
+        for (auto [option, other] :
+             {std::pair{r.optFirst, r.optSecond}, std::pair{r.optSecond, r.optFirst}}) {
+            connect(option, &QRadioButton::toggled, this, [this, option, other](bool checked) {
+                if (checked)
+                    other->setChecked(false);
+                else if (!other->isChecked())
+                    option->setChecked(true); // one of the two stays chosen
+                showMerged();
+            });
+        }
+    }
+    const int aliasRow = personFieldCount + 1;
+    auto *aliasCaption = new QLabel(QStringLiteral("Aliases"), this);
+    aliasCaption->setObjectName(QStringLiteral("lblFieldAliases"));
+    aliasCaption->setAccessibleDescription(QStringLiteral("Heading of the row"));
+    grid->addWidget(aliasCaption, aliasRow, 0, Qt::AlignTop);
+    m_firstAliases = textLabel(this, QStringLiteral("lblFirstAliases"));
+    m_secondAliases = textLabel(this, QStringLiteral("lblSecondAliases"));
+    m_mergedAliases = textLabel(this, QStringLiteral("lblMergedAliases"));
+    m_firstAliases->setAccessibleDescription(QStringLiteral("The first person's aliases"));
+    m_secondAliases->setAccessibleDescription(QStringLiteral("The second person's aliases"));
+    m_mergedAliases->setAccessibleDescription(
+        QStringLiteral("The aliases the merged person will hold, in their slots' order"));
+    grid->addWidget(m_firstAliases, aliasRow, 1);
+    grid->addWidget(m_secondAliases, aliasRow, 2);
+    grid->addWidget(m_mergedAliases, aliasRow, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+
+    auto *ok = new QPushButton(QStringLiteral("Merge"), this);
+    ok->setObjectName(QStringLiteral("cmdMergeOk"));
+    ok->setAutoDefault(false);
+    ok->setAccessibleDescription(QStringLiteral(
+        "Makes one person of the two in the first one's slot and empties the other slot"));
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAutoDefault(false);
+    cancel->setAccessibleDescription(QStringLiteral("Closes this window without merging"));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        Q_EMIT mergeChosen(m_listPath, m_firstSlot, m_secondSlot, m_first, m_second, choices());
+    });
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    const int margin = twips::toPixels(120);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+void MergeWindow::showPeople(const QString &listPath, int firstSlot, const PersonRecord &first,
+                             int secondSlot, const PersonRecord &second) {
+    m_listPath = listPath;
+    m_firstSlot = firstSlot;
+    m_secondSlot = secondSlot;
+    m_first = first;
+    m_second = second;
+    m_lblFirst->setText(QStringLiteral("Slot %1 (kept)").arg(firstSlot));
+    m_lblSecond->setText(QStringLiteral("Slot %1 (emptied)").arg(secondSlot));
+    for (const PersonField field : personFields) {
+        FieldRow &r = m_rows[static_cast<std::size_t>(field)];
+        r.firstText->setText(first.field(field));
+        r.secondText->setText(second.field(field));
+        const bool choice = personmerge::differs(first, second, field);
+        r.optFirst->setVisible(choice);
+        r.optSecond->setVisible(choice);
+        r.optFirst->setChecked(true);
+        r.optSecond->setChecked(false);
+    }
+    m_firstAliases->setText(aliasesText(aliasesOf(first)));
+    m_secondAliases->setText(aliasesText(aliasesOf(second)));
+    showMerged();
+}
+
+void MergeWindow::nameTexts() {
+    auto name = [](QLabel *label, const QString &what) {
+        label->setAccessibleName(QStringLiteral("%1: %2").arg(
+            what, label->text().isEmpty() ? QStringLiteral("empty") : label->text()));
+    };
+    for (const PersonField field : personFields) {
+        const FieldRow &r = m_rows[static_cast<std::size_t>(field)];
+        const QString caption = QLatin1String(fieldCaptions[static_cast<std::size_t>(field)]);
+        name(r.firstText, QStringLiteral("First's %1").arg(caption.toLower()));
+        name(r.secondText, QStringLiteral("Second's %1").arg(caption.toLower()));
+        name(r.merged, QStringLiteral("Merged %1").arg(caption.toLower()));
+    }
+    name(m_firstAliases, QStringLiteral("First's aliases"));
+    name(m_secondAliases, QStringLiteral("Second's aliases"));
+    name(m_mergedAliases, QStringLiteral("Merged aliases"));
+}
+
+personmerge::Choices MergeWindow::choices() const {
+    personmerge::Choices out = personmerge::firstEverywhere;
+    for (const PersonField field : personFields) {
+        const std::size_t i = static_cast<std::size_t>(field);
+        out[i] =
+            m_rows[i].optSecond->isChecked() ? personmerge::Side::Second : personmerge::Side::First;
+    }
+    return out;
+}
+
+void MergeWindow::showMerged() {
+    const personmerge::Preview merged = personmerge::preview(m_first, m_second, choices());
+    for (const PersonField field : personFields)
+        m_rows[static_cast<std::size_t>(field)].merged->setText(merged.person.field(field));
+    m_mergedAliases->setText(merged.aliases.size() > maxAliases
+                                 ? QStringLiteral("%1 (%2 aliases: more than a person holds)")
+                                       .arg(aliasesText(merged.aliases))
+                                       .arg(merged.aliases.size())
+                                 : aliasesText(merged.aliases));
+    nameTexts();
+}

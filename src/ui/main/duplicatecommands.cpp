@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tools > Find Duplicates…: the pairs of people of the current list who are probably one, and
+// the merge of a pair as one undoable command. The finding and the merge live in the core
+// (lists/duplicates, lists/personmerge, lists/mergecommand); here are the windows around them.
+
+#include "lists/currentformlist.h"
+#include "lists/mergecommand.h"
+#include "storage/messagetext.h"
+#include "ui/common/windowlook.h"
+#include "ui/duplicates/duplicateswindow.h"
+#include "ui/duplicates/mergewindow.h"
+#include "ui/main/mainwindow.h"
+
+void Main::openDuplicates() {
+    clearReport();
+    const QString path = listPath();
+    // Read as Save reads it: a list in the old form is refused, not read shifted.
+    const Result<ListDocument> read = readCurrentFormList(path);
+    if (!read) {
+        tell(QStringLiteral("No duplicates were looked for: %1").arg(read.error()));
+        return;
+    }
+    QPointer<QWidget> slot = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates"));
+    openWindow(slot, [this] {
+        auto *window = new DuplicatesWindow(this);
+        connect(window, &DuplicatesWindow::mergeRequested, this, &Main::openMerge);
+        return window;
+    });
+    auto *window = static_cast<DuplicatesWindow *>(slot.data());
+    window->showPairs(path, *read);
+    const qsizetype pairs = window->pairs().size();
+    tell(pairs == 0   ? QStringLiteral("No two people of %1 seem to be one.").arg(shownPath(path))
+         : pairs == 1 ? QStringLiteral("1 pair of %1 may be one person.").arg(shownPath(path))
+                      : QStringLiteral("%1 pairs of %2 may be one person each.")
+                            .arg(pairs)
+                            .arg(shownPath(path)));
+}
+
+void Main::openMerge(const QString &path, int first, int second) {
+    clearReport();
+    // The people as the list holds them now, not as they were when the pairs were found.
+    const Result<ListDocument> read = readCurrentFormList(path);
+    if (!read) {
+        tell(QStringLiteral("Not merged: %1").arg(read.error()));
+        return;
+    }
+    if (read->name(first).isEmpty() || read->name(second).isEmpty()) {
+        tell(QStringLiteral("Not merged: slot %1 or %2 of %3 holds no person any more; look "
+                            "for duplicates again.")
+                 .arg(first)
+                 .arg(second)
+                 .arg(shownPath(path)));
+        return;
+    }
+    QPointer<QWidget> slot = findChild<MergeWindow *>(QStringLiteral("frmMerge"));
+    openWindow(slot, [this] {
+        auto *window = new MergeWindow(this);
+        connect(window, &MergeWindow::mergeChosen, this, &Main::mergePeople);
+        return window;
+    });
+    static_cast<MergeWindow *>(slot.data())
+        ->showPeople(path, first, read->person(first), second, read->person(second));
+}
+
+void Main::mergePeople(const QString &path, int first, int second, const PersonRecord &a,
+                       const PersonRecord &b, const personmerge::Choices &choices) {
+    clearReport();
+    const listcommands::MergeOutcome merged =
+        listcommands::mergePeople(m_commands, path, first, second, a, b, choices);
+    recordStep(merged.report);
+    // A refused merge keeps its window open, to choose otherwise or cancel.
+    if (!merged.refused.isEmpty()) {
+        tell(QStringLiteral("Not merged: %1").arg(merged.refused));
+        return;
+    }
+    if (commandStopped(merged.report, QStringLiteral("Not merged.")))
+        return;
+    if (auto *window = findChild<MergeWindow *>(QStringLiteral("frmMerge")))
+        window->hide();
+    if (auto *window = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates")))
+        window->showPairs(path, merged.document);
+    const PersonRecord &kept = merged.document.person(merged.kept);
+    // The list on show, with the merged person as picking the name shows it.
+    if (path == listPath()) {
+        if (const Result<int> shown = showList(merged.document, kept.name); !shown) {
+            tell(shown.error(), merged.report);
+            return;
+        }
+    }
+    const QString gone = merged.kept == first ? b.name : a.name;
+    tell(QStringLiteral("Merged %1 into %2 (slot %3) in %4; slot %5 is empty now.")
+             .arg(quoted(gone), quoted(kept.name))
+             .arg(merged.kept)
+             .arg(shownPath(path))
+             .arg(merged.emptied),
+         merged.report);
+}

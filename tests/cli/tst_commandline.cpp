@@ -1,0 +1,793 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line as a user runs it: the built program started with no display and no
+// platform chosen, its exit status, standard output byte for byte and standard error; the
+// same bytes under German as under English, no platform plugin loaded, a closed pipe ended
+// quietly, and the window started on a list file given to it.
+#include "interop/csv.h"
+#include "interop/vcard.h"
+#include "lists/currentformlist.h"
+#include "lists/listcommands.h"
+#include "storage/listfile.h"
+#include "storage/listregistry.h"
+#include "support/testfiles.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The environment of a terminal without a display: no DISPLAY, no platform chosen, English
+// unless told otherwise.
+QProcessEnvironment terminalEnvironment(const QString &language = QStringLiteral("C.UTF-8")) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_DEBUG_PLUGINS",
+                             "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), language);
+    if (language.startsWith(QLatin1String("de")))
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    return environment;
+}
+
+Run runProgram(const QStringList &arguments, const QString &folder,
+               const QProcessEnvironment &environment = terminalEnvironment()) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(NOMENKIN_PROGRAM), arguments);
+    Run run;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitCode();
+    run.exitStatus = program.exitStatus();
+    run.out = program.readAllStandardOutput();
+    run.err = program.readAllStandardError();
+    return run;
+}
+
+PersonRecord person(const QString &name, const QString &email, const QString &nickname = {},
+                    const QStringList &aliases = {}) {
+    PersonRecord record;
+    record.name = name;
+    record.email = email;
+    record.nickname = nickname;
+    for (int i = 0; i < aliases.size(); ++i)
+        record.alias(i + 1) = aliases[i];
+    return record;
+}
+
+void writeList(const QString &path, const QList<PersonRecord> &people) {
+    ListDocument document = newListDocument();
+    for (int slot = 1; slot <= people.size(); ++slot)
+        document.edit(slot) = people[slot - 1];
+    const Status written = writeListFile(path, document);
+    QVERIFY2(written, qPrintable(written ? QString() : written.error()));
+}
+
+const QByteArray versionText = "nomenkin 1.2\n"
+                               "License GPLv3+: GNU GPL version 3 or later "
+                               "<https://gnu.org/licenses/gpl.html>.\n"
+                               "This is free software: you are free to change and redistribute "
+                               "it.\n"
+                               "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// A terminal multiplexer server of the test's own (its own socket, no configuration), with one
+// window of fixed size running one program; stopped with everything in it when it goes.
+class Terminal {
+public:
+    explicit Terminal(const QString &folder)
+        : m_socket(QDir(folder).filePath(QStringLiteral("tmux.socket"))) {
+        m_environment = terminalEnvironment();
+        m_environment.remove(QStringLiteral("TMUX"));
+        m_environment.insert(QStringLiteral("HOME"), folder);
+        m_environment.insert(QStringLiteral("TERM"), QStringLiteral("xterm"));
+    }
+    ~Terminal() { tmux({QStringLiteral("kill-server")}); }
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    bool start(const QString &command) {
+        return tmux({QStringLiteral("new-session"), QStringLiteral("-d"), QStringLiteral("-x"),
+                     QStringLiteral("120"), QStringLiteral("-y"), QStringLiteral("30"), command});
+    }
+    bool keys(const QStringList &keys) {
+        return tmux(QStringList{QStringLiteral("send-keys")} + keys);
+    }
+    bool type(const QString &text) {
+        return tmux({QStringLiteral("send-keys"), QStringLiteral("-l"), text});
+    }
+    QString screen() {
+        QString text;
+        tmux({QStringLiteral("capture-pane"), QStringLiteral("-p")}, &text);
+        return text;
+    }
+    // Polls the screen until `pattern` shows, for at most 20 seconds; the screen as last seen.
+    QString waitFor(const QRegularExpression &pattern) {
+        const QDeadlineTimer deadline(20000);
+        QString text = screen();
+        while (!pattern.match(text).hasMatch() && !deadline.hasExpired()) {
+            QTest::qWait(50);
+            text = screen();
+        }
+        return text;
+    }
+
+private:
+    bool tmux(const QStringList &arguments, QString *out = nullptr) {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(QStringLiteral("tmux"),
+                      QStringList{QStringLiteral("-u"), QStringLiteral("-S"), m_socket,
+                                  QStringLiteral("-f"), QStringLiteral("/dev/null")} +
+                          arguments);
+        if (!process.waitForFinished(10000))
+            return false;
+        if (out)
+            *out = QString::fromUtf8(process.readAllStandardOutput());
+        return process.exitCode() == 0;
+    }
+
+    QString m_socket;
+    QProcessEnvironment m_environment;
+};
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void options_data();
+    void options();
+    void search_data();
+    void search();
+    void query_data();
+    void query();
+    void exportList_data();
+    void exportList();
+    void noPlatformPlugin_data();
+    void noPlatformPlugin();
+    void brokenPipeEndsQuietly();
+    void fullDiskIsAnError();
+    void windowOpensListFile();
+    void bashCompletion_data();
+    void bashCompletion();
+    void mailProgramCompletes_data();
+    void mailProgramCompletes();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;        // Lists.dat with family and work, and their lists
+    QString m_emptyFolder;   // no Lists.dat
+    QTemporaryDir m_locales; // de_DE.UTF-8, made by localedef
+    QByteArray m_goneReason; // why the registered list without a file cannot be read
+    void compareUnderEveryLanguage(const QStringList &arguments, int exitCode,
+                                   const QByteArray &out, const QByteArray &err);
+};
+
+void TestCommandLine::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_folder = m_dir.filePath(QStringLiteral("lists"));
+    m_emptyFolder = m_dir.filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkpath(m_folder));
+    QVERIFY(QDir().mkpath(m_emptyFolder));
+    QVERIFY(m_locales.isValid());
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                     QStringLiteral("UTF-8"), m_locales.filePath(QStringLiteral("de_DE.UTF-8"))});
+    QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
+             "localedef is needed (package locales)");
+    const QDir folder(m_folder);
+    writeList(folder.filePath(QStringLiteral("family.lst")),
+              {person(QStringLiteral("Ann"), QStringLiteral("ann@family.example"), {},
+                      {QStringLiteral("Nan")}),
+               person(QStringLiteral("Bob"), QStringLiteral("bob@family.example"),
+                      QStringLiteral("Bobby"), {QStringLiteral("Annie")}),
+               // Nameless slots: the nickname, else the address stands for the name.
+               person(QString(), QStringLiteral("nan@family.example"), QStringLiteral("Annika")),
+               person(QString(), QStringLiteral(" annex@family.example ")),
+               // No e-mail: never an address.
+               person(QStringLiteral("Ann"), QString()),
+               person(QStringLiteral("Zoë Brontë"), QStringLiteral("zoe@family.example"))});
+    writeList(folder.filePath(QStringLiteral("work.lst")),
+              {person(QStringLiteral("ANN"), QStringLiteral("ann@work.example")),
+               person(QStringLiteral("Joanna"), QStringLiteral("jo@work.example"), {},
+                      {QStringLiteral("Nan")}),
+               person(QStringLiteral("Ann\tLee"), QStringLiteral("lee@work.example"))});
+    ListRegistry registry;
+    registry.name(1) = QStringLiteral("family");
+    registry.name(3) = QStringLiteral("work");
+    registry.name(4) = QStringLiteral("gone"); // its file was deleted
+    QVERIFY(writeRegistry(registry, folder.filePath(registryFileName)));
+
+    // Only lists that can be read.
+    const QDir clean(m_dir.filePath(QStringLiteral("clean")));
+    QVERIFY(QDir().mkpath(clean.path()));
+    QVERIFY(QFile::copy(folder.filePath(QStringLiteral("work.lst")),
+                        clean.filePath(QStringLiteral("work.lst"))));
+    ListRegistry cleanRegistry;
+    cleanRegistry.name(1) = QStringLiteral("work");
+    QVERIFY(writeRegistry(cleanRegistry, clean.filePath(registryFileName)));
+
+    // More lists than one thread takes, registered against the order of their names.
+    const QDir many(m_dir.filePath(QStringLiteral("many")));
+    QVERIFY(QDir().mkpath(many.path()));
+    ListRegistry manyRegistry;
+    for (int l = 1; l <= 40; ++l) {
+        const QString name = QStringLiteral("list%1").arg(41 - l, 2, 10, QLatin1Char('0'));
+        manyRegistry.name(l) = name;
+        writeList(many.filePath(name + QStringLiteral(".lst")),
+                  {person(QStringLiteral("Ann %1").arg(l), QStringLiteral("a%1@x.example").arg(l)),
+                   person(QStringLiteral("Bob"), QStringLiteral("b%1@x.example").arg(l))});
+    }
+    QVERIFY(writeRegistry(manyRegistry, many.filePath(registryFileName)));
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_folder));
+    const Result<ListDocument> gone = readCurrentFormList(QStringLiteral("gone.lst"));
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(!gone && gone.error().contains(QLatin1String("gone.lst")));
+    m_goneReason = gone.error().toUtf8();
+}
+
+// Runs the program under English and under German (a locale of the test's own, with a decimal
+// comma) and checks that both give these results; messages are checked under English.
+void TestCommandLine::compareUnderEveryLanguage(const QStringList &arguments, int exitCode,
+                                                const QByteArray &out, const QByteArray &err) {
+    for (const QString &language : {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8")}) {
+        QProcessEnvironment environment = terminalEnvironment(language);
+        environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+        const Run run = runProgram(arguments, m_folder, environment);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QVERIFY2(run.exitCode == exitCode, qPrintable(QStringLiteral("%1: exit %2, %3")
+                                                          .arg(language)
+                                                          .arg(run.exitCode)
+                                                          .arg(QString::fromUtf8(run.err))));
+        QCOMPARE(run.out, out);
+        if (language.startsWith(QLatin1String("C")))
+            QCOMPARE(run.err, err);
+        else
+            QCOMPARE(run.err.isEmpty(), err.isEmpty());
+    }
+}
+
+void TestCommandLine::options_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("outStart"); // the output begins with it (all of it: outAll)
+    QTest::addColumn<bool>("outAll");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray hint = "Try 'nomenkin --help' for more information.\n";
+    auto commandHint = [](const char *command) {
+        return QByteArray("Try 'nomenkin ") + command + " --help' for more information.\n";
+    };
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << versionText << true
+                               << QByteArray();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << versionText << true << QByteArray();
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << QByteArray("Usage: nomenkin [<folder> | <list-file>]\n") << false
+                            << QByteArray();
+    QTest::newRow("search --help")
+        << QStringList{"search", "--help"} << 0
+        << QByteArray("Usage: nomenkin search [-C <folder>] [--alias <text>] [--close] "
+                      "[<name>]\n")
+        << false << QByteArray();
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QByteArray() << true
+                                    << "nomenkin: Unknown option 'frobnicate'.\n" + hint;
+    QTest::newRow("unknown command option")
+        << QStringList{"search", "--frobnicate", "Ann"} << 2 << QByteArray() << true
+        << "nomenkin: Unknown option 'frobnicate'.\n" + commandHint("search");
+    QTest::newRow("option without its value")
+        << QStringList{"search", "--alias"} << 2 << QByteArray() << true
+        << "nomenkin: Missing value after '--alias'.\n" + commandHint("search");
+    QTest::newRow("two names") << QStringList{"search", "Ann", "Bob"} << 2 << QByteArray() << true
+                               << "nomenkin: search takes one name, not 2\n" +
+                                      commandHint("search");
+    QTest::newRow("query without text")
+        << QStringList{"query"} << 2 << QByteArray() << true
+        << "nomenkin: query takes one text, not 0\n" + commandHint("query");
+    QTest::newRow("export without a format")
+        << QStringList{"export", "family"} << 2 << QByteArray() << true
+        << "nomenkin: export needs --text, --vcard or --csv\n" + commandHint("export");
+    QTest::newRow("export in two formats")
+        << QStringList{"export", "--text", "--csv", "family"} << 2 << QByteArray() << true
+        << "nomenkin: export takes one of --text, --vcard and --csv\n" + commandHint("export");
+    QTest::newRow("no folder")
+        << QStringList{"search", "-C", "no such folder", "Ann"} << 2 << QByteArray() << true
+        << QByteArray("nomenkin: Cannot work in no such folder: there is no such folder.\n");
+}
+
+void TestCommandLine::options() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, outStart);
+    QFETCH(bool, outAll);
+    QFETCH(QByteArray, err);
+
+    const Run run = runProgram(arguments, m_folder);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    if (outAll)
+        QCOMPARE(run.out, outStart);
+    else
+        QVERIFY2(run.out.startsWith(outStart), run.out.constData());
+    QCOMPARE(run.err, err);
+}
+
+void TestCommandLine::search_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray heading = "SEARCH RESULTS:   List / Name / Alias\n";
+    QTest::newRow("a name in two slots")
+        << QStringList{"search", "Ann"} << 0 << heading + "family   Ann   --\nfamily   Ann   --\n"
+        << QByteArray();
+    QTest::newRow("an alias in two lists, columns padded")
+        << QStringList{"search", "--alias", "Nan"} << 0
+        << heading + "family   Ann      Nan\nwork     Joanna   Nan\n"
+        << QByteArray();
+    QTest::newRow("accents, in UTF-8") << QStringList{"search", "Zoë Brontë"} << 0
+                                       << heading + "family   Zo\xc3\xab Bront\xc3\xab   --\n"
+                                       << QByteArray();
+    QTest::newRow("nothing found: exit 1")
+        << QStringList{"search", "ann"} << 1 << heading << QByteArray();
+    QTest::newRow("close matches") << QStringList{"search", "--close", "-C", ".", "ann"} << 0
+                                   << heading + "\nCLOSE MATCHES:\n"
+                                                "family   Ann       --   other case\n"
+                                                "family   Ann       --   other case\n"
+                                                "work     ANN       --   other case\n"
+                                                "work     Ann\tLee   --   start of a word\n"
+                                                "work     Joanna    --   part\n"
+                                   << QByteArray();
+    QTest::newRow("no Lists.dat")
+        << QStringList{"search", "-C", "../empty", "Ann"} << 2 << QByteArray()
+        << QByteArray("nomenkin: Lists.dat does not exist, so no list is registered yet (Add "
+                      "List registers each new list there).\n");
+}
+
+void TestCommandLine::search() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    // The registered list without a file is told on standard error, the others searched.
+    if (err.isEmpty())
+        err = "nomenkin: Not fully searched: " + m_goneReason + '\n';
+    compareUnderEveryLanguage(arguments, exitCode, out, err);
+}
+
+void TestCommandLine::query_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray annLines = "ann@family.example\tAnn\tfamily\n"
+                                "ann@work.example\tANN\twork\n"
+                                "bob@family.example\tBob\tfamily\n"
+                                "nan@family.example\tAnnika\tfamily\n"
+                                "annex@family.example\tannex@family.example\tfamily\n"
+                                "lee@work.example\tAnn Lee\twork\n"
+                                "jo@work.example\tJoanna\twork\n";
+    // The list whose file is gone is named in the first line, else told on standard error;
+    // the others are still searched.
+    const QByteArray gone = "nomenkin: Not searched: " + m_goneReason + '\n';
+    QTest::newRow("nearest first, then list and slot order")
+        << QStringList{"query", "Ann"} << 0
+        << "Nomenkin: 7 addresses match \u201CAnn\u201D (not searched: gone)\n" + annLines
+        << QByteArray();
+    QTest::newRow("without the first line")
+        << QStringList{"query", "--no-header", "Ann"} << 0 << annLines << gone;
+    QTest::newRow("by e-mail, folded accents")
+        << QStringList{"query", "-C", ".", "zoe"} << 0
+        << QByteArray("Nomenkin: 1 address matches \u201Czoe\u201D (not searched: gone)\n"
+                      "zoe@family.example\tZo\u00EB Bront\u00EB\tfamily\n")
+        << QByteArray();
+    QTest::newRow("by alias") << QStringList{"query", "--no-header", "nan"} << 0
+                              << QByteArray("ann@family.example\tAnn\tfamily\n"
+                                            "jo@work.example\tJoanna\twork\n"
+                                            "nan@family.example\tAnnika\tfamily\n")
+                              << gone;
+    QTest::newRow("every list read") << QStringList{"query", "-C", "../clean", "jo"} << 0
+                                     << QByteArray("Nomenkin: 1 address matches \u201Cjo\u201D\n"
+                                                   "jo@work.example\tJoanna\twork\n")
+                                     << QByteArray();
+    QByteArray manyLines;
+    for (int l = 1; l <= 40; ++l)
+        manyLines += QStringLiteral("a%1@x.example\tAnn %1\tlist%2\n")
+                         .arg(l)
+                         .arg(41 - l, 2, 10, QLatin1Char('0'))
+                         .toUtf8();
+    QTest::newRow("many lists, in registry order")
+        << QStringList{"query", "-C", "../many", "--no-header", "ann"} << 0 << manyLines
+        << QByteArray();
+    QTest::newRow("none")
+        << QStringList{"query", "xyz"} << 1
+        << QByteArray("Nomenkin: no address matches \u201Cxyz\u201D (not searched: gone)\n")
+        << QByteArray();
+    QTest::newRow("none, without the first line")
+        << QStringList{"query", "--no-header", "xyz"} << 1 << QByteArray() << gone;
+    QTest::newRow("no Lists.dat")
+        << QStringList{"query", "-C", "../empty", "Ann"} << 2 << QByteArray()
+        << QByteArray("nomenkin: Lists.dat does not exist, so no list is registered yet (Add "
+                      "List registers each new list there).\n");
+}
+
+void TestCommandLine::query() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    compareUnderEveryLanguage(arguments, exitCode, out, err);
+}
+
+void TestCommandLine::exportList_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("toFile");
+
+    for (const char *format : {"text", "vcard", "csv"}) {
+        for (const char *list : {"family", "family.lst"}) {
+            QTest::addRow("%s %s to standard output", format, list)
+                << QString::fromLatin1(format) << QString::fromLatin1(list) << false;
+            QTest::addRow("%s %s to a file", format, list)
+                << QString::fromLatin1(format) << QString::fromLatin1(list) << true;
+        }
+    }
+}
+
+void TestCommandLine::exportList() {
+    QFETCH(QString, format);
+    QFETCH(QString, list);
+    QFETCH(bool, toFile);
+
+    // What the menus write for the list.
+    testfiles::WorkingFolder work;
+    QVERIFY(work.isValid());
+    QVERIFY(QFile::copy(QDir(m_folder).filePath(QStringLiteral("family.lst")),
+                        work.filePath(QStringLiteral("family.lst"))));
+    const ListDocument document =
+        RESULT_VALUE(readListFile(QStringLiteral("family.lst"), ListForm::Current));
+    QByteArray menuBytes;
+    if (format == QLatin1String("text")) {
+        QVERIFY(listcommands::saveAsText(QStringLiteral("family.lst")).report.written());
+        menuBytes = testfiles::readBytes(work.filePath(QStringLiteral("family.lst.txt")));
+        QVERIFY(menuBytes.contains("Zo\xeb Bront\xeb")); // Windows-1252
+    } else {
+        const QString menuFile = work.filePath(QStringLiteral("menu"));
+        QVERIFY(format == QLatin1String("vcard") ? exportVCard(document, menuFile)
+                                                 : exportCsv(document, menuFile));
+        menuBytes = testfiles::readBytes(menuFile);
+    }
+
+    QStringList arguments{QStringLiteral("export"), QStringLiteral("--") + format, list};
+    const QString target = work.filePath(QStringLiteral("out"));
+    if (toFile)
+        arguments << QStringLiteral("-o") << target;
+    const QStringList before = testfiles::folderEntries(m_folder);
+    const Run run = runProgram(arguments, m_folder);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(testfiles::folderEntries(m_folder), before);
+    if (toFile) {
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(testfiles::readBytes(target), menuBytes);
+    } else if (format == QLatin1String("text")) {
+        // The same text, in UTF-8.
+        QCOMPARE(run.out, QString::fromLatin1(menuBytes).toUtf8());
+    } else {
+        QCOMPARE(run.out, menuBytes);
+    }
+
+    // A list that cannot be read writes nothing, and says why.
+    const Run missing = runProgram({QStringLiteral("export"), QStringLiteral("--") + format,
+                                    QStringLiteral("nobody"), QStringLiteral("-o"),
+                                    work.filePath(QStringLiteral("nothing"))},
+                                   m_folder);
+    QCOMPARE(missing.exitCode, 2);
+    QCOMPARE(missing.out, QByteArray());
+    QVERIFY2(missing.err.startsWith("nomenkin: Nothing was ") && missing.err.contains("nobody"),
+             missing.err.constData());
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("nothing"))));
+
+    // Nor is the list ever written over with its own export.
+    const QByteArray listBytes =
+        testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst")));
+    const Run itself = runProgram({QStringLiteral("export"), QStringLiteral("--") + format, list,
+                                   QStringLiteral("-o"), QStringLiteral("./family.lst")},
+                                  m_folder);
+    QCOMPARE(itself.exitCode, 2);
+    QVERIFY2(itself.err.contains("./family.lst is the list itself"), itself.err.constData());
+    QCOMPARE(testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst"))),
+             listBytes);
+}
+
+void TestCommandLine::noPlatformPlugin_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--version") << QStringList{"--version"};
+    QTest::newRow("--help-all") << QStringList{"--help-all"};
+    QTest::newRow("search") << QStringList{"search", "--close", "Ann"};
+    QTest::newRow("query") << QStringList{"query", "Ann"};
+    QTest::newRow("export") << QStringList{"export", "--vcard", "family"};
+    QTest::newRow("wrong use") << QStringList{"--frobnicate"};
+}
+
+void TestCommandLine::noPlatformPlugin() {
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment environment = terminalEnvironment();
+    environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    const Run run = runProgram(arguments, m_folder, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QVERIFY(run.exitCode >= 0 && run.exitCode <= 2);
+    QVERIFY2(!run.err.contains("/platforms"), run.err.constData());
+    QVERIFY2(!run.err.contains("needs a graphical display"), run.err.constData());
+
+    // Nor are the widgets or the GUI library loaded (the dynamic loader tells each library).
+    QProcessEnvironment loader = terminalEnvironment();
+    loader.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const Run loaded = runProgram(arguments, m_folder, loader);
+    QVERIFY(loaded.err.contains("libQt6Core.so"));
+    QVERIFY2(!loaded.err.contains("libQt6Widgets.so") && !loaded.err.contains("libQt6Gui.so"),
+             "the command line loaded the widgets");
+
+    // The checks see a platform plugin and the widgets where they are loaded: the window's.
+    for (QProcessEnvironment *window : {&environment, &loader}) {
+        window->insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        window->insert(QStringLiteral("NOMENKIN_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    }
+    const Run window = runProgram({}, m_folder, environment);
+    QCOMPARE(window.exitCode, 0);
+    QVERIFY(window.err.contains("/platforms"));
+    QVERIFY(runProgram({}, m_folder, loader).err.contains("libQt6Widgets.so"));
+}
+
+void TestCommandLine::brokenPipeEndsQuietly() {
+    // More than a pipe holds, so that the program is still writing when the reader goes.
+    const QString folder = m_dir.filePath(QStringLiteral("big"));
+    QVERIFY(QDir().mkpath(folder));
+    QList<PersonRecord> people;
+    QStringList aliases;
+    for (int a = 1; a <= maxAliases; ++a)
+        aliases << QStringLiteral("Alias number %1 of a long list of aliases").arg(a);
+    for (int p = 1; p <= maxPeople; ++p)
+        people << person(QStringLiteral("Person %1").arg(p),
+                         QStringLiteral("p%1@example.org").arg(p), {}, aliases);
+    writeList(QDir(folder).filePath(QStringLiteral("big.lst")), people);
+
+    QProcess program;
+    program.setProcessEnvironment(terminalEnvironment());
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(NOMENKIN_PROGRAM),
+                  {QStringLiteral("export"), QStringLiteral("--vcard"), QStringLiteral("big")});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForReadyRead(30000));
+    program.closeReadChannel(QProcess::StandardOutput);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+}
+
+void TestCommandLine::fullDiskIsAnError() {
+    QProcess program;
+    program.setProcessEnvironment(terminalEnvironment());
+    program.setWorkingDirectory(m_folder);
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(NOMENKIN_PROGRAM),
+                  {QStringLiteral("export"), QStringLiteral("--csv"), QStringLiteral("family")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    const QByteArray err = program.readAllStandardError();
+    QVERIFY2(err.startsWith("nomenkin: cannot write the output: ") && err.count('\n') == 1,
+             err.constData());
+}
+
+void TestCommandLine::windowOpensListFile() {
+    // A list in the form of earlier versions, given by its path from another folder: Load
+    // List upgrades it in place, which shows that the window loaded it.
+    const QString folder = m_dir.filePath(QStringLiteral("old"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString legacy = QDir(folder).filePath(QStringLiteral("old.lst"));
+    const QByteArray body = "\"Ann\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n" +
+                            QByteArray("\"\"\r\n").repeated(maxAliases) +
+                            testfiles::emptySlotLines(maxPeople - 1);
+    testfiles::writeBytes(legacy, "16777215,-2147483633\r\n" + body);
+
+    QProcessEnvironment environment = terminalEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("NOMENKIN_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    const Run run = runProgram({legacy}, m_emptyFolder, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(testfiles::readBytes(legacy), "1.2,16777215,-2147483633,-2147483630\r\n" + body);
+
+    // A folder opens the window there, and loads nothing.
+    testfiles::writeBytes(legacy, "16777215,-2147483633\r\n" + body);
+    const Run inFolder = runProgram({folder}, m_emptyFolder, environment);
+    QVERIFY2(inFolder.exitCode == 0, inFolder.err.constData());
+    QCOMPARE(testfiles::readBytes(legacy), "16777215,-2147483633\r\n" + body);
+
+    // The program without its window's module: the commands still run; the window says why
+    // it cannot open.
+    const QString alone = m_dir.filePath(QStringLiteral("alone"));
+    QVERIFY(QDir().mkpath(alone));
+    QVERIFY(QFile::copy(QStringLiteral(NOMENKIN_PROGRAM), alone + QStringLiteral("/nomenkin")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(alone + QStringLiteral("/nomenkin"), {QStringLiteral("--version")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), versionText);
+    program.start(alone + QStringLiteral("/nomenkin"), QStringList{});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    const QByteArray noModule = program.readAllStandardError();
+    QVERIFY2(noModule.startsWith("nomenkin: cannot load the window from ") &&
+                 noModule.contains("nomenkin-window.so"),
+             noModule.constData());
+
+    const Run missing = runProgram({QStringLiteral("no-such.lst")}, m_emptyFolder, environment);
+    QCOMPARE(missing.exitCode, 2);
+    QCOMPARE(missing.err, QByteArray("nomenkin: There is no folder or list file no-such.lst.\n"
+                                     "Try 'nomenkin --help' for more information.\n"));
+}
+
+void TestCommandLine::bashCompletion_data() {
+    QTest::addColumn<QStringList>("words"); // the last one is being completed
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("a command") << QStringList{"nomenkin", "se"} << QStringList{"search"};
+    QTest::newRow("the program's options")
+        << QStringList{"nomenkin", "--"} << QStringList{"--help", "--help-all", "--version"};
+    QTest::newRow("a command's options")
+        << QStringList{"nomenkin", "search", "--"}
+        << QStringList{"--alias", "--close", "--directory", "--help"};
+    QTest::newRow("query's option")
+        << QStringList{"nomenkin", "query", "--n"} << QStringList{"--no-header"};
+    // The registered names, and the list files of the folder.
+    QTest::newRow("a list") << QStringList{"nomenkin", "export", "--vcard", ""}
+                            << QStringList{"family", "family.lst", "gone", "work", "work.lst"};
+    QTest::newRow("a list by its start")
+        << QStringList{"nomenkin", "export", "--csv", "wo"} << QStringList{"work", "work.lst"};
+    QTest::newRow("the lists of another folder")
+        << QStringList{"nomenkin", "export", "-C", ".", "--text", ""}
+        << QStringList{"family", "gone", "work"};
+    QTest::newRow("a folder without Lists.dat")
+        << QStringList{"nomenkin", "export", "-C", "../empty", "--text", ""} << QStringList{};
+}
+
+void TestCommandLine::bashCompletion() {
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, expected);
+
+    const QString bashCompletion = QStringLiteral("/usr/share/bash-completion/bash_completion");
+    QVERIFY2(QFile::exists(bashCompletion), "bash-completion is needed (package bash-completion)");
+    // The completion as bash calls it at a Tab after the words.
+    const QString script = QStringLiteral(
+        "source \"$1\"; source \"$2\"; shift 2\n"
+        "COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMP_LINE=\"$*\"; "
+        "COMP_POINT=${#COMP_LINE}\n"
+        "_nomenkin nomenkin \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD - 1]}\"\n"
+        "printf '%s\\n' \"${COMPREPLY[@]}\"\n");
+    QProcess bash;
+    bash.setWorkingDirectory(m_folder);
+    bash.start(QStringLiteral("bash"),
+               QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"), bashCompletion,
+                           QStringLiteral(NOMENKIN_COMPLETION)} +
+                   words);
+    QVERIFY(bash.waitForFinished(30000));
+    QVERIFY2(bash.exitCode() == 0, bash.readAllStandardError().constData());
+    QStringList offered = QString::fromUtf8(bash.readAllStandardOutput())
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    offered.sort();
+    QCOMPARE(offered, expected);
+}
+
+void TestCommandLine::mailProgramCompletes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("menu");  // the query menu's addresses; none: completed at once
+    QTest::addColumn<QString>("completed"); // the To: line after it; empty: one of the menu's
+
+    QTest::newRow("one address, completed at once")
+        << QStringLiteral("zoe") << QStringList{}
+        << QStringLiteral("To: Zo\u00EB Bront\u00EB <zoe@family.example>");
+    QTest::newRow("several, picked from the menu")
+        << QStringLiteral("Ann")
+        << QStringList{"ann@family.example", "ann@work.example",     "bob@family.example",
+                       "nan@family.example", "annex@family.example", "lee@work.example",
+                       "jo@work.example"}
+        << QString();
+}
+
+void TestCommandLine::mailProgramCompletes() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, completed);
+
+    for (const char *program : {"neomutt", "tmux"}) {
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is needed (package %1)").arg(program)));
+    }
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir dir(home.path());
+    testfiles::writeBytes(dir.filePath(QStringLiteral("inbox")), QByteArray());
+    // The one line a user puts in the configuration, and what a mail program needs to run
+    // headless here: no system configuration, no cache, nothing sent.
+    const QByteArray configuration = "set query_command = \"'" NOMENKIN_PROGRAM "' query -C '" +
+                                     m_folder.toUtf8() +
+                                     "' %s\"\n"
+                                     "set mbox_type = mbox\n"
+                                     "set folder = '" +
+                                     home.path().toUtf8() +
+                                     "'\n"
+                                     "set spool_file = '" +
+                                     dir.filePath(QStringLiteral("inbox")).toUtf8() +
+                                     "'\n"
+                                     "set record = ''\n"
+                                     "set header_cache = ''\n"
+                                     "set help = no\n"
+                                     "set sendmail = /bin/true\n"
+                                     "set from = me@example.org\n"
+                                     "set askcc = no\n"
+                                     "set askbcc = no\n";
+    testfiles::writeBytes(dir.filePath(QStringLiteral("neomuttrc")), configuration);
+
+    Terminal terminal(home.path());
+    QVERIFY(terminal.start(QStringLiteral("neomutt -n -F '%1' -f '%2'")
+                               .arg(dir.filePath(QStringLiteral("neomuttrc")),
+                                    dir.filePath(QStringLiteral("inbox")))));
+    QString screen = terminal.waitFor(QRegularExpression(QStringLiteral("NeoMutt: ")));
+    QVERIFY2(screen.contains(QLatin1String("NeoMutt: ")), qPrintable(screen));
+    // Mail: the To: prompt, the start of a name, then complete-query (Ctrl-T).
+    QVERIFY(terminal.keys({QStringLiteral("m")}));
+    screen = terminal.waitFor(
+        QRegularExpression(QStringLiteral("^To: *$"), QRegularExpression::MultilineOption));
+    QVERIFY2(screen.contains(QLatin1String("To:")), qPrintable(screen));
+    QVERIFY(terminal.type(typed));
+    QVERIFY(terminal.keys({QStringLiteral("C-t")}));
+
+    if (!menu.isEmpty()) {
+        screen = terminal.waitFor(
+            QRegularExpression(QRegularExpression::escape(QLatin1Char('<') + menu.last())));
+        for (const QString &address : menu)
+            QVERIFY2(screen.contains(QLatin1Char('<') + address + QLatin1Char('>')),
+                     qPrintable(address + QLatin1Char('\n') + screen));
+        QVERIFY(terminal.keys({QStringLiteral("Enter")}));
+    }
+    const QRegularExpression toLine(QStringLiteral("^To: (.+) <([^>]+)>$"),
+                                    QRegularExpression::MultilineOption);
+    screen = terminal.waitFor(toLine);
+    const QRegularExpressionMatch taken = toLine.match(screen);
+    QVERIFY2(taken.hasMatch(), qPrintable(screen));
+    if (!completed.isEmpty())
+        QCOMPARE(taken.captured(0), completed);
+    else
+        QVERIFY2(menu.contains(taken.captured(2)), qPrintable(taken.captured(0)));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

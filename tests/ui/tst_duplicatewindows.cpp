@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mainscreen.h"
+#include "storage/listfile.h"
+#include "support/testfiles.h"
+#include "ui/main/mainwindow.h"
+#include "uisupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace testfiles;
+using namespace uitest;
+using namespace mainscreen;
+
+namespace {
+
+const QString family = QStringLiteral("family.lst");
+
+QAction *action(Main &w, const char *name) {
+    auto *item = w.findChild<QAction *>(QLatin1String(name));
+    if (!item)
+        qFatal("%s: no menu item %s", QTest::currentTestFunction(), name);
+    return item;
+}
+
+QStringList lines(QListWidget *list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QWidget *window(const char *name) {
+    QWidget *found = topLevel(name);
+    if (!found)
+        qFatal("%s: no window %s", QTest::currentTestFunction(), name);
+    return found;
+}
+
+// Ann Lee in slot 1 and ann lee in slot 4 are one; Bob in 2 stands apart.
+ListDocument annTwice() {
+    ListDocument d = newListDocument();
+    PersonRecord &ann = d.edit(1);
+    ann.name = QStringLiteral("Ann Lee");
+    ann.nickname = QStringLiteral("Annie");
+    ann.age = QStringLiteral("30");
+    ann.alias(1) = QStringLiteral("Nan");
+    d.edit(2).name = QStringLiteral("Bob");
+    PersonRecord &other = d.edit(4);
+    other.name = QStringLiteral("ann lee");
+    other.height = QStringLiteral("170");
+    other.age = QStringLiteral("31");
+    other.email = QStringLiteral("ann@example.org");
+    other.alias(2) = QStringLiteral("A.");
+    return d;
+}
+
+// Opens Tools > Find Duplicates… and the merge of its row `row`.
+QWidget *openMergeOf(Main &w, int row) {
+    triggerMenu(&w, "D4");
+    QWidget *duplicates = window("frmDuplicates");
+    auto *list = find<QListWidget>(duplicates, "lstDuplicates");
+    list->setCurrentRow(row);
+    click(duplicates, "cmdMerge");
+    return window("frmMerge");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ListDocument)
+
+class TestDuplicateWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installLook(); }
+
+    void findDuplicatesFollowsSearch() {
+        Loaded l(annTwice());
+        auto names = [&](const char *menu) {
+            QStringList out;
+            for (QAction *item : l.w.findChild<QMenu *>(QLatin1String(menu))->actions())
+                if (!item->isSeparator())
+                    out << item->objectName();
+            return out;
+        };
+        QCOMPARE(names("D1"), (QStringList{"D2", "D4", "D3", "mnuEarlierVersions"}));
+        QCOMPARE(action(l.w, "D4")->text(), QStringLiteral("Find &Duplicates…"));
+    }
+
+    void showsEachPairWithWhy_data() {
+        QTest::addColumn<ListDocument>("document");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("summary");
+
+        ListDocument every = newListDocument();
+        const QStringList names = {"Ann Lee",    "Renée Dubois", "Jon Smith",  "Cy Young",
+                                   "ann lee",    "Renee Dubois", "John Smith", "Kim Park",
+                                   "Nan Parker", "Bo",           "Ann Lee"};
+        for (int i = 0; i < names.size(); ++i)
+            every.edit(i + 1).name = names[i];
+        every.edit(4).phone = QStringLiteral("+1 555 0199");
+        every.edit(8).phone = QStringLiteral("15550199");
+        every.edit(9).email = QStringLiteral("NAN@example.org");
+        every.edit(10).email = QStringLiteral("nan@example.org");
+        every.edit(10).alias(3) = QStringLiteral("cy young");
+        QTest::newRow("every reason")
+            << every
+            << QStringList{"“Ann Lee” (slot 1) and “Ann Lee” (slot 11): same name",
+                           "“Ann Lee” (slot 1) and “ann lee” (slot 5): same name but for case or "
+                           "accents",
+                           "“Renée Dubois” (slot 2) and “Renee Dubois” (slot 6): same name but for "
+                           "case "
+                           "or accents",
+                           "“ann lee” (slot 5) and “Ann Lee” (slot 11): same name but for case or "
+                           "accents",
+                           "“Jon Smith” (slot 3) and “John Smith” (slot 7): one letter off",
+                           "“Cy Young” (slot 4) and “Kim Park” (slot 8): same phone",
+                           "“Nan Parker” (slot 9) and “Bo” (slot 10): same e-mail",
+                           "“Cy Young” (slot 4) and “Bo” (slot 10): one's alias is the other's "
+                           "name"}
+            << "8 pairs of family.lst may be one person each:";
+        ListDocument apart = newListDocument();
+        apart.edit(1).name = QStringLiteral("Ann");
+        apart.edit(2).name = QStringLiteral("Bob");
+        apart.edit(3).alias(1) = QStringLiteral("Ann"); // a nameless slot is no person
+        QTest::newRow("none") << apart << QStringList{}
+                              << "No two people of family.lst seem to be one.";
+    }
+
+    void showsEachPairWithWhy() {
+        QFETCH(ListDocument, document);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, summary);
+        Loaded l(document);
+        triggerMenu(&l.w, "D4");
+        QWidget *duplicates = window("frmDuplicates");
+        QVERIFY(duplicates->isVisible());
+        QCOMPARE(duplicates->windowTitle(), QStringLiteral("Find Duplicates"));
+        QCOMPARE(lines(find<QListWidget>(duplicates, "lstDuplicates")), expected);
+        QCOMPARE(find<QLabel>(duplicates, "lblSummary")->text(), summary);
+        QCOMPARE(find<QPushButton>(duplicates, "cmdMerge")->isEnabled(), !expected.isEmpty());
+    }
+
+    void mergeWritesTheListAndUndoes() {
+        Loaded l(annTwice());
+        const QByteArray before = readBytes(family);
+        QWidget *merge = openMergeOf(l.w, 0);
+        QVERIFY(merge->isVisible());
+        QCOMPARE(merge->windowTitle(), QStringLiteral("Merge People"));
+        // Where both differ the first's text, unless the second's is picked.
+        QVERIFY(find<QRadioButton>(merge, "optFirstAge")->isVisible());
+        QVERIFY(!find<QRadioButton>(merge, "optFirstHeight")->isVisible());
+        QCOMPARE(find<QLabel>(merge, "lblMergedAge")->text(), QStringLiteral("30"));
+        QCOMPARE(find<QLabel>(merge, "lblMergedHeight")->text(), QStringLiteral("170"));
+        QCOMPARE(find<QLabel>(merge, "lblMergedName")->text(), QStringLiteral("Ann Lee"));
+        QCOMPARE(find<QLabel>(merge, "lblMergedAliases")->text(),
+                 QStringLiteral("Nan, A., ann lee"));
+        find<QRadioButton>(merge, "optSecondAge")->click();
+        QCOMPARE(find<QLabel>(merge, "lblMergedAge")->text(), QStringLiteral("31"));
+        click(merge, "cmdMergeOk");
+
+        ListDocument expected = annTwice();
+        expected.edit(1).age = QStringLiteral("31");
+        expected.edit(1).height = QStringLiteral("170");
+        expected.edit(1).email = QStringLiteral("ann@example.org");
+        expected.edit(1).alias(2) = QStringLiteral("A.");
+        expected.edit(1).alias(3) = QStringLiteral("ann lee");
+        expected.edit(4) = PersonRecord{};
+        QVERIFY(writeListFile(QStringLiteral("expected.lst"), expected).ok());
+        const QByteArray after = readBytes(QStringLiteral("expected.lst"));
+        QCOMPARE(readBytes(family), after);
+
+        QVERIFY(!merge->isVisible());
+        QCOMPARE(statusText(l.w),
+                 QStringLiteral("Merged “ann lee” into “Ann Lee” (slot 1) in family.lst; slot 4 "
+                                "is empty now."));
+        QCOMPARE(entries(l.w, "cmbName"), (QStringList{"Ann Lee", "Bob"}));
+        QCOMPARE(text(l.w, "cmbName"), QStringLiteral("Ann Lee"));
+        QCOMPARE(entries(l.w, "cmbAlias"), (QStringList{"Nan", "A.", "ann lee"}));
+        QCOMPARE(text(l.w, "txtAge"), QStringLiteral("31"));
+        // The pairs again, of the list as it now is.
+        QCOMPARE(find<QListWidget>(window("frmDuplicates"), "lstDuplicates")->count(), 0);
+
+        QAction *undo = action(l.w, "mnuUndo");
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Merge “Ann Lee”"));
+        triggerMenu(&l.w, "mnuUndo");
+        QCOMPARE(readBytes(family), before);
+        QCOMPARE(entries(l.w, "cmbName"), (QStringList{"Ann Lee", "Bob", "ann lee"}));
+        triggerMenu(&l.w, "mnuRedo");
+        QCOMPARE(readBytes(family), after);
+    }
+
+    void cancelWritesNothing() {
+        Loaded l(annTwice());
+        const QByteArray before = readBytes(family);
+        QWidget *merge = openMergeOf(l.w, 0);
+        click(merge, "cmdCancel");
+        QVERIFY(!merge->isVisible());
+        QCOMPARE(readBytes(family), before);
+        QVERIFY(!action(l.w, "mnuUndo")->isEnabled());
+    }
+
+    void refusedBeforeAnythingIsWritten_data() {
+        QTest::addColumn<int>("aliasesOfSecond");
+        QTest::addColumn<bool>("changeOnDisk");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("more than 50 aliases")
+            << 49 << false
+            << "Not merged: “Ann Lee” and “ann lee” together have 51 aliases; a person holds at "
+               "most 50.";
+        QTest::newRow("changed since shown")
+            << 1 << true
+            << "Not merged: “Ann Lee” or “ann lee” was changed since it was shown; look for "
+               "duplicates again.";
+    }
+
+    void refusedBeforeAnythingIsWritten() {
+        QFETCH(int, aliasesOfSecond);
+        QFETCH(bool, changeOnDisk);
+        QFETCH(QString, message);
+        ListDocument d = annTwice();
+        for (int a = 1; a <= aliasesOfSecond; ++a)
+            d.edit(4).alias(a) = QStringLiteral("alias%1").arg(a);
+        Loaded l(d);
+        QWidget *merge = openMergeOf(l.w, 0);
+        if (changeOnDisk) {
+            d.edit(4).location = QStringLiteral("Leeds");
+            QVERIFY(writeListFile(family, d).ok());
+        }
+        const QByteArray before = readBytes(family);
+        const QStringList entriesBefore = folderEntries(l.folder.path());
+        click(merge, "cmdMergeOk");
+        QCOMPARE(statusText(l.w), message);
+        QCOMPARE(readBytes(family), before);
+        QCOMPARE(folderEntries(l.folder.path()), entriesBefore);
+        QVERIFY(merge->isVisible());
+        QVERIFY(!action(l.w, "mnuUndo")->isEnabled());
+    }
+
+    void listThatCannotBeReadIsTold() {
+        WorkingFolder folder;
+        Main w;
+        w.show();
+        typeInto(&w, "txtList", QStringLiteral("missing.lst"));
+        triggerMenu(&w, "D4");
+        QVERIFY(!topLevel("frmDuplicates"));
+        QVERIFY2(statusText(w).startsWith(QStringLiteral("No duplicates were looked for: ")),
+                 qPrintable(statusText(w)));
+    }
+};
+
+QTEST_MAIN(TestDuplicateWindows)
+#include "tst_duplicatewindows.moc"
