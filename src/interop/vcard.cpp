@@ -51,9 +51,12 @@ void endLine(QByteArray &out, qsizetype start) {
         int room = foldWidth;
         while (line.size() - at > room) {
             qsizetype cut = at + room;
-            // Back up to the start of a character: continuation bytes are 10xxxxxx.
+            // Back up to the start of a character: continuation bytes are 10xxxxxx. Bytes
+            // that are no UTF-8 (a server's card may hold them) are cut where the room ends.
             while (cut > at && (static_cast<unsigned char>(line.at(cut)) & 0xC0) == 0x80)
                 --cut;
+            if (cut == at)
+                cut = at + room;
             out.append(line.constData() + at, cut - at);
             out.append("\r\n ");
             at = cut;
@@ -116,6 +119,18 @@ QByteArray write(const ListDocument &document) {
         line("X-NOMENKIN-AGE", p.age);
         out.append("END:VCARD\r\n");
     }
+    return out;
+}
+
+QByteArray escaped(const QString &text) {
+    QByteArray out;
+    appendEscaped(out, text);
+    return out;
+}
+
+QByteArray foldedLine(const QByteArray &line) {
+    QByteArray out = line;
+    endLine(out, 0);
     return out;
 }
 
