@@ -65,7 +65,7 @@ void registerListFeatures(const ListWorkload &w, const FileLayerBenches &files, 
             const pdfexport::ExportOutcome made =
                 pdfexport::exportPdf(w.file(), target, day, QPageSize(QPageSize::A4));
             if (!made.report.written()) {
-                fail(state, made.report.failure);
+                fail(state, made.report.failure.reason);
                 break;
             }
         }
