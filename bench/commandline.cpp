@@ -27,14 +27,7 @@ unsigned queryThreads(std::size_t lists) {
 
 } // namespace
 
-void registerCommandLine(const RegistryWorkload &w, BenchTable &table) {
-    const Bench rawRead = addBenchmark(w.key, "raw read", [&w](benchmark::State &state) {
-        std::vector<char> buffer;
-        for (auto _ : state) {
-            for (const std::string &f : w.files)
-                benchmark::DoNotOptimize(baseline::rawRead(f, buffer));
-        }
-    });
+void registerCommandLine(const RegistryWorkload &w, const Bench &rawRead, BenchTable &table) {
     const unsigned threads = queryThreads(w.files.size() - 1);
     const Bench rawReadThreads =
         addBenchmark(w.key, "raw read, " + std::to_string(threads) + " threads",

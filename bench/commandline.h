@@ -7,8 +7,8 @@
 #include <string>
 
 // The command line's query as the program runs it (the answer made, not printed), beside the
-// raw read of the files it reads.
-void registerCommandLine(const RegistryWorkload &w, BenchTable &table);
+// raw read of the files it reads (`rawRead`, one thread) and the same on the query's threads.
+void registerCommandLine(const RegistryWorkload &w, const Bench &rawRead, BenchTable &table);
 
 // Starts `nomenkin --version` and `nomenkin query TEXT` in the registry's folder in rounds with
 // the bare QCoreApplication programs, `runs` times each after one unmeasured start, and prints

@@ -112,9 +112,9 @@ int main(int argc, char *argv[]) {
         registerListFeatures(*w, files, table);
     }
     for (const auto &w : registries) {
-        registerSearch(*w, table);
+        const Bench rawRead = registerSearch(*w, table);
         if (w->key == "100 full lists")
-            registerCommandLine(*w, table);
+            registerCommandLine(*w, rawRead, table);
     }
     if (startupRuns > 0)
         measureCommandLineStart(*registries[1], startupRuns);
