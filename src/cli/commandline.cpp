@@ -5,6 +5,7 @@
 #include "cli/output.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
+#include "language/language.h"
 #include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "lists/listsearch.h"
@@ -405,6 +406,8 @@ int run(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(programName);
     QCoreApplication::setApplicationVersion(QStringLiteral(NOMENKIN_VERSION));
+    // Messages and help in the user's language; the results never change with it.
+    language::installTranslations(language::chooseLanguage(language::processEnvironment()), true);
 
     QCommandLineParser parser;
     defineTopLevel(parser);
