@@ -3,6 +3,7 @@
 
 #include "lists/personops.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -70,7 +71,9 @@ public:
         for (const char *label : fieldLabels)
             m_labelWidth =
                 std::max(m_labelWidth, bold.horizontalAdvance(QLatin1String(label) + u':'));
-        m_labelWidth = std::max(m_labelWidth, bold.horizontalAdvance(QStringLiteral("Aliases:")));
+        m_labelWidth =
+            std::max(m_labelWidth,
+                     bold.horizontalAdvance(QCoreApplication::translate("ListPrint", "Aliases:")));
         m_labelWidth += body.horizontalAdvance(QStringLiteral("  "));
         const QFontMetricsF title(m_title, &device);
         m_top = title.height() + body.height() * 0.8;
@@ -92,8 +95,8 @@ public:
             if (!alias.isEmpty())
                 aliases << alias;
         if (!aliases.isEmpty())
-            addText(block, QStringLiteral("Aliases:"), aliases.join(QStringLiteral(", ")), m_body,
-                    m_indent);
+            addText(block, QCoreApplication::translate("ListPrint", "Aliases:"),
+                    aliases.join(QStringLiteral(", ")), m_body, m_indent);
         return block;
     }
 
@@ -125,7 +128,8 @@ public:
         painter.setPen(QPen(Qt::black, m_device.logicalDpiY() / 144.0));
         painter.drawLine(QPointF(0, ruleY), QPointF(m_width, ruleY));
         painter.setFont(m_body);
-        const QString number = QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+        const QString number =
+            QCoreApplication::translate("ListPrint", "Page %1 of %2").arg(page).arg(pages);
         painter.drawText(
             QPointF((m_width - body.horizontalAdvance(number)) / 2, m_height - body.descent()),
             number);
@@ -191,7 +195,7 @@ struct Placed {
 } // namespace
 
 QString noPeopleText() {
-    return QStringLiteral("This list has no people.");
+    return QCoreApplication::translate("ListPrint", "This list has no people.");
 }
 
 QString listTitle(const QString &path) {
@@ -237,7 +241,9 @@ Printed printList(const ListDocument &document, const QString &title, const QDat
 
     printed.pages = static_cast<int>(onPage.size());
     QPainter painter(&device);
-    const QString day = date.toString(Qt::ISODate);
+    // The date as the language writes it: the format is the translation's (English: ISO 8601).
+    const QString day =
+        date.toString(QCoreApplication::translate("ListPrint", "yyyy-MM-dd", "date format"));
     for (int page = 1; page <= printed.pages; ++page) {
         if (page > 1)
             device.newPage();

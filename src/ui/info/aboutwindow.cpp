@@ -4,11 +4,13 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(this, {"frmAbout", QStringLiteral("About..."), 4110, 3780, 3735, 2730});
+    setupSecondaryWindow(this, {"frmAbout", QCoreApplication::translate("AboutWindow", "About..."),
+                                4110, 3780, 3735, 2730});
 
     struct Line {
         const char *name;
@@ -17,13 +19,14 @@ AboutWindow::AboutWindow(QWidget *parent)
     };
     const Line lines[] = {
         {"Label1", "Nomenkin", 840, 120, 1935},
-        {"Label2", "Version 1.2", 1080, 480, 1455},
-        {"Label3", "Oct 20, 2002", 1080, 840, 1455},
-        {"Label4", "The Nomenkin team", 1080, 1200, 1455},
+        {"Label2", QT_TRANSLATE_NOOP("AboutWindow", "Version 1.2"), 1080, 480, 1455},
+        {"Label3", QT_TRANSLATE_NOOP("AboutWindow", "Oct 20, 2002"), 1080, 840, 1455},
+        {"Label4", QT_TRANSLATE_NOOP("AboutWindow", "The Nomenkin team"), 1080, 1200, 1455},
     };
     for (const Line &line : lines) {
-        QLabel *label = makeLabel(this, line.name, QLatin1String(line.text), line.left, line.top,
-                                  line.width, 375);
+        QLabel *label =
+            makeLabel(this, line.name, QCoreApplication::translate("AboutWindow", line.text),
+                      line.left, line.top, line.width, 375);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setLabelColours(label, Qt::white, palette().color(QPalette::WindowText));
     }
@@ -31,7 +34,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     // The main window's logo, centred in its box.
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setAccessibleName(QStringLiteral("Nomenkin logo"));
+    picture->setAccessibleName(QCoreApplication::translate("AboutWindow", "Nomenkin logo"));
     picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     picture->setPixmap(programLogo());
     setLabelColours(picture, Qt::white, palette().color(QPalette::WindowText));

@@ -8,10 +8,12 @@
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "storage/messagetext.h"
+#include "ui/common/countedtext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/printdialogs.h"
 #include "ui/main/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -19,11 +21,11 @@
 namespace {
 
 QString peopleText(int people) {
-    return people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
+    return countedText("Main", "%n people", nullptr, people);
 }
 
 QString pagesText(int pages) {
-    return pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages);
+    return countedText("Main", "%n pages", nullptr, pages);
 }
 
 // NAME.pdf beside the list NAME.lst.
@@ -39,7 +41,7 @@ void Main::print() {
     const QString path = listPath();
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("Nothing was printed: %1").arg(read.error()));
+        tell(QCoreApplication::translate("Main", "Nothing was printed: %1").arg(read.error()));
         return;
     }
     const QString title = listprint::listTitle(path);
@@ -53,7 +55,7 @@ void Main::print() {
                                                      }});
     if (!done)
         return;
-    tell(QStringLiteral("Printed %1 of %2 on %3.")
+    tell(QCoreApplication::translate("Main", "Printed %1 of %2 on %3.")
              .arg(peopleText(static_cast<int>(printed.people.size())), shownPath(path),
                   pagesText(printed.pages)));
 }
@@ -65,20 +67,22 @@ void Main::exportAsPdf() {
     // nothing.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("Nothing was exported as PDF: %1").arg(read.error()));
+        tell(QCoreApplication::translate("Main", "Nothing was exported as PDF: %1")
+                 .arg(read.error()));
         return;
     }
     const QString target =
         filedialogs::askSavePath({this, QStringLiteral("Export as PDF"), proposedPdfPath(path),
-                                  QStringLiteral("PDF files (*.pdf)")});
+                                  QCoreApplication::translate("Main", "PDF files (*.pdf)")});
     if (target.isEmpty())
         return;
     const pdfexport::ExportOutcome made = pdfexport::writePdf(
         *read, listprint::listTitle(path), target, QDate::currentDate(), paper::localePaperSize());
     if (!made.report.written()) {
-        tell(QStringLiteral("Nothing was exported as PDF: %1").arg(made.report.failure));
+        tell(QCoreApplication::translate("Main", "Nothing was exported as PDF: %1")
+                 .arg(made.report.failure));
         return;
     }
-    tell(QStringLiteral("Exported %1 to %2 (%3).")
+    tell(QCoreApplication::translate("Main", "Exported %1 to %2 (%3).")
              .arg(peopleText(made.people), shownPath(target), pagesText(made.pages)));
 }
