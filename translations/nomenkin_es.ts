@@ -5,425 +5,425 @@
     <name>AboutWindow</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.2</translation>
     </message>
     <message>
         <source>Oct 20, 2002</source>
-        <translation type="unfinished"></translation>
+        <translation>20 oct. 2002</translation>
     </message>
     <message>
         <source>The Nomenkin team</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo de Nomenkin</translation>
     </message>
     <message>
         <source>Nomenkin logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Nomenkin</translation>
     </message>
 </context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Lists of people and the aliases they go by: the person above, the lists below</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de personas y sus alias: arriba la persona, abajo las listas</translation>
     </message>
     <message>
         <source>The person shown: pick a name of the loaded list, or type one</source>
-        <translation type="unfinished"></translation>
+        <translation>La persona mostrada: elija un nombre de la lista cargada o escriba uno</translation>
     </message>
     <message>
         <source>Add name</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir nombre</translation>
     </message>
     <message>
         <source>Adds the name typed in Name to the list as a new person</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a la lista el nombre escrito en Nombre como persona nueva</translation>
     </message>
     <message>
         <source>Delete name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar nombre</translation>
     </message>
     <message>
         <source>Deletes the person named in Name from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina de la lista a la persona indicada en Nombre</translation>
     </message>
     <message>
         <source>Rename name</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar nombre</translation>
     </message>
     <message>
         <source>Opens a window to give the person named in Name a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una ventana para dar un nombre nuevo a la persona indicada en Nombre</translation>
     </message>
     <message>
         <source>The person&apos;s nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>El apodo de la persona</translation>
     </message>
     <message>
         <source>Add alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir alias</translation>
     </message>
     <message>
         <source>Adds the alias typed in Aliases to the person</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a la persona el alias escrito en Alias</translation>
     </message>
     <message>
         <source>Delete alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar alias</translation>
     </message>
     <message>
         <source>Deletes the alias shown in Aliases from the person</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina de la persona el alias mostrado en Alias</translation>
     </message>
     <message>
         <source>Rename alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar alias</translation>
     </message>
     <message>
         <source>Opens a window to give the alias shown in Aliases a new text</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una ventana para dar un texto nuevo al alias mostrado en Alias</translation>
     </message>
     <message>
         <source>The person&apos;s age</source>
-        <translation type="unfinished"></translation>
+        <translation>La edad de la persona</translation>
     </message>
     <message>
         <source>The person&apos;s height</source>
-        <translation type="unfinished"></translation>
+        <translation>La estatura de la persona</translation>
     </message>
     <message>
         <source>The person&apos;s aliases: pick one, or type one to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Los alias de la persona: elija uno o escriba uno para añadirlo</translation>
     </message>
     <message>
         <source>The person&apos;s phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de teléfono de la persona</translation>
     </message>
     <message>
         <source>The person&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de correo electrónico de la persona</translation>
     </message>
     <message>
         <source>Where the person lives or can be found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde vive o se encuentra la persona</translation>
     </message>
     <message>
         <source>A description of the person</source>
-        <translation type="unfinished"></translation>
+        <translation>Una descripción de la persona</translation>
     </message>
     <message>
         <source>Divider</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador</translation>
     </message>
     <message>
         <source>Separates the person above from the lists below</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa la persona de arriba de las listas de abajo</translation>
     </message>
     <message>
         <source>The list file to load, such as family.lst, or the name of a new list to add, such as family</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de lista que cargar, como family.lst, o el nombre de una lista nueva, como family</translation>
     </message>
     <message>
         <source>List files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de lista</translation>
     </message>
     <message>
         <source>The list files in this folder: picking one puts its name into List</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de lista de esta carpeta: al elegir uno, su nombre pasa a Lista</translation>
     </message>
     <message>
         <source>Creates a new, empty list named as typed in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una lista nueva y vacía con el nombre escrito en Lista</translation>
     </message>
     <message>
         <source>Shows the people of the list file named in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las personas del archivo de lista indicado en Lista</translation>
     </message>
     <message>
         <source>Nomenkin logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Nomenkin</translation>
     </message>
     <message>
         <source>The program&apos;s logo</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo del programa</translation>
     </message>
     <message>
         <source>What the last command did, or why it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que hizo la última orden, o por qué falló</translation>
     </message>
     <message>
         <source>Tells that an old list was upgraded</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa de que se actualizó una lista antigua</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Notice, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso, continuación</translation>
     </message>
     <message>
         <source>Closes this notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra este aviso</translation>
     </message>
     <message>
         <source>Gives the person named in the main window a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Da un nombre nuevo a la persona indicada en la ventana principal</translation>
     </message>
     <message>
         <source>The question this window asks</source>
-        <translation type="unfinished"></translation>
+        <translation>La pregunta que hace esta ventana</translation>
     </message>
     <message>
         <source>The new name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre nuevo</translation>
     </message>
     <message>
         <source>Gives the person the new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Da el nombre nuevo a la persona</translation>
     </message>
     <message>
         <source>Closes this window without renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra esta ventana sin renombrar</translation>
     </message>
     <message>
         <source>Gives the alias shown in the main window a new text</source>
-        <translation type="unfinished"></translation>
+        <translation>Da un texto nuevo al alias mostrado en la ventana principal</translation>
     </message>
     <message>
         <source>The new text of the alias</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto nuevo del alias</translation>
     </message>
     <message>
         <source>Gives the alias the new text</source>
-        <translation type="unfinished"></translation>
+        <translation>Da el texto nuevo al alias</translation>
     </message>
     <message>
         <source>Searches every registered list for a name or an alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca un nombre o un alias en todas las listas registradas</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>The name to find</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre que buscar</translation>
     </message>
     <message>
         <source>The alias to find</source>
-        <translation type="unfinished"></translation>
+        <translation>El alias que buscar</translation>
     </message>
     <message>
         <source>Searches every registered list and shows what it finds below</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca en todas las listas registradas y muestra debajo lo encontrado</translation>
     </message>
     <message>
         <source>Separates the question from the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa la pregunta de los resultados</translation>
     </message>
     <message>
         <source>What the last search found: a line for each person or alias, with the list it is in</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que encontró la última búsqueda: una línea por persona o alias, con su lista</translation>
     </message>
     <message>
         <source>Which column of a table without a header of known names holds which field, before it is imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué columna de una tabla sin encabezado de nombres conocidos contiene qué campo, antes de importarla</translation>
     </message>
     <message>
         <source>Why the columns are asked for</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué se preguntan las columnas</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Each column with its first values and what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada columna con sus primeros valores y lo que contiene</translation>
     </message>
     <message>
         <source>Whether the first line holds the columns&apos; names rather than a person</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la primera línea contiene los nombres de las columnas en lugar de una persona</translation>
     </message>
     <message>
         <source>Imports the table with the columns as chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa la tabla con las columnas elegidas</translation>
     </message>
     <message>
         <source>Closes this window and imports nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra esta ventana y no importa nada</translation>
     </message>
     <message>
         <source>What the last import did: the people added and every contact or text not taken as it stood</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que hizo la última importación: las personas añadidas y cada contacto o texto no tomado tal cual</translation>
     </message>
     <message>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de importación</translation>
     </message>
     <message>
         <source>The people added, to which slots, and every change or omission with its reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Las personas añadidas, en qué posiciones, y cada cambio u omisión con su motivo</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra esta ventana</translation>
     </message>
     <message>
         <source>The figures of the current list</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras de la lista actual</translation>
     </message>
     <message>
         <source>Heading of the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la versión</translation>
     </message>
     <message>
         <source>The format version of the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión del formato del archivo de lista</translation>
     </message>
     <message>
         <source>Heading of the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado del archivo de lista</translation>
     </message>
     <message>
         <source>The list file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de lista</translation>
     </message>
     <message>
         <source>Number of people</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de personas</translation>
     </message>
     <message>
         <source>Heading of the number of people</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado del número de personas</translation>
     </message>
     <message>
         <source>The number of people in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de personas de la lista</translation>
     </message>
     <message>
         <source>Number of aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de alias</translation>
     </message>
     <message>
         <source>Heading of the number of aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado del número de alias</translation>
     </message>
     <message>
         <source>The number of aliases in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de alias de la lista</translation>
     </message>
     <message>
         <source>Colours for the main window: its background, the labels&apos; background and the labels&apos; text</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de la ventana principal: su fondo, el fondo de las etiquetas y su texto</translation>
     </message>
     <message>
         <source>The colours beside it set the main window&apos;s background</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colores de al lado fijan el fondo de la ventana principal</translation>
     </message>
     <message>
         <source>The colours beside it set the labels&apos; background</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colores de al lado fijan el fondo de las etiquetas</translation>
     </message>
     <message>
         <source>The colours beside it set the labels&apos; text</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colores de al lado fijan el texto de las etiquetas</translation>
     </message>
     <message>
         <source>Short help on six topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda breve sobre seis temas</translation>
     </message>
     <message>
         <source>Shows the general help</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda general</translation>
     </message>
     <message>
         <source>Shows help on lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra ayuda sobre las listas</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Shows help on names</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra ayuda sobre los nombres</translation>
     </message>
     <message>
         <source>Aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Shows help on aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra ayuda sobre los alias</translation>
     </message>
     <message>
         <source>Shows help on colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra ayuda sobre los colores</translation>
     </message>
     <message>
         <source>Shows help on searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra ayuda sobre la búsqueda</translation>
     </message>
     <message>
         <source>The help on the topic last chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda sobre el último tema elegido</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este programa</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del producto</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de publicación</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>What is new in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades de esta versión</translation>
     </message>
     <message>
         <source>What is new</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>How to reach the maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo contactar con el autor</translation>
     </message>
     <message>
         <source>How to reach the maker, continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo contactar con el autor, continuación</translation>
     </message>
     <message>
         <source>Label of the box beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta del cuadro de al lado</translation>
     </message>
 </context>
 <context>
     <name>ColourMapping</name>
     <message>
         <source>%1 is not a whole 32-bit number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número entero de 32 bits</translation>
     </message>
     <message>
         <source>%1 (0x%2) is neither an RGB colour nor a known system colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (0x%2) no es ni un color RGB ni un color del sistema conocido</translation>
     </message>
 </context>
 <context>
@@ -431,142 +431,154 @@
     <message>
         <source>Try &apos;%1 %2 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 %2 --help» para más información.
+</translation>
     </message>
     <message>
         <source>Find the aliases equal to &lt;text&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar los alias iguales a &lt;text&gt;.</translation>
     </message>
     <message>
         <source>Show the close matches below the exact ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las coincidencias parecidas debajo de las exactas.</translation>
     </message>
     <message>
         <source>Find the people named exactly &lt;name&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar las personas llamadas exactamente &lt;name&gt;.</translation>
     </message>
     <message>
         <source>search takes one name, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>search admite un nombre, no %1</translation>
     </message>
     <message>
         <source>Not fully searched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda incompleta: %1</translation>
     </message>
     <message>
         <source>Leave out the first line, which tells what was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir la primera línea, que dice lo encontrado.</translation>
     </message>
     <message>
         <source>Matched with the close matches&apos; folding against the names, nicknames, aliases and e-mail addresses of every registered list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparado, con la normalización de las coincidencias parecidas, con los nombres, apodos, alias y direcciones de correo de todas las listas registradas.</translation>
     </message>
     <message>
         <source>query takes one text, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>query admite un texto, no %1</translation>
     </message>
     <message>
         <source>Not searched: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se buscó: %1</translation>
     </message>
     <message>
         <source>The list as text, as File &gt; Save as text writes it (in the list&apos;s code page, Windows-1252, into a file; in UTF-8 on standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista como texto, tal como la escribe Archivo &gt; Guardar como texto (en un archivo, en la página de códigos de la lista, Windows-1252; en UTF-8 en la salida estándar).</translation>
     </message>
     <message>
         <source>The list as vCard 3.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista como vCard 3.0.</translation>
     </message>
     <message>
         <source>The list as a CSV table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista como tabla CSV.</translation>
     </message>
     <message>
         <source>Write &lt;file&gt;, replaced safely, instead of standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir &lt;file&gt;, sustituido con seguridad, en lugar de la salida estándar.</translation>
     </message>
     <message>
         <source>The list: a list file&apos;s path, or a list&apos;s name without .lst.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista: la ruta de un archivo de lista, o el nombre de una lista sin .lst.</translation>
     </message>
     <message>
         <source>export takes one of --text, --vcard and --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>export admite solo una de --text, --vcard y --csv</translation>
     </message>
     <message>
         <source>export needs --text, --vcard or --csv</source>
-        <translation type="unfinished"></translation>
+        <translation>export necesita --text, --vcard o --csv</translation>
     </message>
     <message>
         <source>export takes one list, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>export admite una lista, no %1</translation>
     </message>
     <message>
         <source>the output file&apos;s name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del archivo de salida está vacío</translation>
     </message>
     <message>
         <source>%1 is the list itself; give another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la propia lista; indique otro archivo.</translation>
     </message>
     <message>
         <source>Search every registered list for a name or an alias, as the Search window does</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un nombre o un alias en todas las listas registradas, como la ventana Buscar</translation>
     </message>
     <message>
         <source>Answer a mail program&apos;s address query: e-mail, name and list per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder a la consulta de direcciones de un programa de correo: correo, nombre y lista por línea</translation>
     </message>
     <message>
         <source>Write a list as text, vCard or CSV, to a file or standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir una lista como texto, vCard o CSV, en un archivo o en la salida estándar</translation>
     </message>
     <message>
         <source>Use the Lists.dat and the lists of &lt;folder&gt; (default: the current folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el Lists.dat y las listas de &lt;folder&gt; (por omisión: la carpeta actual).</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Usage: %1 %2 [-C &lt;folder&gt;] %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 %2 [-C &lt;folder&gt;] %3
+</translation>
     </message>
     <message>
         <source>Show the help of every command too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar también la ayuda de cada orden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>Keeps named lists of people and the aliases they go by.
 
 Without a command the window opens in &lt;folder&gt; (default: the current folder), or in
 the folder of &lt;list-file&gt; with that list loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene listas con nombre de personas y sus alias.
+
+Sin una orden, la ventana se abre en &lt;folder&gt; (por omisión: la carpeta actual), o en
+la carpeta de &lt;list-file&gt; con esa lista cargada.</translation>
     </message>
     <message>
         <source>Usage: %1 [&lt;folder&gt; | &lt;list-file&gt;]
        %1 &lt;command&gt; [-C &lt;folder&gt;] [&lt;options&gt;] [&lt;arguments&gt;]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [&lt;folder&gt; | &lt;list-file&gt;]
+     %1 &lt;command&gt; [-C &lt;folder&gt;] [&lt;options&gt;] [&lt;arguments&gt;]
+</translation>
     </message>
     <message>
         <source>
 Commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Órdenes:
+</translation>
     </message>
     <message>
         <source>
 Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
 Exit status: 0 done or found, 1 nothing found, 2 an error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ejecute «%1 &lt;command&gt; --help» para ver las opciones de una orden.
+Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error.
+</translation>
     </message>
     <message>
         <source>%1 %2
@@ -574,753 +586,758 @@ License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
+</translation>
     </message>
     <message>
         <source>Cannot work in %1: there is no such folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede trabajar en %1: no existe esa carpeta.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «%1 --help» para más información.
+</translation>
     </message>
     <message>
         <source>a command is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta una orden</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida %1</translation>
     </message>
     <message>
         <source>the window opens one folder or list file, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ventana abre una carpeta o un archivo de lista, no %1</translation>
     </message>
     <message>
         <source>There is no folder or list file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la carpeta ni el archivo de lista %1.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la salida: %1</translation>
     </message>
 </context>
 <context>
     <name>DavClient</name>
     <message>
         <source>Could not reach %1: this computer has no network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder a %1: este equipo no tiene conexión de red.</translation>
     </message>
     <message>
         <source>Could not find the server %1: its name does not resolve.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el servidor %1: su nombre no se resuelve.</translation>
     </message>
     <message>
         <source>The server %1 refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 rechazó la conexión.</translation>
     </message>
     <message numerus="yes">
         <source>The server %1 did not answer %2 within %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El servidor %1 no respondió a %2 en %n segundo.</numerusform>
+            <numerusform>El servidor %1 no respondió a %2 en %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer to %2 was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión con %1 se cortó antes de completar la respuesta a %2.</translation>
     </message>
     <message>
         <source>The certificate of %1 is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado de %1 no es de confianza.</translation>
     </message>
     <message>
         <source>The server %1 did not accept the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 no aceptó el nombre de usuario o la contraseña.</translation>
     </message>
     <message>
         <source>The server %1 does not allow %2 on %3 (403).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 no permite %2 en %3 (403).</translation>
     </message>
     <message>
         <source>%1 is not on the server (404): the address book or the card is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en el servidor (404): la libreta de direcciones o la tarjeta ya no existe.</translation>
     </message>
     <message>
         <source>The server refused %1 because it conflicts with what it holds (409).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor rechazó %1 porque choca con lo que contiene (409).</translation>
     </message>
     <message>
         <source>The card %1 was changed on the server meanwhile (412).</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta %1 se cambió mientras tanto en el servidor (412).</translation>
     </message>
     <message>
         <source>The server %1 failed on %2 with error %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 falló en %2 con el error %3.</translation>
     </message>
     <message>
         <source>The server %1 has no room left for %2 (507).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 no tiene espacio para %2 (507).</translation>
     </message>
     <message>
         <source>The server %1 answered %2 on %3 with the unexpected status %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 respondió a %2 en %3 con el estado inesperado %4.</translation>
     </message>
     <message>
         <source>The answer of %1 to %2 is not a WebDAV answer: is this the address of an address-book server?</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 a %2 no es una respuesta WebDAV: ¿es la dirección de un servidor de libretas de direcciones?</translation>
     </message>
     <message>
         <source>The card %1 is not a vCard.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarjeta %1 no es una vCard.</translation>
     </message>
     <message>
         <source>The answer of %1 to %2 is larger than %3 MB, more than is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 a %2 supera los %3 MB, más de lo que se acepta.</translation>
     </message>
     <message>
         <source>The server %1 sends %2 on to another server; type the full address of the address book instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor %1 redirige %2 a otro servidor; escriba en su lugar la dirección completa de la libreta.</translation>
     </message>
     <message>
         <source>Refused to change %1: it is not a card inside the address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se cambia %1: no es una tarjeta de la libreta de direcciones.</translation>
     </message>
     <message>
         <source>The request %1 was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La petición %1 se detuvo.</translation>
     </message>
     <message>
         <source>The certificate of %1 is not trusted (%2). Its SHA-256 fingerprint is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El certificado de %1 no es de confianza (%2). Su huella SHA-256 es %3.</translation>
     </message>
     <message>
         <source>Found no address book at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna libreta de direcciones en %1.</translation>
     </message>
     <message>
         <source>The account at %1 has no address books.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta en %1 no tiene libretas de direcciones.</translation>
     </message>
 </context>
 <context>
     <name>DavXml</name>
     <message>
         <source>The answer declares a document type, which a WebDAV answer never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta declara un tipo de documento, algo que nunca hace una respuesta WebDAV.</translation>
     </message>
     <message>
         <source>The answer is not a WebDAV answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta no es una respuesta WebDAV: %1</translation>
     </message>
     <message>
         <source>The answer is larger than the %1 bytes taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta supera los %1 bytes que se aceptan.</translation>
     </message>
     <message>
         <source>it holds no XML element.</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún elemento XML.</translation>
     </message>
     <message>
         <source>its root element is &lt;%1&gt; in namespace “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>su elemento raíz es &lt;%1&gt; en el espacio de nombres «%2».</translation>
     </message>
     <message>
         <source>%1 (line %2, column %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (línea %2, columna %3).</translation>
     </message>
 </context>
 <context>
     <name>DuplicatesWindow</name>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar duplicados</translation>
     </message>
     <message>
         <source>The pairs of people of the current list who are probably one, nearest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pares de personas de la lista actual que probablemente son una, los más parecidos primero</translation>
     </message>
     <message>
         <source>How many pairs were found, and where</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos pares se encontraron, y dónde</translation>
     </message>
     <message>
         <source>Pairs that may be one person</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares que pueden ser una sola persona</translation>
     </message>
     <message>
         <source>Each pair with the reasons they may be one person; pick one to merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada par con los motivos por los que puede ser una persona; elija uno para combinar</translation>
     </message>
     <message>
         <source>Merge…</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar…</translation>
     </message>
     <message>
         <source>Shows the pair picked side by side, to make one person of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el par elegido lado a lado, para hacer de él una persona</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra esta ventana</translation>
     </message>
     <message>
         <source>%1 (slot %2) and %3 (slot %4): %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (posición %2) y %3 (posición %4): %5</translation>
     </message>
     <message>
         <source>No two people of %1 seem to be one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún par de personas de %1 parece ser una sola.</translation>
     </message>
     <message>
         <source>1 pair of %2 may be one person:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 par de %2 puede ser una sola persona:</translation>
     </message>
     <message>
         <source>%1 pairs of %2 may be one person each:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pares de %2 pueden ser cada uno una sola persona:</translation>
     </message>
 </context>
 <context>
     <name>EarlierVersionsWindow</name>
     <message numerus="yes">
         <source>%n lists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lista</numerusform>
+            <numerusform>%n listas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n persona</numerusform>
+            <numerusform>%n personas</numerusform>
         </translation>
     </message>
     <message>
         <source>Earlier Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores</translation>
     </message>
     <message>
         <source>The earlier versions kept of the current list and of its folder&apos;s Lists.dat, to put one back</source>
-        <translation type="unfinished"></translation>
+        <translation>Las versiones anteriores guardadas de la lista actual y del Lists.dat de su carpeta, para recuperar una</translation>
     </message>
     <message>
         <source>Earlier versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores</translation>
     </message>
     <message>
         <source>Earlier versions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores de %1</translation>
     </message>
     <message>
         <source>What this window shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que muestra esta ventana</translation>
     </message>
     <message>
         <source>The versions kept, newest first: when each was replaced, by which command, and how many people it had</source>
-        <translation type="unfinished"></translation>
+        <translation>Las versiones guardadas, la más reciente primero: cuándo se sustituyó cada una, por qué orden y cuántas personas tenía</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo</translation>
     </message>
     <message>
         <source>Replaced by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituida por</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Puts the chosen version back in place of the file, as a step that can be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a poner la versión elegida en lugar del archivo, como un paso que se puede deshacer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra esta ventana</translation>
     </message>
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <comment>date and time format</comment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
     <message>
         <source>No list is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna lista cargada.</translation>
     </message>
     <message>
         <source>No earlier version of %1 has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado ninguna versión anterior de %1.</translation>
     </message>
     <message>
         <source>Choose a version and press Restore to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una versión y pulse Restaurar para recuperarla.</translation>
     </message>
     <message>
         <source>Choose a version first, then press Restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero una versión y luego pulse Restaurar.</translation>
     </message>
     <message>
         <source>There is no earlier version to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna versión anterior que restaurar.</translation>
     </message>
 </context>
 <context>
     <name>EditColorsWindow</name>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Label Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de etiqueta</translation>
     </message>
     <message>
         <source>Label colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de etiqueta</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de letra</translation>
     </message>
     <message>
         <source>Font colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de letra</translation>
     </message>
     <message>
         <source>Edit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar colores</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source> GENERAL HELP:</source>
-        <translation type="unfinished"></translation>
+        <translation> AYUDA GENERAL:</translation>
     </message>
     <message>
         <source>  -A list must be created before anything else.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Antes que nada hay que crear una lista.</translation>
     </message>
     <message>
         <source>  -Names are then added to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Después se añaden nombres a la lista.</translation>
     </message>
     <message>
         <source>  -Alias&apos; are added to names.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Los alias se añaden a los nombres.</translation>
     </message>
     <message>
         <source>  -A list must always be loaded to modify anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Para modificar algo siempre debe haber una lista cargada.</translation>
     </message>
     <message>
         <source>  -It automatically saves when you add a person or alias.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Al añadir una persona o un alias se guarda automáticamente.</translation>
     </message>
     <message>
         <source>  -The search feature is case sensitive.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -La búsqueda distingue mayúsculas y minúsculas.</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas</translation>
     </message>
     <message>
         <source> ADDING A LIST:</source>
-        <translation type="unfinished"></translation>
+        <translation> AÑADIR UNA LISTA:</translation>
     </message>
     <message>
         <source>  -Type the name you want in the list text box. (Do NOT include the .lst)</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Escriba el nombre que quiera en el cuadro de la lista. (SIN el .lst)</translation>
     </message>
     <message>
         <source>  -Click the Add List button.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Añadir lista.</translation>
     </message>
     <message>
         <source> LOADING A LIST:</source>
-        <translation type="unfinished"></translation>
+        <translation> CARGAR UNA LISTA:</translation>
     </message>
     <message>
         <source>  -Select the list name from the box that shows all of the lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Elija el nombre de la lista en el cuadro que muestra todas las listas.</translation>
     </message>
     <message>
         <source>  -Click the Load List button.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Cargar lista.</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source> ADDING A NAME:</source>
-        <translation type="unfinished"></translation>
+        <translation> AÑADIR UN NOMBRE:</translation>
     </message>
     <message>
         <source>  -Make sure you already have a list loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Asegúrese de tener ya una lista cargada.</translation>
     </message>
     <message>
         <source>  -Type in the name you want in the name text box.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Escriba el nombre que quiera en el cuadro del nombre.</translation>
     </message>
     <message>
         <source>  -Click on the Add button to the right of the name box.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Añadir a la derecha del cuadro del nombre.</translation>
     </message>
     <message>
         <source> DELETING A NAME:</source>
-        <translation type="unfinished"></translation>
+        <translation> ELIMINAR UN NOMBRE:</translation>
     </message>
     <message>
         <source>  -Select the name you wish to delete from the drop down list.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Elija en la lista desplegable el nombre que quiera eliminar.</translation>
     </message>
     <message>
         <source>  -Click the Delete button to the right of the name box.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Eliminar a la derecha del cuadro del nombre.</translation>
     </message>
     <message>
         <source> RENAMING A NAME:</source>
-        <translation type="unfinished"></translation>
+        <translation> RENOMBRAR UN NOMBRE:</translation>
     </message>
     <message>
         <source>  -Make sure to have a list loaded and a name selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Asegúrese de tener una lista cargada y un nombre elegido.</translation>
     </message>
     <message>
         <source>  -Click on the Rename button to the right of the name box.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Renombrar a la derecha del cuadro del nombre.</translation>
     </message>
     <message>
         <source>  -Type in the new name in the text box.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Escriba el nombre nuevo en el cuadro de texto.</translation>
     </message>
     <message>
         <source>  -Click on the Change button.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Cambiar.</translation>
     </message>
     <message>
         <source> STORING INFORMATION WITH NAMES:</source>
-        <translation type="unfinished"></translation>
+        <translation> GUARDAR DATOS CON LOS NOMBRES:</translation>
     </message>
     <message>
         <source>  -Type in whatever you want in the numerous information fields below Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Escriba lo que quiera en los numerosos campos de datos bajo Nombre.</translation>
     </message>
     <message>
         <source>  -Goto the menu at the top and click on File.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -En el menú de arriba, pulse Archivo.</translation>
     </message>
     <message>
         <source>  -Click on Save.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse Guardar.</translation>
     </message>
     <message>
         <source>Alias&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source> ADDING AN ALIAS:</source>
-        <translation type="unfinished"></translation>
+        <translation> AÑADIR UN ALIAS:</translation>
     </message>
     <message>
         <source>  -Make sure you have a list loaded and have the correct name selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Asegúrese de tener una lista cargada y el nombre correcto elegido.</translation>
     </message>
     <message>
         <source>  -Type in the alias you wish to add in the Alias box.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Escriba el alias que quiera añadir en el cuadro Alias.</translation>
     </message>
     <message>
         <source>  -Click on the Add button near the Alias label.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Añadir junto a la etiqueta Alias.</translation>
     </message>
     <message>
         <source> DELETING AN ALIAS:</source>
-        <translation type="unfinished"></translation>
+        <translation> ELIMINAR UN ALIAS:</translation>
     </message>
     <message>
         <source>  -Select the alias you want to delete drop the Alias dropdown arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Elija el alias que quiera eliminar con la flecha de la lista Alias.</translation>
     </message>
     <message>
         <source>  -Click on the Del button near the Alias label.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Elim junto a la etiqueta Alias.</translation>
     </message>
     <message>
         <source> RENAMING AN ALIAS:</source>
-        <translation type="unfinished"></translation>
+        <translation> RENOMBRAR UN ALIAS:</translation>
     </message>
     <message>
         <source>  -Make sure to have a list loaded, a Name selected and an Alias selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Asegúrese de tener una lista cargada, un nombre y un alias elegidos.</translation>
     </message>
     <message>
         <source>  -Click on the Rename button that is to the right of the Alias label.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Renombrar a la derecha de la etiqueta Alias.</translation>
     </message>
     <message>
         <source>  -Type in the new alias in the text box.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Escriba el alias nuevo en el cuadro de texto.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source> CHANGING COLORS:</source>
-        <translation type="unfinished"></translation>
+        <translation> CAMBIAR LOS COLORES:</translation>
     </message>
     <message>
         <source>  -To get to the colors window, goto the menu at the top and click on Edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Para ir a la ventana de colores, pulse Editar en el menú de arriba.</translation>
     </message>
     <message>
         <source>  -Click on Colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse Colores.</translation>
     </message>
     <message>
         <source>  -Now select what colors you want by pressing any color button.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Elija los colores que quiera pulsando los botones de color.</translation>
     </message>
     <message>
         <source>  -When your colors are selected, close the color window.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Cuando haya elegido los colores, cierre la ventana de colores.</translation>
     </message>
     <message>
         <source>  -On the main window, goto the menu at the top and click File.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -En la ventana principal, pulse Archivo en el menú de arriba.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source> SEARCHING FOR NAMES AND ALIAS&apos;:</source>
-        <translation type="unfinished"></translation>
+        <translation> BUSCAR NOMBRES Y ALIAS:</translation>
     </message>
     <message>
         <source>  -To get to the search window, goto the menu at the top and click on Tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Para ir a la ventana de búsqueda, pulse Herramientas en el menú de arriba.</translation>
     </message>
     <message>
         <source>  -Click on Search.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse Buscar.</translation>
     </message>
     <message>
         <source>  -Type in what name and/or alias you want to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Escriba el nombre y/o el alias que quiera buscar.</translation>
     </message>
     <message>
         <source>  -Click on the Search button.</source>
-        <translation type="unfinished"></translation>
+        <translation>  -Pulse el botón Buscar.</translation>
     </message>
     <message>
         <source>Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda...</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas de ayuda</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
 </context>
 <context>
     <name>ImportColumnsWindow</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Apodo</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatura</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <source>Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>(not taken)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no se toma)</translation>
     </message>
     <message>
         <source>Import Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar columnas</translation>
     </message>
     <message>
         <source>The first line of %1 names no contact field. Choose what each column holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera línea de %1 no nombra ningún campo de contacto. Elija qué contiene cada columna.</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1</translation>
     </message>
     <message>
         <source>The first line names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera línea nombra las columnas</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ImportReportWindow</name>
     <message>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de importación</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>ListInfoWindow</name>
     <message>
         <source>List Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de lista...</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source># of People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source># of Alias&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>No figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cifra</translation>
     </message>
 </context>
 <context>
     <name>ListPrint</name>
     <message>
         <source>Aliases:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>This list has no people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista no tiene personas.</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
         <comment>date format</comment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Nothing was exported as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó nada como %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n people to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n persona exportada a %1.</numerusform>
+            <numerusform>%n personas exportadas a %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se importó nada: %1</translation>
     </message>
     <message>
         <source>Choose what each column of %1 holds, then press Import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija qué contiene cada columna de %1 y pulse Importar.</translation>
     </message>
     <message>
         <source>%1 (name not UTF-8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nombre no UTF-8)</translation>
     </message>
     <message>
         <source>The name of this file is not UTF-8. Load List renames it to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de este archivo no es UTF-8. Cargar lista lo renombra a %1.</translation>
     </message>
     <message>
         <source>Renamed %1 to %2: its name was not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 renombrado a %2: su nombre no era UTF-8.</translation>
     </message>
     <message numerus="yes">
         <source>Loaded %1 (%n people); it was upgraded to version 1.2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 cargada (%n persona); se actualizó a la versión 1.2.</numerusform>
+            <numerusform>%1 cargada (%n personas); se actualizó a la versión 1.2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1332,800 +1349,800 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Not saved. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó. %1</translation>
     </message>
     <message numerus="yes">
         <source>Saved the boxes into the %n slots without a name in %1 (Name is empty).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cuadros guardados en la posición sin nombre de %1 (Nombre está vacío).</numerusform>
+            <numerusform>Cuadros guardados en las %n posiciones sin nombre de %1 (Nombre está vacío).</numerusform>
         </translation>
     </message>
     <message>
         <source>Not added. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se añadió. %1</translation>
     </message>
     <message numerus="yes">
         <source>Added %1 to %2; there are now %n people named %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 añadido a %2; ahora hay %n persona llamada %1.</numerusform>
+            <numerusform>%1 añadido a %2; ahora hay %n personas llamadas %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Added %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 añadido a %2.</translation>
     </message>
     <message>
         <source>Not deleted. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se eliminó. %1</translation>
     </message>
     <message numerus="yes">
         <source>Cleared the %n slots without a name in %1 (Name is empty).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se vació la posición sin nombre de %1 (Nombre está vacío).</numerusform>
+            <numerusform>Se vaciaron las %n posiciones sin nombre de %1 (Nombre está vacío).</numerusform>
         </translation>
     </message>
     <message>
         <source>Not renamed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se renombró. %1</translation>
     </message>
     <message numerus="yes">
         <source>Renamed %1 to %2 in %3; there are now %n people named %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 renombrado a %2 en %3; ahora hay %n persona llamada %2.</numerusform>
+            <numerusform>%1 renombrado a %2 en %3; ahora hay %n personas llamadas %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Renamed %1 to %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 renombrado a %2 en %3.</translation>
     </message>
     <message>
         <source>Not restored. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró. %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Apodo</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatura</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>Phone #</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugar</translation>
     </message>
     <message>
         <source>No duplicates were looked for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se buscaron duplicados: %1</translation>
     </message>
     <message>
         <source>No two people of %1 seem to be one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún par de personas de %1 parece ser una sola.</translation>
     </message>
     <message>
         <source>1 pair of %1 may be one person.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 par de %1 puede ser una sola persona.</translation>
     </message>
     <message>
         <source>%1 pairs of %2 may be one person each.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pares de %2 pueden ser cada uno una sola persona.</translation>
     </message>
     <message>
         <source>Not merged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se combinó: %1</translation>
     </message>
     <message>
         <source>Not merged: slot %1 or %2 of %3 holds no person any more; look for duplicates again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se combinó: la posición %1 o %2 de %3 ya no contiene ninguna persona; vuelva a buscar duplicados.</translation>
     </message>
     <message>
         <source>Not merged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se combinó.</translation>
     </message>
     <message>
         <source>Merged %1 into %2 (slot %3) in %4; slot %5 is empty now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 combinado en %2 (posición %3) en %4; la posición %5 está vacía ahora.</translation>
     </message>
     <message>
         <source>Export as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como %1</translation>
     </message>
     <message>
         <source>Import contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar contactos</translation>
     </message>
     <message>
         <source>Contact files (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de contactos (*.vcf *.vcard *.csv);;Archivos vCard (*.vcf *.vcard);;Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Type a list file&apos;s name into List, or pick one from the file list, then press Load List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de un archivo de lista en Lista, o elija uno de la lista de archivos, y pulse Cargar lista.</translation>
     </message>
     <message>
         <source>No file %1; the list is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo %1; la lista es %2.</translation>
     </message>
     <message>
         <source>%1 is in the old format and could not be upgraded. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en el formato antiguo y no se pudo actualizar. %2</translation>
     </message>
     <message>
         <source>Type the new list&apos;s name into List (without .lst), then press Add List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de la lista nueva en Lista (sin .lst) y pulse Añadir lista.</translation>
     </message>
     <message>
         <source>The list name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la lista</translation>
     </message>
     <message>
         <source>Created %1, but could not register it, so Search will not find it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 creada, pero no se pudo registrar, así que Buscar no la encontrará: %2</translation>
     </message>
     <message>
         <source>Created %1, but %2 is full (%3 lists): the list was not registered, so Search will not find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 creada, pero %2 está lleno (%3 listas): la lista no se registró, así que Buscar no la encontrará.</translation>
     </message>
     <message>
         <source>Created %1. To use it, type %1 into List or pick it from the file list, then press Load List.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 creada. Para usarla, escriba %1 en Lista o elíjala de la lista de archivos y pulse Cargar lista.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Alias&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Elim</translation>
     </message>
     <message>
         <source>Aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de teléfono</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>List files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de lista</translation>
     </message>
     <message>
         <source>Add List</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir lista</translation>
     </message>
     <message>
         <source>Load List</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar lista</translation>
     </message>
     <message>
         <source>Nomenkin logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo de Nomenkin</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpiar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como &amp;texto</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Export as vCard…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como v&amp;Card…</translation>
     </message>
     <message>
         <source>Export as CS&amp;V…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como CS&amp;V…</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colores</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Find &amp;Duplicates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;duplicados…</translation>
     </message>
     <message>
         <source>&amp;List Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información de la lista</translation>
     </message>
     <message>
         <source>&amp;Earlier Versions…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versiones anteriores…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notas</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>The background colour %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color de fondo %1.</translation>
     </message>
     <message>
         <source>The label colour %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color de las etiquetas %1.</translation>
     </message>
     <message>
         <source>The label text colour %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El color del texto de las etiquetas %1.</translation>
     </message>
     <message>
         <source>Cannot show the colours of %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar los colores de %1: %2</translation>
     </message>
     <message>
         <source>Cannot show %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar %1. %2</translation>
     </message>
     <message>
         <source>No person is named %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna persona se llama %1 en %2.</translation>
     </message>
     <message>
         <source>The %1 box</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro %1</translation>
     </message>
     <message>
         <source>Saved the %1 people named %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron las %1 personas llamadas %2 en %3.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 guardada.</translation>
     </message>
     <message>
         <source>Saved the colours in %1; Name is empty and every person has a name, so the fields were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron los colores en %1; Nombre está vacío y todas las personas tienen nombre, así que los campos no se guardaron.</translation>
     </message>
     <message>
         <source>Saved the colours in %1; no person is named %2, so the fields were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaron los colores en %1; ninguna persona se llama %2, así que los campos no se guardaron.</translation>
     </message>
     <message>
         <source>The name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre</translation>
     </message>
     <message>
         <source>Not added: %1 is full (%2 people).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se añadió: %1 está llena (%2 personas).</translation>
     </message>
     <message>
         <source>No one was added: Name is empty (the details of a slot without a name in %1 were cleared). Type a name, then press Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se añadió a nadie: Nombre está vacío (se borraron los datos de una posición sin nombre de %1). Escriba un nombre y pulse Añadir.</translation>
     </message>
     <message>
         <source>No person is named %1 in %2; nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna persona se llama %1 en %2; no se eliminó nada.</translation>
     </message>
     <message>
         <source>Deleted %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eliminado de %2.</translation>
     </message>
     <message>
         <source>Deleted the %1 people named %2 from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminaron las %1 personas llamadas %2 de %3.</translation>
     </message>
     <message>
         <source>The alias</source>
-        <translation type="unfinished"></translation>
+        <translation>El alias</translation>
     </message>
     <message>
         <source>%1 was written, but its colours cannot be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribió %1, pero sus colores no se pueden mostrar: %2</translation>
     </message>
     <message>
         <source>No person is named %1 in %2; the alias %3 was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna persona se llama %1 en %2; no se añadió el alias %3.</translation>
     </message>
     <message>
         <source>%1 has %2 aliases already; the alias %3 was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene %2 alias; no se añadió el alias %3.</translation>
     </message>
     <message>
         <source>The alias box is empty: nothing was added. Type an alias, then press Add.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro de alias está vacío: no se añadió nada. Escriba un alias y pulse Añadir.</translation>
     </message>
     <message>
         <source>Added the alias %1 to %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadió el alias %1 a %2 en %3.</translation>
     </message>
     <message>
         <source>Deleted the alias %1 from the slots without a name in %2 (Name is empty).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó el alias %1 de las posiciones sin nombre de %2 (Nombre está vacío).</translation>
     </message>
     <message>
         <source>Deleted the alias %1 of the %2 people named %3 in %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó el alias %1 de las %2 personas llamadas %3 en %4.</translation>
     </message>
     <message>
         <source>Deleted the alias %1 of %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó el alias %1 de %2 en %3.</translation>
     </message>
     <message>
         <source>The alias box is empty: nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro de alias está vacío: no se eliminó nada.</translation>
     </message>
     <message>
         <source>%1 has no alias %2 in %3; nothing was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene el alias %2 en %3; no se eliminó nada.</translation>
     </message>
     <message>
         <source>The new name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre nuevo</translation>
     </message>
     <message>
         <source>Name is empty and every person in %1 has a name; no one was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre está vacío y todas las personas de %1 tienen nombre; no se renombró a nadie.</translation>
     </message>
     <message>
         <source>No person is named %1 in %2; no one was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna persona se llama %1 en %2; no se renombró a nadie.</translation>
     </message>
     <message>
         <source>The new alias</source>
-        <translation type="unfinished"></translation>
+        <translation>El alias nuevo</translation>
     </message>
     <message>
         <source>Renamed the alias %1 of %2 to %3 in %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se renombró el alias %1 de %2 a %3 en %4.</translation>
     </message>
     <message>
         <source>No person is named %1 in %2; no alias was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna persona se llama %1 en %2; no se renombró ningún alias.</translation>
     </message>
     <message>
         <source>%1 has %2 aliases already; no alias was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene %2 alias; no se añadió ningún alias.</translation>
     </message>
     <message>
         <source>%1 has no alias %2 in %3; no alias was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene el alias %2 en %3; no se renombró ningún alias.</translation>
     </message>
     <message numerus="yes">
         <source>%n people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n persona</numerusform>
+            <numerusform>%n personas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing was printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se imprimió nada: %1</translation>
     </message>
     <message>
         <source>Printed %1 of %2 on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se imprimieron %1 de %2 en %3.</translation>
     </message>
     <message>
         <source>Nothing was exported as PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó nada como PDF: %1</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Exported %1 to %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportaron %1 a %2 (%3).</translation>
     </message>
     <message>
         <source>That alias belongs to a person without a name in %1, whom Name cannot show; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese alias pertenece a una persona sin nombre de %1, que Nombre no puede mostrar; no se cambió nada.</translation>
     </message>
     <message>
         <source>Cannot show %1: %2 Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar %1: %2 No se cambió nada.</translation>
     </message>
     <message>
         <source>%1 no longer holds a person named %2; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no contiene ninguna persona llamada %2; no se cambió nada.</translation>
     </message>
     <message>
         <source>Now showing %1 of %2, from Search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra %1 de %2, desde Buscar.</translation>
     </message>
     <message>
         <source>List Info shows no figures: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Info de lista no muestra cifras: %1</translation>
     </message>
     <message>
         <source>Nothing was saved as text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada como texto: %1</translation>
     </message>
     <message>
         <source>Saved %1 as text in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 guardada como texto en %2.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <source>There is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que deshacer.</translation>
     </message>
     <message>
         <source>Could not undo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer %1: %2</translation>
     </message>
     <message>
         <source>Undid %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se deshizo %1 en %2.</translation>
     </message>
     <message>
         <source>There is nothing to redo.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que rehacer.</translation>
     </message>
     <message>
         <source>Could not redo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo rehacer %1: %2</translation>
     </message>
     <message>
         <source>Redid %1 in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se rehízo %1 en %2.</translation>
     </message>
     <message>
         <source>No earlier versions are kept in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta sesión no se guardan versiones anteriores.</translation>
     </message>
     <message>
         <source>Restored %1 as it was on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurada tal como estaba el %2.</translation>
     </message>
     <message>
         <source>yyyy-MM-dd HH:mm:ss</source>
         <comment>date and time format</comment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
 </context>
 <context>
     <name>MergeWindow</name>
     <message>
         <source>Merge People</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar personas</translation>
     </message>
     <message>
         <source>Two people side by side, field by field, and the one person they become</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos personas lado a lado, campo por campo, y la persona única en que se convierten</translation>
     </message>
     <message>
         <source>Merged</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinado</translation>
     </message>
     <message>
         <source>Heading of the first person&apos;s column</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la columna de la primera persona</translation>
     </message>
     <message>
         <source>Heading of the second person&apos;s column</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la columna de la segunda persona</translation>
     </message>
     <message>
         <source>Heading of the column of what the merged person will hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la columna de lo que tendrá la persona combinada</translation>
     </message>
     <message>
         <source>Heading of the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado de la fila</translation>
     </message>
     <message>
         <source>The first&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la primera</translation>
     </message>
     <message>
         <source>Keeps the first person&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva %1 de la primera persona</translation>
     </message>
     <message>
         <source>The second&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la segunda</translation>
     </message>
     <message>
         <source>Takes the second person&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma %1 de la segunda persona</translation>
     </message>
     <message>
         <source>The first person&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la primera persona</translation>
     </message>
     <message>
         <source>The second person&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la segunda persona</translation>
     </message>
     <message>
         <source>The %1 the merged person will hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 que tendrá la persona combinada</translation>
     </message>
     <message>
         <source>Aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>The first person&apos;s aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Los alias de la primera persona</translation>
     </message>
     <message>
         <source>The second person&apos;s aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Los alias de la segunda persona</translation>
     </message>
     <message>
         <source>The aliases the merged person will hold, in their slots&apos; order</source>
-        <translation type="unfinished"></translation>
+        <translation>Los alias que tendrá la persona combinada, en el orden de sus posiciones</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Makes one person of the two in the first one&apos;s slot and empties the other slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace de las dos una persona en la posición de la primera y vacía la otra posición</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Closes this window without merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra esta ventana sin combinar</translation>
     </message>
     <message>
         <source>Slot %1 (kept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1 (se conserva)</translation>
     </message>
     <message>
         <source>Slot %1 (emptied)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1 (se vacía)</translation>
     </message>
     <message>
         <source>First&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la primera</translation>
     </message>
     <message>
         <source>Second&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de la segunda</translation>
     </message>
     <message>
         <source>Merged %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 combinado</translation>
     </message>
     <message>
         <source>First&apos;s aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias de la primera</translation>
     </message>
     <message>
         <source>Second&apos;s aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias de la segunda</translation>
     </message>
     <message>
         <source>Merged aliases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias combinados</translation>
     </message>
     <message>
         <source>%1 (%2 aliases: more than a person holds)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 alias: más de los que admite una persona)</translation>
     </message>
 </context>
 <context>
     <name>NoteNewVersionWindow</name>
     <message>
         <source>New Version...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión nueva...</translation>
     </message>
     <message>
         <source>This list has been automatically upgraded to be</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista se ha actualizado automáticamente para ser</translation>
     </message>
     <message>
         <source>compatible with version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>compatible con la versión 1.2</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>NotesWindow</name>
     <message>
         <source>Notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas...</translation>
     </message>
     <message>
         <source>Version 1.2 -- Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.2 -- Información</translation>
     </message>
     <message>
         <source>--A new feature allows the list to be saved as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--Novedad: la lista se puede guardar como archivo de texto.</translation>
     </message>
     <message>
         <source>--The font color on labels is now changable.</source>
-        <translation type="unfinished"></translation>
+        <translation>--El color de letra de las etiquetas ya se puede cambiar.</translation>
     </message>
     <message>
         <source>--A general help topic was added to the help screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>--Se añadió un tema de ayuda general a la ayuda.</translation>
     </message>
     <message>
         <source>--An option to display a list&apos;s stats has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>--Se pueden mostrar las cifras de una lista.</translation>
     </message>
     <message>
         <source>Email me at %1 if you find problems or if you</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba a %1 si encuentra problemas o si tiene</translation>
     </message>
     <message>
         <source>have comments or suggestions.</source>
-        <translation type="unfinished"></translation>
+        <translation>comentarios o sugerencias.</translation>
     </message>
 </context>
 <context>
     <name>PdfExport</name>
     <message>
         <source>Cannot make the PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el PDF: %1</translation>
     </message>
     <message>
         <source>Cannot make the PDF: nothing could be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el PDF: no se pudo dibujar nada.</translation>
     </message>
 </context>
 <context>
     <name>RenameWindow</name>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar...</translation>
     </message>
     <message>
         <source>Change the name, %1, to what?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar el nombre %1 por cuál?</translation>
     </message>
     <message>
         <source>Change the alias, %1, to what?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar el alias %1 por cuál?</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SearchWindow</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar...</translation>
     </message>
     <message>
         <source>Search for what?...</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Buscar qué?...</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Alias</source>
-        <translation type="unfinished"></translation>
+        <translation>Alias</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la búsqueda</translation>
     </message>
 </context>
 </TS>
