@@ -1032,7 +1032,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>  -Click on the Rename button to the right of the name box.</source>
-        <translation>  -Auf die Schaltfläche Umbenennen rechts vom Namensfeld klicken.</translation>
+        <translation>  -Auf die Schaltfläche Ändern rechts vom Namensfeld klicken.</translation>
     </message>
     <message>
         <source>  -Type in the new name in the text box.</source>
@@ -1100,7 +1100,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>  -Click on the Rename button that is to the right of the Alias label.</source>
-        <translation>  -Auf die Schaltfläche Umbenennen rechts von der Beschriftung Aliasse klicken.</translation>
+        <translation>  -Auf die Schaltfläche Ändern rechts von der Beschriftung Aliasse klicken.</translation>
     </message>
     <message>
         <source>  -Type in the new alias in the text box.</source>
@@ -1199,7 +1199,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Description</source>
-        <translation>Beschreibung</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1429,7 +1429,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Description</source>
-        <translation>Beschreibung</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1521,7 +1521,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Rename</source>
-        <translation>Umbenennen</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Alias&apos;</source>
@@ -1901,6 +1901,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>yyyy-MM-dd HH:mm:ss</source>
         <comment>date and time format</comment>
         <translation>dd.MM.yyyy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <comment>alias</comment>
+        <translation>Neu</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The Nomenkin team</source>
-        <translation>El equipo de Nomenkin</translation>
+        <translation>Equipo Nomenkin</translation>
     </message>
     <message>
         <source>Nomenkin logo</source>
@@ -1076,7 +1076,7 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
     <message>
         <source>  -Click on the Add button near the Alias label.</source>
-        <translation>  -Pulse el botón Añadir junto a la etiqueta Alias.</translation>
+        <translation>  -Pulse el botón Alta junto a la etiqueta Alias.</translation>
     </message>
     <message>
         <source> DELETING AN ALIAS:</source>
@@ -1136,7 +1136,7 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
     <message>
         <source>Search</source>
-        <translation>Buscar</translation>
+        <translation>Busca</translation>
     </message>
     <message>
         <source> SEARCHING FOR NAMES AND ALIAS&apos;:</source>
@@ -1156,7 +1156,7 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
     <message>
         <source>  -Click on the Search button.</source>
-        <translation>  -Pulse el botón Buscar.</translation>
+        <translation>  -Pulse el botón Busca.</translation>
     </message>
     <message>
         <source>Help...</source>
@@ -1733,7 +1733,7 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
     <message>
         <source>The alias box is empty: nothing was added. Type an alias, then press Add.</source>
-        <translation>El cuadro de alias está vacío: no se añadió nada. Escriba un alias y pulse Añadir.</translation>
+        <translation>El cuadro de alias está vacío: no se añadió nada. Escriba un alias y pulse Alta.</translation>
     </message>
     <message>
         <source>Added the alias %1 to %2 in %3.</source>
@@ -1902,6 +1902,11 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <comment>date and time format</comment>
         <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <comment>alias</comment>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2038,7 +2043,7 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
     <message>
         <source>This list has been automatically upgraded to be</source>
-        <translation>Esta lista se ha actualizado automáticamente para ser</translation>
+        <translation>Lista actualizada automáticamente para ser</translation>
     </message>
     <message>
         <source>compatible with version 1.2</source>
@@ -2138,7 +2143,7 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
     <message>
         <source>Search</source>
-        <translation>Buscar</translation>
+        <translation>Busca</translation>
     </message>
     <message>
         <source>Search results</source>

@@ -909,7 +909,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Label Color</source>
-        <translation>Couleur des étiquettes</translation>
+        <translation>Couleur d&apos;étiquette</translation>
     </message>
     <message>
         <source>Label colour</source>
@@ -1136,7 +1136,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source> SEARCHING FOR NAMES AND ALIAS&apos;:</source>
@@ -1156,7 +1156,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>  -Click on the Search button.</source>
-        <translation>  -Cliquez sur le bouton Rechercher.</translation>
+        <translation>  -Cliquez sur le bouton Chercher.</translation>
     </message>
     <message>
         <source>Help...</source>
@@ -1187,7 +1187,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Age</source>
-        <translation>Âge</translation>
+        <translation>Age</translation>
     </message>
     <message>
         <source>Phone</source>
@@ -1219,7 +1219,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>The first line of %1 names no contact field. Choose what each column holds.</source>
-        <translation>La première ligne de %1 ne nomme aucun champ de contact. Choisissez ce que contient chaque colonne.</translation>
+        <translation>La première ligne de %1 ne nomme aucun champ : indiquez le contenu des colonnes.</translation>
     </message>
     <message>
         <source>Column %1</source>
@@ -1417,7 +1417,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Age</source>
-        <translation>Âge</translation>
+        <translation>Age</translation>
     </message>
     <message>
         <source>Phone #</source>
@@ -1902,6 +1902,11 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <comment>date and time format</comment>
         <translation>dd/MM/yyyy HH:mm:ss</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <comment>alias</comment>
+        <translation>Ajout</translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2077,7 +2082,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Email me at %1 if you find problems or if you</source>
-        <translation>Écrivez à %1 si vous trouvez des problèmes ou si</translation>
+        <translation>Contactez %1 en cas de problème ou si</translation>
     </message>
     <message>
         <source>have comments or suggestions.</source>
@@ -2138,7 +2143,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Search results</source>

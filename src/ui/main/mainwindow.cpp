@@ -121,8 +121,8 @@ void Main::buildControls() {
                                 1080, 600, 2295, 285);
     QLabel *lblAlias = makeLabel(c, "lblAlias", QCoreApplication::translate("Main", "Alias'"), 3480,
                                  600, 2535, 375);
-    m_cmdAddAlias = makeButton(c, "cmdAddAlias", QCoreApplication::translate("Main", "Add"), 3960,
-                               600, 495, 255);
+    m_cmdAddAlias = makeButton(
+        c, "cmdAddAlias", QCoreApplication::translate("Main", "Add", "alias"), 3960, 600, 495, 255);
     m_cmdDeleteAlias = makeButton(c, "cmdDeleteAlias", QCoreApplication::translate("Main", "Del"),
                                   4560, 600, 495, 255);
     m_cmdRenameAlias = makeButton(
