@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows in each translation: the menus in the desktops' words, every accelerator letter
+// used once within its menu and within its window, and the layout left to right.
+#include "everywindow.h"
+#include "language/language.h"
+#include "support/testfiles.h"
+#include "ui/main/mainwindow.h"
+#include "uisupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace uitest;
+
+namespace {
+
+// The accelerator letter of a caption ("&Datei" -> 'd'), or none.
+QChar accelerator(const QString &text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i; // "&&" is an ampersand
+    }
+    return {};
+}
+
+// Each letter used by more than one of `captions`, with the captions that share it.
+QStringList sharedAccelerators(const QStringList &captions) {
+    QMap<QChar, QStringList> byLetter;
+    for (const QString &caption : captions) {
+        if (const QChar letter = accelerator(caption); !letter.isNull())
+            byLetter[letter] << caption;
+    }
+    QStringList shared;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << it.value().join(QLatin1String(" / "));
+    }
+    return shared;
+}
+
+QStringList menuCaptions(const QList<QAction *> &actions) {
+    QStringList captions;
+    for (const QAction *action : actions) {
+        if (!action->isSeparator())
+            captions << action->text();
+    }
+    return captions;
+}
+
+void languageRows() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("redo");
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                       QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}
+                        << QStringLiteral("&Rückgängig") << QStringLiteral("&Wiederherstellen");
+    QTest::newRow("fr") << QStringLiteral("fr")
+                        << QStringList{QStringLiteral("&Fichier"), QStringLiteral("É&dition"),
+                                       QStringLiteral("&Outils"), QStringLiteral("&Aide")}
+                        << QStringLiteral("&Annuler") << QStringLiteral("&Rétablir");
+    QTest::newRow("es") << QStringLiteral("es")
+                        << QStringList{QStringLiteral("&Archivo"), QStringLiteral("&Editar"),
+                                       QStringLiteral("&Herramientas"), QStringLiteral("A&yuda")}
+                        << QStringLiteral("&Deshacer") << QStringLiteral("&Rehacer");
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installLook(); }
+    void cleanup() { language::removeTranslations(); }
+
+    void menusInTheDesktopsWords_data() { languageRows(); }
+    void menusInTheDesktopsWords() {
+        QFETCH(QString, code);
+        QFETCH(QStringList, menus);
+        QFETCH(QString, undo);
+        QFETCH(QString, redo);
+        testfiles::WorkingFolder folder;
+        QVERIFY(language::installTranslations(code, true));
+        Main main;
+        QCOMPARE(menuCaptions(main.menuBar()->actions()), menus);
+        QCOMPARE(main.findChild<QAction *>(QStringLiteral("mnuUndo"))->text(), undo);
+        QCOMPARE(main.findChild<QAction *>(QStringLiteral("mnuRedo"))->text(), redo);
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // Within the menu bar, within each menu, and among the captions of each window.
+    void acceleratorsUnique_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("window");
+        for (const char *code : {"en", "de", "fr", "es"}) {
+            for (const QString &window : everyWindow()) {
+                QTest::addRow("%s %s", code, qPrintable(window))
+                    << QString::fromLatin1(code) << window;
+            }
+        }
+    }
+    void acceleratorsUnique() {
+        QFETCH(QString, code);
+        QFETCH(QString, window);
+        testfiles::WorkingFolder folder;
+        if (code != QLatin1String("en"))
+            QVERIFY(language::installTranslations(code, true));
+        Main main;
+        main.show();
+        QWidget *shown = openFromMain(main, window);
+        if (!shown)
+            QSKIP("the window does not open from an empty folder");
+        if (window == QLatin1String("Main")) {
+            QCOMPARE(sharedAccelerators(menuCaptions(main.menuBar()->actions())), QStringList());
+            for (QMenu *menu : main.menuBar()->findChildren<QMenu *>()) {
+                QVERIFY2(sharedAccelerators(menuCaptions(menu->actions())).isEmpty(),
+                         qPrintable(sharedAccelerators(menuCaptions(menu->actions()))
+                                        .join(QLatin1String(", "))));
+            }
+        }
+        QStringList captions;
+        for (const QAbstractButton *button : shown->findChildren<QAbstractButton *>())
+            captions << button->text();
+        for (const QLabel *label : shown->findChildren<QLabel *>()) {
+            if (label->textFormat() != Qt::RichText)
+                captions << label->text();
+        }
+        QCOMPARE(sharedAccelerators(captions), QStringList());
+    }
+
+    void checkSeesASharedLetter() {
+        QCOMPARE(sharedAccelerators({QStringLiteral("&Datei"), QStringLiteral("&Drucken"),
+                                     QStringLiteral("Fish && &Chips")}),
+                 QStringList{QStringLiteral("&Datei / &Drucken")});
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
