@@ -6,11 +6,12 @@
 # fails on the first crash, hang or broken property, leaving the input in build-fuzz/artifacts.
 # Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]
 #        TARGET: listfile registry roundtrip serialise vcard csv vcardread csvread davxml
+#                cardpatch merge
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 which=${1:-all}
 seconds=${2:-60}
-all=(listfile registry roundtrip serialise vcard csv vcardread csvread davxml)
+all=(listfile registry roundtrip serialise vcard csv vcardread csvread davxml cardpatch merge)
 if [ "$which" = all ]; then
     targets=("${all[@]}")
 else
@@ -32,6 +33,16 @@ rm -rf "$seeds"
 # The contact readers also start from the test fixtures: phones' and address books' files.
 cp "$top"/tests/fixtures/*.vcf "$seeds/vcard/"
 cp "$top"/tests/fixtures/*.csv "$seeds/csv/"
+# The merge reads four cards split at NUL bytes: the base, the card now, a new card, the list's.
+mkdir -p "$seeds/merge"
+cards=("$top"/tests/fixtures/*.vcf)
+for ((i = 0; i < ${#cards[@]}; i++)); do
+    a=${cards[i]}
+    b=${cards[(i + 1) % ${#cards[@]}]}
+    c=${cards[(i + 2) % ${#cards[@]}]}
+    { cat "$a"; printf '\0'; cat "$b"; printf '\0'; cat "$c"; printf '\0'; cat "$a"; } >"$seeds/merge/$i.bin"
+    { cat "$a"; printf '\0'; cat "$a"; printf '\0'; printf '\0'; cat "$b"; } >"$seeds/merge/$i-same.bin"
+done
 mkdir -p "$build/artifacts"
 
 failed=0
@@ -39,9 +50,10 @@ for t in "${targets[@]}"; do
     case $t in
     registry) seed=registry ;;
     serialise) seed=documents ;;
-    vcard | vcardread) seed=vcard ;;
+    vcard | vcardread | cardpatch) seed=vcard ;;
     csv | csvread) seed=csv ;;
     davxml) seed=davxml ;;
+    merge) seed=merge ;;
     *) seed=lists ;;
     esac
     # The reader-only targets stay at inputs of up to 2 KB, which hold every construct of the

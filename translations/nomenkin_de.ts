@@ -8,10 +8,6 @@
         <translation>Über...</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Version 1.2</translation>
-    </message>
-    <message>
         <source>Oct 20, 2002</source>
         <translation>20. Okt. 2002</translation>
     </message>
@@ -22,6 +18,10 @@
     <message>
         <source>Nomenkin logo</source>
         <translation>Nomenkin-Logo</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -621,6 +621,45 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>cannot write the output: %1</source>
         <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Contacts</name>
+    <message>
+        <source>%1 person added.</source>
+        <translation>%1 Person hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 people added.</source>
+        <translation>%1 Personen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 person added from %2 (%3).</source>
+        <translation>%1 Person aus %2 hinzugefügt (%3).</translation>
+    </message>
+    <message>
+        <source>%1 people added from %2 (%3).</source>
+        <translation>%1 Personen aus %2 hinzugefügt (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2; no contact file is that large.</source>
+        <translation>%1 ist größer als %2; so groß ist keine Kontaktdatei.</translation>
+    </message>
+    <message>
+        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
+        <translation>Die Spalte %2 passt zu keinem Feld einer Liste und wurde nicht übernommen (%1 Zeile hat darin einen Wert).</translation>
+    </message>
+    <message>
+        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
+        <translation>Die Spalte %2 passt zu keinem Feld einer Liste und wurde nicht übernommen (%1 Zeilen haben darin einen Wert).</translation>
+    </message>
+    <message>
+        <source>%2 was not taken: a list has no place for it (%1 card).</source>
+        <translation>%2 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%1 Karte).</translation>
+    </message>
+    <message>
+        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
+        <translation>%2 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%1 Karten).</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1340,37 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>No list is named.</source>
+        <translation>Keine Liste ist genannt.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2.</source>
+        <translation>%1 ist im Format der Versionen vor %2.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 gibt es schon.</translation>
+    </message>
+    <message>
+        <source>No earlier versions are kept in this session.</source>
+        <translation>In dieser Sitzung werden keine früheren Versionen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since, by hand or by another program; it was left as it is.</source>
+        <translation>%1 wurde seitdem geändert, von Hand oder von einem anderen Programm; die Datei blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 was made again since, by hand or by another program; it was left as it is.</source>
+        <translation>%1 wurde seitdem neu angelegt, von Hand oder von einem anderen Programm; die Datei blieb, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The list was not registered: its file was not made.</source>
+        <translation>Die Liste wurde nicht registriert: Ihre Datei wurde nicht angelegt.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Nothing was exported as %1: %2</source>
@@ -1332,13 +1402,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Renamed %1 to %2: its name was not UTF-8.</source>
         <translation>%1 in %2 umbenannt: Sein Name war nicht UTF-8.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Loaded %1 (%n people); it was upgraded to version 1.2.</source>
-        <translation>
-            <numerusform>%1 geladen (%n Person); sie wurde auf Version 1.2 aktualisiert.</numerusform>
-            <numerusform>%1 geladen (%n Personen); sie wurde auf Version 1.2 aktualisiert.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %1 (%n people).</source>
@@ -1907,6 +1970,25 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <comment>alias</comment>
         <translation>Neu</translation>
     </message>
+    <message>
+        <source>No list is named: type a list file&apos;s name into List, or pick one from the file list.</source>
+        <translation>Keine Liste ist genannt: Geben Sie den Namen einer Listendatei unter Liste ein oder wählen Sie eine aus der Dateiliste.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2: load it once with Load List, which upgrades it, then try again.</source>
+        <translation>%1 ist im Format der Versionen vor %2: Laden Sie sie einmal mit Liste laden, das sie aktualisiert, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 already exists: Add List does not replace a list. Pick another name, or load it with Load List.</source>
+        <translation>%1 gibt es schon: Liste hinzufügen ersetzt keine Liste. Wählen Sie einen anderen Namen oder laden Sie sie mit Liste laden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1 (%n people); it was upgraded to version %2.</source>
+        <translation>
+            <numerusform>%1 geladen (%n Person); sie wurde auf Version %2 aktualisiert.</numerusform>
+            <numerusform>%1 geladen (%n Personen); sie wurde auf Version %2 aktualisiert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2046,12 +2128,12 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Diese Liste wurde automatisch aktualisiert und ist</translation>
     </message>
     <message>
-        <source>compatible with version 1.2</source>
-        <translation>jetzt mit Version 1.2 kompatibel</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>compatible with version %1</source>
+        <translation>jetzt mit Version %1 kompatibel</translation>
     </message>
 </context>
 <context>
@@ -2059,10 +2141,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Notes...</source>
         <translation>Notizen...</translation>
-    </message>
-    <message>
-        <source>Version 1.2 -- Info</source>
-        <translation>Version 1.2 -- Info</translation>
     </message>
     <message>
         <source>--A new feature allows the list to be saved as a text file.</source>
@@ -2087,6 +2165,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>have comments or suggestions.</source>
         <translation>Anmerkungen oder Vorschläge haben.</translation>
+    </message>
+    <message>
+        <source>Version %1 -- Info</source>
+        <translation>Version %1 -- Info</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2230,77 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>%1 is damaged: a text on line %2 has no closing quote.</source>
+        <translation>%1 ist beschädigt: Einem Text in Zeile %2 fehlt das schließende Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends in person %2.</source>
+        <translation>%1 ist keine vollständige Liste: Sie endet in Person %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends at the %2 of person %3.</source>
+        <translation>%1 ist keine vollständige Liste: Sie endet bei %2 von Person %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends at alias %2 of person %3.</source>
+        <translation>%1 ist keine vollständige Liste: Sie endet bei Alias %2 von Person %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends in the header.</source>
+        <translation>%1 ist keine vollständige Liste: Sie endet im Kopf.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: its group could not be kept, which would change who may use it: %2. The file is unchanged.</source>
+        <translation>%1 kann nicht geschrieben werden: Ihre Gruppe ließe sich nicht erhalten, was ändern würde, wer sie benutzen darf: %2. Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot set its permissions: %2. The file is unchanged.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Berechtigungen lassen sich nicht setzen: %2. Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: writing failed: %2. The file is unchanged.</source>
+        <translation>%1 kann nicht geschrieben werden: Schreiben gescheitert: %2. Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the data could not be stored on disk: %2. The file is unchanged.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Daten ließen sich nicht auf dem Datenträger speichern: %2. Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: closing failed: %2. The file is unchanged.</source>
+        <translation>%1 kann nicht geschrieben werden: Schließen gescheitert: %2. Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: replacing the file failed: %2. The file is unchanged.</source>
+        <translation>%1 kann nicht geschrieben werden: Ersetzen der Datei gescheitert: %2. Die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot write in %1: %2.</source>
+        <translation>Keine frühere Version aufbewahrt: In %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: %1 is not a folder.</source>
+        <translation>Keine frühere Version aufbewahrt: %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot create the folder %1: %2.</source>
+        <translation>Keine frühere Version aufbewahrt: Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: no file is named.</source>
+        <translation>Keine frühere Version aufbewahrt: Keine Datei ist genannt.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: %1 is larger than the room for earlier versions (%2).</source>
+        <translation>Keine frühere Version aufbewahrt: %1 ist größer als der Platz für frühere Versionen (%2).</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot find a free name in %1.</source>
+        <translation>Keine frühere Version aufbewahrt: In %1 ist kein freier Name zu finden.</translation>
     </message>
 </context>
 </TS>

@@ -38,13 +38,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Loaded %1 (%n people); it was upgraded to version 1.2.</source>
-        <translation>
-            <numerusform>Loaded %1 (%n person); it was upgraded to version 1.2.</numerusform>
-            <numerusform>Loaded %1 (%n people); it was upgraded to version 1.2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Loaded %1 (%n people).</source>
         <translation>
             <numerusform>Loaded %1 (%n person).</numerusform>
@@ -91,6 +84,13 @@
         <translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1 (%n people); it was upgraded to version %2.</source>
+        <translation>
+            <numerusform>Loaded %1 (%n person); it was upgraded to version %2.</numerusform>
+            <numerusform>Loaded %1 (%n people); it was upgraded to version %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -8,10 +8,6 @@
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Versión 1.2</translation>
-    </message>
-    <message>
         <source>Oct 20, 2002</source>
         <translation>20 oct. 2002</translation>
     </message>
@@ -22,6 +18,10 @@
     <message>
         <source>Nomenkin logo</source>
         <translation>Logotipo de Nomenkin</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -621,6 +621,45 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>cannot write the output: %1</source>
         <translation>no se puede escribir la salida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Contacts</name>
+    <message>
+        <source>%1 person added.</source>
+        <translation>%1 persona añadida.</translation>
+    </message>
+    <message>
+        <source>%1 people added.</source>
+        <translation>%1 personas añadidas.</translation>
+    </message>
+    <message>
+        <source>%1 person added from %2 (%3).</source>
+        <translation>%1 persona añadida desde %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 people added from %2 (%3).</source>
+        <translation>%1 personas añadidas desde %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2; no contact file is that large.</source>
+        <translation>%1 supera %2; ningún archivo de contactos es tan grande.</translation>
+    </message>
+    <message>
+        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
+        <translation>La columna %2 no corresponde a ningún campo de una lista y no se tomó (%1 fila tiene un valor en ella).</translation>
+    </message>
+    <message>
+        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
+        <translation>La columna %2 no corresponde a ningún campo de una lista y no se tomó (%1 filas tienen un valor en ella).</translation>
+    </message>
+    <message>
+        <source>%2 was not taken: a list has no place for it (%1 card).</source>
+        <translation>%2 no se tomó: una lista no tiene sitio para ello (%1 tarjeta).</translation>
+    </message>
+    <message>
+        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
+        <translation>%2 no se tomó: una lista no tiene sitio para ello (%1 tarjetas).</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1340,37 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>No list is named.</source>
+        <translation>No se indica ninguna lista.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2.</source>
+        <translation>%1 está en el formato de las versiones anteriores a %2.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 ya existe.</translation>
+    </message>
+    <message>
+        <source>No earlier versions are kept in this session.</source>
+        <translation>En esta sesión no se guardan versiones anteriores.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since, by hand or by another program; it was left as it is.</source>
+        <translation>%1 se cambió desde entonces, a mano o por otro programa; se dejó como está.</translation>
+    </message>
+    <message>
+        <source>%1 was made again since, by hand or by another program; it was left as it is.</source>
+        <translation>%1 se volvió a crear desde entonces, a mano o por otro programa; se dejó como está.</translation>
+    </message>
+    <message>
+        <source>The list was not registered: its file was not made.</source>
+        <translation>La lista no se registró: su archivo no se creó.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Nothing was exported as %1: %2</source>
@@ -1332,13 +1402,6 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Renamed %1 to %2: its name was not UTF-8.</source>
         <translation>%1 renombrado a %2: su nombre no era UTF-8.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Loaded %1 (%n people); it was upgraded to version 1.2.</source>
-        <translation>
-            <numerusform>%1 cargada (%n persona); se actualizó a la versión 1.2.</numerusform>
-            <numerusform>%1 cargada (%n personas); se actualizó a la versión 1.2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %1 (%n people).</source>
@@ -1907,6 +1970,25 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <comment>alias</comment>
         <translation>Alta</translation>
     </message>
+    <message>
+        <source>No list is named: type a list file&apos;s name into List, or pick one from the file list.</source>
+        <translation>No se indica ninguna lista: escriba el nombre de un archivo de lista en Lista, o elija uno de la lista de archivos.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2: load it once with Load List, which upgrades it, then try again.</source>
+        <translation>%1 está en el formato de las versiones anteriores a %2: cárguela una vez con Cargar lista, que la actualiza, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 already exists: Add List does not replace a list. Pick another name, or load it with Load List.</source>
+        <translation>%1 ya existe: Añadir lista no sustituye una lista. Elija otro nombre o cárguela con Cargar lista.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1 (%n people); it was upgraded to version %2.</source>
+        <translation>
+            <numerusform>%1 cargada (%n persona); se actualizó a la versión %2.</numerusform>
+            <numerusform>%1 cargada (%n personas); se actualizó a la versión %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2046,12 +2128,12 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <translation>Lista actualizada automáticamente para ser</translation>
     </message>
     <message>
-        <source>compatible with version 1.2</source>
-        <translation>compatible con la versión 1.2</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>compatible with version %1</source>
+        <translation>compatible con la versión %1</translation>
     </message>
 </context>
 <context>
@@ -2059,10 +2141,6 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Notes...</source>
         <translation>Notas...</translation>
-    </message>
-    <message>
-        <source>Version 1.2 -- Info</source>
-        <translation>Versión 1.2 -- Información</translation>
     </message>
     <message>
         <source>--A new feature allows the list to be saved as a text file.</source>
@@ -2087,6 +2165,10 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>have comments or suggestions.</source>
         <translation>comentarios o sugerencias.</translation>
+    </message>
+    <message>
+        <source>Version %1 -- Info</source>
+        <translation>Versión %1 -- Información</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2230,77 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Search results</source>
         <translation>Resultados de la búsqueda</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>%1 is damaged: a text on line %2 has no closing quote.</source>
+        <translation>%1 está dañado: a un texto de la línea %2 le falta la comilla de cierre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends in person %2.</source>
+        <translation>%1 no es una lista completa: termina en la persona %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends at the %2 of person %3.</source>
+        <translation>%1 no es una lista completa: termina en el campo %2 de la persona %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends at alias %2 of person %3.</source>
+        <translation>%1 no es una lista completa: termina en el alias %2 de la persona %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends in the header.</source>
+        <translation>%1 no es una lista completa: termina en el encabezado.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: its group could not be kept, which would change who may use it: %2. The file is unchanged.</source>
+        <translation>No se puede escribir %1: no se podría conservar su grupo, lo que cambiaría quién puede usarlo: %2. El archivo no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot set its permissions: %2. The file is unchanged.</source>
+        <translation>No se puede escribir %1: no se pueden fijar sus permisos: %2. El archivo no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: writing failed: %2. The file is unchanged.</source>
+        <translation>No se puede escribir %1: falló la escritura: %2. El archivo no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the data could not be stored on disk: %2. The file is unchanged.</source>
+        <translation>No se puede escribir %1: no se pudieron guardar los datos en el disco: %2. El archivo no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: closing failed: %2. The file is unchanged.</source>
+        <translation>No se puede escribir %1: falló el cierre: %2. El archivo no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: replacing the file failed: %2. The file is unchanged.</source>
+        <translation>No se puede escribir %1: falló la sustitución del archivo: %2. El archivo no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot write in %1: %2.</source>
+        <translation>No se guardó ninguna versión anterior: no se puede escribir en %1: %2.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: %1 is not a folder.</source>
+        <translation>No se guardó ninguna versión anterior: %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot create the folder %1: %2.</source>
+        <translation>No se guardó ninguna versión anterior: no se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: no file is named.</source>
+        <translation>No se guardó ninguna versión anterior: no se indica ningún archivo.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: %1 is larger than the room for earlier versions (%2).</source>
+        <translation>No se guardó ninguna versión anterior: %1 supera el espacio para versiones anteriores (%2).</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot find a free name in %1.</source>
+        <translation>No se guardó ninguna versión anterior: no hay ningún nombre libre en %1.</translation>
     </message>
 </context>
 </TS>

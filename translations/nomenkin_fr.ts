@@ -8,10 +8,6 @@
         <translation>À propos...</translation>
     </message>
     <message>
-        <source>Version 1.2</source>
-        <translation>Version 1.2</translation>
-    </message>
-    <message>
         <source>Oct 20, 2002</source>
         <translation>20 oct. 2002</translation>
     </message>
@@ -22,6 +18,10 @@
     <message>
         <source>Nomenkin logo</source>
         <translation>Logo de Nomenkin</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -621,6 +621,45 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>cannot write the output: %1</source>
         <translation>impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Contacts</name>
+    <message>
+        <source>%1 person added.</source>
+        <translation>%1 personne ajoutée.</translation>
+    </message>
+    <message>
+        <source>%1 people added.</source>
+        <translation>%1 personnes ajoutées.</translation>
+    </message>
+    <message>
+        <source>%1 person added from %2 (%3).</source>
+        <translation>%1 personne ajoutée depuis %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 people added from %2 (%3).</source>
+        <translation>%1 personnes ajoutées depuis %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2; no contact file is that large.</source>
+        <translation>%1 dépasse %2 ; aucun fichier de contacts n&apos;est aussi gros.</translation>
+    </message>
+    <message>
+        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
+        <translation>La colonne %2 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%1 ligne y a une valeur).</translation>
+    </message>
+    <message>
+        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
+        <translation>La colonne %2 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%1 lignes y ont une valeur).</translation>
+    </message>
+    <message>
+        <source>%2 was not taken: a list has no place for it (%1 card).</source>
+        <translation>%2 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%1 fiche).</translation>
+    </message>
+    <message>
+        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
+        <translation>%2 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%1 fiches).</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1340,37 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>No list is named.</source>
+        <translation>Aucune liste n&apos;est nommée.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2.</source>
+        <translation>%1 est au format des versions antérieures à %2.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>No earlier versions are kept in this session.</source>
+        <translation>Aucune version antérieure n&apos;est gardée dans cette session.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since, by hand or by another program; it was left as it is.</source>
+        <translation>%1 a été modifié depuis, à la main ou par un autre programme ; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 was made again since, by hand or by another program; it was left as it is.</source>
+        <translation>%1 a été recréé depuis, à la main ou par un autre programme ; il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The list was not registered: its file was not made.</source>
+        <translation>La liste n&apos;a pas été enregistrée : son fichier n&apos;a pas été créé.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Nothing was exported as %1: %2</source>
@@ -1332,13 +1402,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Renamed %1 to %2: its name was not UTF-8.</source>
         <translation>%1 renommé en %2 : son nom n&apos;était pas en UTF-8.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Loaded %1 (%n people); it was upgraded to version 1.2.</source>
-        <translation>
-            <numerusform>%1 chargée (%n personne) ; elle a été mise à niveau en version 1.2.</numerusform>
-            <numerusform>%1 chargée (%n personnes) ; elle a été mise à niveau en version 1.2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Loaded %1 (%n people).</source>
@@ -1907,6 +1970,25 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <comment>alias</comment>
         <translation>Ajout</translation>
     </message>
+    <message>
+        <source>No list is named: type a list file&apos;s name into List, or pick one from the file list.</source>
+        <translation>Aucune liste n&apos;est nommée : saisissez le nom d&apos;un fichier de liste dans Liste, ou choisissez-en un dans la liste des fichiers.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2: load it once with Load List, which upgrades it, then try again.</source>
+        <translation>%1 est au format des versions antérieures à %2 : chargez-la une fois avec Charger la liste, qui la met à niveau, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 already exists: Add List does not replace a list. Pick another name, or load it with Load List.</source>
+        <translation>%1 existe déjà : Ajouter la liste ne remplace pas une liste. Choisissez un autre nom, ou chargez-la avec Charger la liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1 (%n people); it was upgraded to version %2.</source>
+        <translation>
+            <numerusform>%1 chargée (%n personne) ; elle a été mise à niveau en version %2.</numerusform>
+            <numerusform>%1 chargée (%n personnes) ; elle a été mise à niveau en version %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2046,12 +2128,12 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Cette liste a été mise à niveau automatiquement,</translation>
     </message>
     <message>
-        <source>compatible with version 1.2</source>
-        <translation>elle est compatible avec la version 1.2</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>compatible with version %1</source>
+        <translation>elle est compatible avec la version %1</translation>
     </message>
 </context>
 <context>
@@ -2059,10 +2141,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Notes...</source>
         <translation>Notes...</translation>
-    </message>
-    <message>
-        <source>Version 1.2 -- Info</source>
-        <translation>Version 1.2 -- Infos</translation>
     </message>
     <message>
         <source>--A new feature allows the list to be saved as a text file.</source>
@@ -2087,6 +2165,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>have comments or suggestions.</source>
         <translation>vous avez des remarques ou des suggestions.</translation>
+    </message>
+    <message>
+        <source>Version %1 -- Info</source>
+        <translation>Version %1 -- Infos</translation>
     </message>
 </context>
 <context>
@@ -2148,6 +2230,77 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Search results</source>
         <translation>Résultats de la recherche</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>%1 is damaged: a text on line %2 has no closing quote.</source>
+        <translation>%1 est endommagé : un texte de la ligne %2 n’a pas de guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends in person %2.</source>
+        <translation>%1 n&apos;est pas une liste complète : elle s&apos;arrête dans la personne %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends at the %2 of person %3.</source>
+        <translation>%1 n&apos;est pas une liste complète : elle s&apos;arrête au champ %2 de la personne %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends at alias %2 of person %3.</source>
+        <translation>%1 n&apos;est pas une liste complète : elle s&apos;arrête à l&apos;alias %2 de la personne %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete list: it ends in the header.</source>
+        <translation>%1 n&apos;est pas une liste complète : elle s&apos;arrête dans l&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: its group could not be kept, which would change who may use it: %2. The file is unchanged.</source>
+        <translation>Impossible d&apos;écrire %1 : son groupe ne pourrait pas être gardé, ce qui changerait qui peut l&apos;utiliser : %2. Le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot set its permissions: %2. The file is unchanged.</source>
+        <translation>Impossible d&apos;écrire %1 : impossible de définir ses permissions : %2. Le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: writing failed: %2. The file is unchanged.</source>
+        <translation>Impossible d&apos;écrire %1 : l&apos;écriture a échoué : %2. Le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the data could not be stored on disk: %2. The file is unchanged.</source>
+        <translation>Impossible d&apos;écrire %1 : les données n&apos;ont pas pu être stockées sur le disque : %2. Le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: closing failed: %2. The file is unchanged.</source>
+        <translation>Impossible d&apos;écrire %1 : la fermeture a échoué : %2. Le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: replacing the file failed: %2. The file is unchanged.</source>
+        <translation>Impossible d&apos;écrire %1 : le remplacement du fichier a échoué : %2. Le fichier est inchangé.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot write in %1: %2.</source>
+        <translation>Aucune version antérieure gardée : impossible d&apos;écrire dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: %1 is not a folder.</source>
+        <translation>Aucune version antérieure gardée : %1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot create the folder %1: %2.</source>
+        <translation>Aucune version antérieure gardée : impossible de créer le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: no file is named.</source>
+        <translation>Aucune version antérieure gardée : aucun fichier n&apos;est nommé.</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: %1 is larger than the room for earlier versions (%2).</source>
+        <translation>Aucune version antérieure gardée : %1 dépasse la place réservée aux versions antérieures (%2).</translation>
+    </message>
+    <message>
+        <source>No earlier version was kept: cannot find a free name in %1.</source>
+        <translation>Aucune version antérieure gardée : aucun nom libre dans %1.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "cli/output.h"
 #include "language/language.h"
 #include "lists/listcommands.h"
+#include "programversion.h"
 #include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
 #include "ui/common/windowlook.h"
@@ -50,7 +51,7 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
     QApplication app(argc, argv);
     startupsteps::reached("application");
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QLatin1String(programVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
     // The language before any window, Qt's own texts only for a language the program speaks;
     // the fixed places of the windows are laid out left to right in every language.

@@ -10,6 +10,7 @@
 #include "lists/listcommands.h"
 #include "lists/listsearch.h"
 #include "lists/textexport.h"
+#include "programversion.h"
 #include "storage/codepage.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
@@ -399,7 +400,7 @@ QString versionText() {
                               "<https://gnu.org/licenses/gpl.html>.\n"
                               "This is free software: you are free to change and redistribute it.\n"
                               "There is NO WARRANTY, to the extent permitted by law.\n")
-        .arg(programName, QStringLiteral(NOMENKIN_VERSION));
+        .arg(programName, QLatin1String(programVersion));
 }
 
 int runCommand(const Command &command, const QStringList &arguments) {
@@ -446,7 +447,7 @@ int run(int argc, char **argv) {
     ignoreBrokenPipes();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(programName);
-    QCoreApplication::setApplicationVersion(QStringLiteral(NOMENKIN_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(programVersion));
     // Messages and help in the user's language; the results never change with it.
     language::installTranslations(language::chooseLanguage(language::processEnvironment()), true);
 

@@ -15,11 +15,10 @@ bool isLineBreak(QChar c) {
            c == u'\v';
 }
 
-// `text` as a list can hold it: in NFC, each line break a blank, each double quote a
-// typographic one, each run of characters outside the code page its Latin form (or left out
-// where it has none). A change is told in `remarks`, with `what` and `where` it was.
-QString fitted(const QString &original, const QString &what, const QString &where,
-               QStringList &remarks) {
+} // namespace
+
+QString fittedText(const QString &original, const QString &what, const QString &where,
+                   QStringList &remarks) {
     // Texts of the code page alone are stored as they stand: no character of it composes
     // with another, so such a text is already in NFC.
     if (codepage::firstUnencodable(original) < 0 &&
@@ -98,6 +97,8 @@ QString fitted(const QString &original, const QString &what, const QString &wher
     return out;
 }
 
+namespace {
+
 bool holdsAnyText(const PersonRecord &p) {
     for (PersonField f : personFields)
         if (!p.field(f).isEmpty())
@@ -119,7 +120,7 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
         PersonRecord person;
         for (PersonField f : personFields)
             person.field(f) =
-                fitted(contact.field(f), QLatin1String(fieldName(f)), contact.where, remarks);
+                fittedText(contact.field(f), QLatin1String(fieldName(f)), contact.where, remarks);
         if (person.name.isEmpty()) {
             report.remarks << remarks;
             report.remarks << QStringLiteral("%1 was skipped: nothing of its name can be stored "
@@ -129,7 +130,7 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
         }
         QStringList aliases;
         for (const QString &alias : contact.aliases) {
-            const QString fit = fitted(alias, QStringLiteral("alias"), contact.where, remarks);
+            const QString fit = fittedText(alias, QStringLiteral("alias"), contact.where, remarks);
             if (!fit.isEmpty())
                 aliases << fit;
         }
@@ -195,12 +196,15 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
 
 QString ImportReport::text() const {
     QStringList lines;
-    const QString people = added.size() == 1 ? QStringLiteral("1 person")
-                                             : QStringLiteral("%1 people").arg(added.size());
     if (fileName.isEmpty())
-        lines << QStringLiteral("%1 added.").arg(people);
+        lines << countedSentence("Contacts", added.size(),
+                                 QT_TRANSLATE_NOOP("Contacts", "%1 person added."),
+                                 QT_TRANSLATE_NOOP("Contacts", "%1 people added."));
     else
-        lines << QStringLiteral("%1 added from %2 (%3).").arg(people, fileName, format);
+        lines << countedSentence("Contacts", added.size(),
+                                 QT_TRANSLATE_NOOP("Contacts", "%1 person added from %2 (%3)."),
+                                 QT_TRANSLATE_NOOP("Contacts", "%1 people added from %2 (%3)."))
+                     .arg(fileName, format);
     if (!added.isEmpty()) {
         lines << QString();
         for (const Added &a : added)

@@ -51,9 +51,12 @@ void endLine(QByteArray &out, qsizetype start) {
         int room = foldWidth;
         while (line.size() - at > room) {
             qsizetype cut = at + room;
-            // Back up to the start of a character: continuation bytes are 10xxxxxx.
+            // Back up to the start of a character: continuation bytes are 10xxxxxx. Bytes
+            // that are no UTF-8 (a server's card may hold them) are cut where the room ends.
             while (cut > at && (static_cast<unsigned char>(line.at(cut)) & 0xC0) == 0x80)
                 --cut;
+            if (cut == at)
+                cut = at + room;
             out.append(line.constData() + at, cut - at);
             out.append("\r\n ");
             at = cut;
@@ -116,6 +119,18 @@ QByteArray write(const ListDocument &document) {
         line("X-NOMENKIN-AGE", p.age);
         out.append("END:VCARD\r\n");
     }
+    return out;
+}
+
+QByteArray escaped(const QString &text) {
+    QByteArray out;
+    appendEscaped(out, text);
+    return out;
+}
+
+QByteArray foldedLine(const QByteArray &line) {
+    QByteArray out = line;
+    endLine(out, 0);
     return out;
 }
 
@@ -535,15 +550,13 @@ bool isQuotedPrintableHead(QByteArrayView line) {
 
 bool looksLikeVCard(const QByteArray &bytes) {
     QByteArray head = bytes.left(4096);
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head.remove(0, 3);
+    textdecoding::stripByteOrderMark(head);
     return head.trimmed().left(11).toUpper() == "BEGIN:VCARD";
 }
 
 Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    textdecoding::stripByteOrderMark(bytes);
     if (!looksLikeVCard(bytes))
         return Failure{QStringLiteral("%1 is not a vCard file: it does not begin with "
                                       "BEGIN:VCARD.")
@@ -712,10 +725,13 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         return Failure{QStringLiteral("%1 holds no card.").arg(shownPath(name))};
     for (const QByteArray &kind : otherKinds) {
         const int count = otherCount.value(kind);
-        file.remarks << QStringLiteral("%1 was not taken: a list has no place for it (%2).")
-                            .arg(QString::fromLatin1(kind),
-                                 count == 1 ? QStringLiteral("1 card")
-                                            : QStringLiteral("%1 cards").arg(count));
+        file.remarks << countedSentence(
+                            "Contacts", count,
+                            QT_TRANSLATE_NOOP("Contacts", "%2 was not taken: a list has no "
+                                                          "place for it (%1 card)."),
+                            QT_TRANSLATE_NOOP("Contacts", "%2 was not taken: a list has no "
+                                                          "place for it (%1 cards)."))
+                            .arg(QString::fromLatin1(kind));
     }
     if (outside > 0)
         file.remarks << QStringLiteral("%1 line(s) outside any card were not read.").arg(outside);

@@ -26,6 +26,14 @@ Result<ContactFile> parse(const QByteArray &bytes, const QString &name);
 // Whether the bytes (after a byte order mark and blank lines) begin with BEGIN:VCARD.
 bool looksLikeVCard(const QByteArray &bytes);
 
+// A text value as cards hold it: UTF-8 with backslashes, commas, semicolons and line breaks
+// escaped.
+QByteArray escaped(const QString &text);
+
+// The content line `line` (without line end) folded at 75 octets without splitting a UTF-8
+// sequence, each continuation beginning with one blank, and ended with CRLF.
+QByteArray foldedLine(const QByteArray &line);
+
 } // namespace vcard
 
 // Writes the list's vCard file at `path` with the safe replacement.

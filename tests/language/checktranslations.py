@@ -19,7 +19,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 LANGUAGES = ("de", "fr", "es")
-OPTIONS = ["-locations", "none", "-tr-function-alias", "translate+=countedText"]
+OPTIONS = ["-locations", "none", "-no-obsolete", "-tr-function-alias", "translate+=countedText"]
 
 
 def sources(root):

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/noteswindow.h"
 
+#include "programversion.h"
 #include "ui/common/windowlook.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,9 @@ NotesWindow::NotesWindow(QWidget *parent)
         QString text;
     };
     const Line lines[] = {
-        {"Label1", 120, true, QCoreApplication::translate("NotesWindow", "Version 1.2 -- Info")},
+        {"Label1", 120, true,
+         QCoreApplication::translate("NotesWindow", "Version %1 -- Info")
+             .arg(QLatin1String(programVersion))},
         {"Label2", 360, false,
          QCoreApplication::translate(
              "NotesWindow", "--A new feature allows the list to be saved as a text file.")},

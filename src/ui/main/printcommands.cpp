@@ -9,6 +9,7 @@
 #include "print/printersetup.h"
 #include "storage/messagetext.h"
 #include "ui/common/countedtext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/printdialogs.h"
 #include "ui/main/mainwindow.h"
@@ -41,7 +42,8 @@ void Main::print() {
     const QString path = listPath();
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QCoreApplication::translate("Main", "Nothing was printed: %1").arg(read.error()));
+        tell(QCoreApplication::translate("Main", "Nothing was printed: %1")
+                 .arg(failureText(read.failure())));
         return;
     }
     const QString title = listprint::listTitle(path);
@@ -68,7 +70,7 @@ void Main::exportAsPdf() {
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
         tell(QCoreApplication::translate("Main", "Nothing was exported as PDF: %1")
-                 .arg(read.error()));
+                 .arg(failureText(read.failure())));
         return;
     }
     const QString target =
@@ -80,7 +82,7 @@ void Main::exportAsPdf() {
         *read, listprint::listTitle(path), target, QDate::currentDate(), paper::localePaperSize());
     if (!made.report.written()) {
         tell(QCoreApplication::translate("Main", "Nothing was exported as PDF: %1")
-                 .arg(made.report.failure));
+                 .arg(failureText(made.report.failure)));
         return;
     }
     tell(QCoreApplication::translate("Main", "Exported %1 to %2 (%3).")

@@ -4,6 +4,7 @@
 #include "lists/listcommands.h"
 #include "lists/listfigures.h"
 #include "storage/messagetext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/tools/listinfowindow.h"
 #include "ui/tools/searchwindow.h"
@@ -24,7 +25,7 @@ void Main::openListInfo() {
     openWindow(m_listInfo, [this, &failure] {
         const Result<ListInfo> info = readListInfo(listPath());
         if (!info)
-            failure = info.error();
+            failure = failureText(info.failure());
         return new ListInfoWindow(listPath(), info ? std::optional<ListInfo>(*info) : std::nullopt,
                                   this);
     });
@@ -38,16 +39,16 @@ void Main::saveAsText() {
     const listcommands::ExportOutcome saved = listcommands::saveAsText(path);
     if (saved.report.stage == listcommands::Report::Stage::NotRead) {
         tell(QCoreApplication::translate("Main", "Nothing was saved as text: %1")
-                 .arg(saved.report.failure));
+                 .arg(failureText(saved.report.failure)));
         return;
     }
     if (!saved.textMade) {
-        tell(saved.report.failure);
+        tell(failureText(saved.report.failure));
         return;
     }
     if (!saved.report.written()) {
         tell(QCoreApplication::translate("Main", "Nothing was saved as text: %1")
-                 .arg(saved.report.failure));
+                 .arg(failureText(saved.report.failure)));
         return;
     }
     tell(QCoreApplication::translate("Main", "Saved %1 as text in %2.")

@@ -1,0 +1,630 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/merge.h"
+
+#include "interop/contactimport.h"
+#include "lists/textfold.h"
+#include "storage/messagetext.h"
+#include "sync/cardpatch.h"
+
+#include <QHash>
+#include <QUuid>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// A card of the book as the merge sees it.
+struct Card {
+    const ServerCard *server = nullptr;
+    std::optional<Contact> contact; // none when the card cannot be read
+    QString problem;                // why not
+    QByteArray uid;
+    bool matched = false;
+};
+
+// The texts of a contact as a person record: fields and the first aliases, as they stand.
+Contact contactOf(const PersonRecord &p) {
+    Contact c;
+    for (PersonField f : personFields)
+        c.field(f) = p.field(f);
+    for (const QString &alias : p.aliases)
+        if (!alias.isEmpty())
+            c.aliases << alias;
+    return c;
+}
+
+QStringList aliasesOf(const PersonRecord &p) {
+    QStringList out;
+    for (const QString &alias : p.aliases)
+        if (!alias.isEmpty())
+            out << alias;
+    return out;
+}
+
+QStringList sorted(QStringList list) {
+    list.removeAll(QString());
+    list.sort();
+    return list;
+}
+
+QString personName(const QString &name) {
+    return quoted(name);
+}
+
+// What merging one person gave.
+struct PersonMerge {
+    PersonRecord person;     // the list's texts after the sync
+    Contact send;            // the texts the card is to hold
+    bool sendNeeded = false; // the card does not hold them yet
+    bool received = false;   // the list took texts from the server
+    QList<SyncReportItem> conflicts;
+    QStringList remarks; // texts not taken as they stood
+};
+
+// Merges one person field by field: `baseList`/`baseCard` what both sides held at the last
+// sync (empty at a first meeting), `list` and `card` what they hold now.
+PersonMerge mergePerson(const PersonRecord &baseList, const Contact &baseCard,
+                        const PersonRecord &list, const Contact &card, const QString &where) {
+    PersonMerge out;
+    out.person = list;
+    for (PersonField f : personFields) {
+        const QString &l0 = baseList.field(f);
+        const QString &l1 = list.field(f);
+        const QString &s0 = baseCard.field(f);
+        const QString &s1 = card.field(f);
+        QStringList fitRemarks;
+        const QString fit = fittedText(s1, QLatin1String(fieldName(f)), where, fitRemarks);
+        QString merged = l1;
+        if (s1 != s0 && l1 == l0 && l1 != fit) {
+            if (f == PersonField::Name && fit.isEmpty()) {
+                out.remarks << fitRemarks;
+            } else {
+                merged = fit;
+                out.received = true;
+                out.remarks << fitRemarks;
+            }
+        } else if (s1 != s0 && l1 != l0 && l1 != fit) {
+            SyncReportItem conflict;
+            conflict.kind = SyncReportItem::Kind::Conflict;
+            conflict.field = QLatin1String(fieldName(f));
+            conflict.serverValue = s1;
+            out.conflicts << conflict;
+        }
+        out.person.field(f) = merged;
+        // Only a change made in the list goes to the server: the server keeps its own text
+        // where the list holds the fitted form of it, or did not change its own.
+        out.send.field(f) = l1 != l0 && l1 != fit ? l1 : s1;
+        if (out.send.field(f) != s1)
+            out.sendNeeded = true;
+    }
+
+    // Aliases, compared in the form the list holds them.
+    const QStringList baseListAliases = aliasesOf(baseList);
+    const QStringList listAliases = aliasesOf(list);
+    struct ServerAlias {
+        QString raw;
+        QString fit;
+        QStringList remarks;
+        bool used = false;
+    };
+    QList<ServerAlias> serverAliases;
+    for (const QString &raw : card.aliases) {
+        ServerAlias a;
+        a.raw = raw;
+        a.fit = fittedText(raw, QStringLiteral("alias"), where, a.remarks);
+        serverAliases << a;
+    }
+    const QStringList baseServerAliases = baseCard.aliases;
+    auto onServer = [&](const QString &fit) {
+        return std::any_of(serverAliases.cbegin(), serverAliases.cend(),
+                           [&](const ServerAlias &a) { return a.fit == fit; });
+    };
+    // Removed on the server, untouched in the list: removed here.
+    for (int slot = 1; slot <= maxAliases; ++slot) {
+        const QString alias = out.person.alias(slot);
+        if (alias.isEmpty() || onServer(alias) || !baseListAliases.contains(alias))
+            continue;
+        bool wasOnServer = false;
+        for (const QString &raw : baseServerAliases) {
+            QStringList ignored;
+            if (raw == alias || fittedText(raw, QString(), where, ignored) == alias)
+                wasOnServer = true;
+        }
+        if (wasOnServer) {
+            out.person.alias(slot).clear();
+            out.received = true;
+        }
+    }
+    // New on the server: into the lowest free alias slots, in their order.
+    QStringList noRoom;
+    for (ServerAlias &a : serverAliases) {
+        if (baseServerAliases.contains(a.raw))
+            continue;
+        if (a.fit.isEmpty() || aliasesOf(out.person).contains(a.fit)) {
+            if (a.fit.isEmpty())
+                out.remarks << a.remarks;
+            continue;
+        }
+        int free = 0;
+        for (int slot = 1; slot <= maxAliases && free == 0; ++slot)
+            if (out.person.alias(slot).isEmpty())
+                free = slot;
+        if (free == 0) {
+            noRoom << quoted(a.raw);
+            continue;
+        }
+        out.person.alias(free) = a.fit;
+        out.remarks << a.remarks;
+        out.received = true;
+    }
+    if (!noRoom.isEmpty())
+        out.remarks << QStringLiteral("%1: a person holds %2 aliases; these stay on the server "
+                                      "only: %3.")
+                           .arg(where)
+                           .arg(maxAliases)
+                           .arg(noRoom.join(QLatin1String(", ")));
+
+    // The card's aliases: the list's, in the server's own text where the list holds its
+    // fitted form, then the server's that the list has no room for or cannot hold.
+    const QStringList mergedAliases = aliasesOf(out.person);
+    for (const QString &alias : mergedAliases) {
+        QString text = alias;
+        for (ServerAlias &a : serverAliases) {
+            if (!a.used && a.fit == alias) {
+                a.used = true;
+                text = a.raw;
+                break;
+            }
+        }
+        out.send.aliases << text;
+    }
+    // A server alias the list does not hold stays on the card unless the list removed it.
+    for (const ServerAlias &a : serverAliases) {
+        const bool removedHere =
+            !a.fit.isEmpty() && baseListAliases.contains(a.fit) && !listAliases.contains(a.fit);
+        if (!a.used && !removedHere)
+            out.send.aliases << a.raw;
+    }
+    if (sorted(out.send.aliases) != sorted(card.aliases))
+        out.sendNeeded = true;
+    out.received = out.received || out.person != list;
+    return out;
+}
+
+// A card's texts fitted into a new list person: fields, and as many aliases as a person holds.
+PersonRecord personOf(const Contact &card, const QString &where, QStringList &remarks) {
+    PersonRecord p;
+    for (PersonField f : personFields)
+        p.field(f) = fittedText(card.field(f), QLatin1String(fieldName(f)), where, remarks);
+    QStringList noRoom;
+    int slot = 0;
+    for (const QString &alias : card.aliases) {
+        const QString fit = fittedText(alias, QStringLiteral("alias"), where, remarks);
+        if (fit.isEmpty())
+            continue;
+        if (slot == maxAliases) {
+            noRoom << quoted(alias);
+            continue;
+        }
+        p.alias(++slot) = fit;
+    }
+    if (!noRoom.isEmpty())
+        remarks << QStringLiteral("%1: a person holds %2 aliases; these stay on the server "
+                                  "only: %3.")
+                       .arg(where)
+                       .arg(maxAliases)
+                       .arg(noRoom.join(QLatin1String(", ")));
+    return p;
+}
+
+QString digitsOf(const QString &phone) {
+    QString out;
+    for (QChar c : phone)
+        if (c.isDigit() || (c == u'+' && out.isEmpty()))
+            out += c;
+    return out;
+}
+
+// Whether a list person and a card new to each other are plainly the same person.
+bool plainlySame(const PersonRecord &person, const Contact &card) {
+    const QString a = textfold::fold(person.name).simplified();
+    const QString b = textfold::fold(card.field(PersonField::Name)).simplified();
+    if (a.isEmpty() || a != b)
+        return false;
+    const QString phoneA = digitsOf(person.phone);
+    const QString phoneB = digitsOf(card.field(PersonField::Phone));
+    const QString emailA = person.email.trimmed().toCaseFolded();
+    const QString emailB = card.field(PersonField::Email).trimmed().toCaseFolded();
+    const bool phones = !phoneA.isEmpty() && !phoneB.isEmpty();
+    const bool emails = !emailA.isEmpty() && !emailB.isEmpty();
+    if (!phones && !emails)
+        return true;
+    return (phones && phoneA == phoneB) || (emails && emailA == emailB);
+}
+
+SyncReportItem item(SyncReportItem::Kind kind, int slot, const QString &name, const QString &href,
+                    const QString &text) {
+    SyncReportItem i;
+    i.kind = kind;
+    i.slot = slot;
+    i.name = name;
+    i.href = href;
+    i.text = text;
+    return i;
+}
+
+QByteArray randomUid() {
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &list,
+                      const std::vector<ServerCard> &cards, const QString &bookHref,
+                      const UidMaker &makeUid) {
+    using Kind = SyncReportItem::Kind;
+    MergeResult result;
+    result.list = list;
+    const UidMaker uidMaker = makeUid ? makeUid : UidMaker(randomUid);
+    const QString book = bookHref.endsWith(u'/') ? bookHref : bookHref + u'/';
+
+    std::vector<Card> bookCards(cards.size());
+    QHash<QString, std::size_t> byHref;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        Card &c = bookCards[i];
+        c.server = &cards[i];
+        const Result<Contact> read = cardpatch::meaning(cards[i].vcard);
+        if (read)
+            c.contact = *read;
+        else
+            c.problem = read.error();
+        c.uid = cardpatch::uidOf(cards[i].vcard);
+        byHref.insert(cards[i].href, i);
+    }
+
+    // Each base entry's card now: by href, else by UID.
+    const std::size_t none = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> cardOf(base.size(), none);
+    for (std::size_t e = 0; e < base.size(); ++e) {
+        const auto found = byHref.constFind(base[e].href);
+        if (found != byHref.cend() && !bookCards[*found].matched) {
+            cardOf[e] = *found;
+            bookCards[*found].matched = true;
+        }
+    }
+    for (std::size_t e = 0; e < base.size(); ++e) {
+        if (cardOf[e] != none || base[e].uid.isEmpty())
+            continue;
+        for (std::size_t i = 0; i < bookCards.size(); ++i) {
+            if (!bookCards[i].matched && bookCards[i].uid == base[e].uid) {
+                cardOf[e] = i;
+                bookCards[i].matched = true;
+                break;
+            }
+        }
+    }
+
+    // Each base entry's list slot now: all texts equal, then the name, then the slot.
+    std::vector<int> slotOf(base.size(), 0);
+    std::array<bool, maxPeople + 1> slotTaken{};
+    // The entry of a card that cannot be read now says nothing sure of its person: it keeps
+    // its own slot if nobody else is found there, and never takes another.
+    auto unreadable = [&](std::size_t e) {
+        return cardOf[e] != none && !bookCards[cardOf[e]].contact;
+    };
+    auto matchPass = [&](const std::function<bool(const SyncEntry &, int)> &same,
+                         bool ownSlotOnly) {
+        for (std::size_t e = 0; e < base.size(); ++e) {
+            if (slotOf[e] != 0 || (unreadable(e) && !ownSlotOnly))
+                continue;
+            const int own = base[e].slot;
+            auto fits = [&](int slot) {
+                return slot >= 1 && slot <= maxPeople && !slotTaken[slot] &&
+                       !list.name(slot).isEmpty() && same(base[e], slot);
+            };
+            int found = fits(own) ? own : 0;
+            for (int slot = 1; slot <= maxPeople && found == 0; ++slot)
+                if (fits(slot))
+                    found = slot;
+            if (found != 0) {
+                slotOf[e] = found;
+                slotTaken[found] = true;
+            }
+        }
+    };
+    matchPass([&](const SyncEntry &e, int slot) { return list.person(slot) == e.listPerson; },
+              false);
+    matchPass([&](const SyncEntry &e, int slot) { return list.name(slot) == e.listPerson.name; },
+              false);
+    matchPass([&](const SyncEntry &e, int slot) { return slot == e.slot; }, true);
+
+    std::vector<SyncOperation> deletes;
+    std::vector<SyncOperation> updates;
+    std::vector<SyncOperation> creates;
+    // Cards that come into the list: the ones that came back first, then the new ones.
+    struct Incoming {
+        std::size_t card;
+        const SyncEntry *entry; // the base entry of a card that came back
+    };
+    std::vector<Incoming> comeBack;
+
+    auto newCardFor = [&](int slot, const PersonRecord &person, const QString &why) {
+        const QByteArray uid = uidMaker();
+        SyncOperation op;
+        op.kind = SyncOperation::Kind::Create;
+        op.uid = uid;
+        op.href = book + QString::fromUtf8(uid) + QStringLiteral(".vcf");
+        op.vcard = cardpatch::newCard(uid, contactOf(person));
+        op.slot = slot;
+        op.name = person.name;
+        SyncEntry entry;
+        entry.slot = slot;
+        entry.href = op.href;
+        entry.uid = uid;
+        entry.card = op.vcard;
+        entry.listPerson = person;
+        result.state.push_back(entry);
+        result.items << item(why.isEmpty() ? Kind::Sent : Kind::Restored, slot, person.name,
+                             op.href,
+                             why.isEmpty() ? QStringLiteral("%1 (slot %2) sent as a new card.")
+                                                 .arg(personName(person.name))
+                                                 .arg(slot)
+                                           : why);
+        creates.push_back(op);
+    };
+
+    // Sends `merge` as the card's new texts where it needs to, and keeps the entry.
+    auto settle = [&](int slot, const Card &card, const QByteArray &uid, const PersonMerge &merge) {
+        SyncEntry entry;
+        entry.slot = slot;
+        entry.href = card.server->href;
+        entry.uid = uid.isEmpty() ? card.uid : uid;
+        entry.listPerson = merge.person;
+        entry.etag = card.server->etag;
+        entry.card = card.server->vcard;
+        if (merge.sendNeeded) {
+            SyncOperation op;
+            op.kind = SyncOperation::Kind::Update;
+            op.href = card.server->href;
+            op.etag = card.server->etag;
+            op.vcard = cardpatch::patched(card.server->vcard, merge.send);
+            op.replaced = card.server->vcard;
+            op.slot = slot;
+            op.name = merge.person.name;
+            entry.etag.clear();
+            entry.card = op.vcard;
+            updates.push_back(op);
+            result.items << item(Kind::Sent, slot, merge.person.name, op.href,
+                                 QStringLiteral("%1 (slot %2) sent: the card on the server was "
+                                                "changed.")
+                                     .arg(personName(merge.person.name))
+                                     .arg(slot));
+        }
+        if (merge.person != result.list.person(slot)) {
+            result.list.edit(slot) = merge.person;
+            result.items << item(Kind::Received, slot, merge.person.name, card.server->href,
+                                 QStringLiteral("%1 (slot %2) received: the list took the "
+                                                "server's changes.")
+                                     .arg(personName(merge.person.name))
+                                     .arg(slot));
+            ++result.received;
+        }
+        for (SyncReportItem conflict : merge.conflicts) {
+            conflict.slot = slot;
+            conflict.name = merge.person.name;
+            conflict.href = card.server->href;
+            conflict.text = QStringLiteral("%1 (slot %2): the %3 was changed on both sides; the "
+                                           "list's text was kept and sent, the server's was %4.")
+                                .arg(personName(merge.person.name))
+                                .arg(slot)
+                                .arg(conflict.field, quoted(conflict.serverValue));
+            result.items << conflict;
+            ++result.conflicts;
+        }
+        for (const QString &remark : merge.remarks)
+            result.items << item(Kind::NotTaken, slot, merge.person.name, card.server->href,
+                                 remark);
+        result.state.push_back(entry);
+    };
+
+    for (std::size_t e = 0; e < base.size(); ++e) {
+        const SyncEntry &entry = base[e];
+        const int slot = slotOf[e];
+        Card *card = cardOf[e] == none ? nullptr : &bookCards[cardOf[e]];
+        const Result<Contact> baseRead = cardpatch::meaning(entry.card);
+        const Contact baseCard = baseRead ? *baseRead : Contact();
+        if (!card && slot == 0)
+            continue; // deleted on both sides
+        if (card && !card->contact) {
+            // A card that cannot be read is left as it is, and so is its person.
+            result.items << item(Kind::NotTaken, slot, entry.listPerson.name, card->server->href,
+                                 QStringLiteral("The card %1 cannot be read and was left as it "
+                                                "is: %2")
+                                     .arg(card->server->href, card->problem));
+            SyncEntry kept = entry;
+            kept.slot = slot;
+            // Deleted here meanwhile: the entry keeps the card's base but stands for nobody in
+            // the list, so that it never takes another person's slot.
+            if (slot == 0)
+                kept.listPerson = PersonRecord();
+            result.state.push_back(kept);
+            continue;
+        }
+        if (card && slot != 0) {
+            const QString where =
+                QStringLiteral("%1 (slot %2)").arg(personName(list.name(slot))).arg(slot);
+            settle(
+                slot, *card, entry.uid,
+                mergePerson(entry.listPerson, baseCard, list.person(slot), *card->contact, where));
+            continue;
+        }
+        if (slot != 0) {
+            // Deleted on the server.
+            const PersonRecord &person = list.person(slot);
+            if (person == entry.listPerson) {
+                result.list.edit(slot) = PersonRecord();
+                result.items << item(Kind::DeletedHere, slot, person.name, entry.href,
+                                     QStringLiteral("%1 (slot %2) was deleted on the server and "
+                                                    "so removed here.")
+                                         .arg(personName(person.name))
+                                         .arg(slot));
+                ++result.deletedHere;
+            } else {
+                newCardFor(slot, person,
+                           QStringLiteral("%1 (slot %2) was deleted on the server but changed "
+                                          "here, and was sent again as a new card.")
+                               .arg(personName(person.name))
+                               .arg(slot));
+            }
+            continue;
+        }
+        // Deleted in the list.
+        if (cardpatch::sameTexts(*card->contact, baseCard)) {
+            SyncOperation op;
+            op.kind = SyncOperation::Kind::Delete;
+            op.href = card->server->href;
+            op.etag = card->server->etag;
+            op.replaced = card->server->vcard;
+            op.name = entry.listPerson.name;
+            deletes.push_back(op);
+            result.items << item(Kind::DeletedOnServer, 0, op.name, op.href,
+                                 QStringLiteral("%1 was deleted here and so deleted on the "
+                                                "server.")
+                                     .arg(personName(op.name)));
+            ++result.deletedOnServer;
+        } else {
+            comeBack.push_back({cardOf[e], &entry});
+        }
+    }
+
+    // People new in the list, and cards new to it.
+    std::vector<int> newPeople;
+    for (int slot = 1; slot <= maxPeople; ++slot)
+        if (!slotTaken[slot] && !list.name(slot).isEmpty())
+            newPeople.push_back(slot);
+    for (const int slot : newPeople) {
+        const PersonRecord &person = list.person(slot);
+        Card *pair = nullptr;
+        for (Card &c : bookCards)
+            if (!c.matched && c.contact && plainlySame(person, *c.contact)) {
+                pair = &c;
+                break;
+            }
+        if (!pair) {
+            newCardFor(slot, person, QString());
+            continue;
+        }
+        pair->matched = true;
+        const QString where = QStringLiteral("%1 (slot %2)").arg(personName(person.name)).arg(slot);
+        const PersonMerge merge =
+            mergePerson(PersonRecord(), Contact(), person, *pair->contact, where);
+        result.items << item(Kind::Paired, slot, person.name, pair->server->href,
+                             QStringLiteral("%1 (slot %2) and the card %3 are the same person "
+                                            "and were paired.")
+                                 .arg(personName(person.name))
+                                 .arg(slot)
+                                 .arg(pair->server->href));
+        settle(slot, *pair, QByteArray(), merge);
+    }
+
+    std::vector<std::size_t> fresh;
+    for (std::size_t i = 0; i < bookCards.size(); ++i) {
+        const Card &c = bookCards[i];
+        if (c.matched)
+            continue;
+        if (!c.contact) {
+            result.items << item(Kind::NotTaken, 0, QString(), c.server->href,
+                                 QStringLiteral("The card %1 cannot be read and was left on the "
+                                                "server: %2")
+                                     .arg(c.server->href, c.problem));
+            continue;
+        }
+        fresh.push_back(i);
+    }
+    std::stable_sort(fresh.begin(), fresh.end(), [&](std::size_t a, std::size_t b) {
+        const QString nameA = textfold::fold(bookCards[a].contact->field(PersonField::Name));
+        const QString nameB = textfold::fold(bookCards[b].contact->field(PersonField::Name));
+        if (nameA != nameB)
+            return nameA < nameB;
+        return bookCards[a].server->href < bookCards[b].server->href;
+    });
+    std::vector<Incoming> incoming = comeBack;
+    for (std::size_t i : fresh)
+        incoming.push_back({i, nullptr});
+    QStringList noRoom;
+    for (const Incoming &in : incoming) {
+        const Card &c = bookCards[in.card];
+        int free = 0;
+        for (int slot = 1; slot <= maxPeople && free == 0; ++slot)
+            if (result.list.name(slot).isEmpty())
+                free = slot;
+        const QString cardName = c.contact->field(PersonField::Name);
+        if (free == 0) {
+            noRoom << quoted(cardName);
+            continue;
+        }
+        QStringList remarks;
+        const QString where = QStringLiteral("%1 (slot %2)").arg(personName(cardName)).arg(free);
+        PersonRecord person = personOf(*c.contact, where, remarks);
+        if (person.name.isEmpty()) {
+            result.items << item(Kind::NotTaken, 0, cardName, c.server->href,
+                                 QStringLiteral("The card %1 was left on the server: nothing of "
+                                                "its name %2 can be stored in a list.")
+                                     .arg(c.server->href, quoted(cardName)));
+            continue;
+        }
+        result.list.edit(free) = person;
+        ++result.received;
+        if (in.entry)
+            result.items << item(Kind::Restored, free, person.name, c.server->href,
+                                 QStringLiteral("%1 was deleted here but changed on the server, "
+                                                "and came back into slot %2.")
+                                     .arg(personName(person.name))
+                                     .arg(free));
+        else
+            result.items << item(
+                Kind::Received, free, person.name, c.server->href,
+                QStringLiteral("%1 received into slot %2.").arg(personName(person.name)).arg(free));
+        for (const QString &remark : remarks)
+            result.items << item(Kind::NotTaken, free, person.name, c.server->href, remark);
+        SyncEntry entry;
+        entry.slot = free;
+        entry.href = c.server->href;
+        entry.uid = in.entry ? in.entry->uid : c.uid;
+        entry.etag = c.server->etag;
+        entry.card = c.server->vcard;
+        entry.listPerson = person;
+        result.state.push_back(entry);
+    }
+    if (!noRoom.isEmpty())
+        result.items << item(Kind::NotTaken, 0, QString(), QString(),
+                             QStringLiteral("A list holds %1 people and this one is full; these "
+                                            "cards stay on the server only: %2.")
+                                 .arg(maxPeople)
+                                 .arg(noRoom.join(QLatin1String(", "))));
+
+    result.sent = static_cast<int>(updates.size() + creates.size());
+    result.operations = std::move(deletes);
+    result.operations.insert(result.operations.end(), updates.begin(), updates.end());
+    result.operations.insert(result.operations.end(), creates.begin(), creates.end());
+    std::sort(result.state.begin(), result.state.end(),
+              [](const SyncEntry &a, const SyncEntry &b) { return a.slot < b.slot; });
+    result.listChanged = !(result.list == list);
+    return result;
+}
+
+QString mergeSummary(const MergeResult &result) {
+    auto count = [](int n, const char *one, const char *many) {
+        return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
+                      : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
+    };
+    QStringList parts;
+    parts << count(result.received, "person received", "people received");
+    parts << QStringLiteral("%1 sent").arg(result.sent);
+    parts << QStringLiteral("%1 deleted here").arg(result.deletedHere);
+    if (result.deletedOnServer > 0)
+        parts << QStringLiteral("%1 deleted on the server").arg(result.deletedOnServer);
+    parts << count(result.conflicts, "conflict", "conflicts");
+    return parts.join(QLatin1String(", ")) + u'.';
+}
