@@ -2231,6 +2231,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
     </message>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>SUCHERGEBNISSE:   Liste / Name / Alias</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>ÄHNLICHE TREFFER:</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

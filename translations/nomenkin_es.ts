@@ -2231,6 +2231,14 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <source>Search results</source>
         <translation>Resultados de la búsqueda</translation>
     </message>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>RESULTADOS:   Lista / Nombre / Alias</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>COINCIDENCIAS PARECIDAS:</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

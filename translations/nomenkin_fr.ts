@@ -2231,6 +2231,14 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Search results</source>
         <translation>Résultats de la recherche</translation>
     </message>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>RÉSULTATS :   Liste / Nom / Alias</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>CORRESPONDANCES PROCHES :</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>
