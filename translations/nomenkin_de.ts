@@ -966,6 +966,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Edit Colors</source>
         <translation>Farben bearbeiten</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour group, then colour</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2169,6 +2174,201 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Version %1 -- Info</source>
         <translation>Version %1 -- Info</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>darkest red</source>
+        <translation>Dunkelstes Rot</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>deep red</source>
+        <translation>Tiefrot</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>Hellrot</translation>
+    </message>
+    <message>
+        <source>pale red</source>
+        <translation>Blassrot</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>Blassorange</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>Hellorange</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>deep orange</source>
+        <translation>Tieforange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>dark brown</source>
+        <translation>Dunkelbraun</translation>
+    </message>
+    <message>
+        <source>darkest yellow</source>
+        <translation>Dunkelstes Gelb</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>deep yellow</source>
+        <translation>Tiefgelb</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>Blassgelb</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>Blassgrün</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>deep green</source>
+        <translation>Tiefgrün</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>darkest green</source>
+        <translation>Dunkelstes Grün</translation>
+    </message>
+    <message>
+        <source>darkest cyan</source>
+        <translation>Dunkelstes Cyan</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>deep cyan</source>
+        <translation>Tiefcyan</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>Hellcyan</translation>
+    </message>
+    <message>
+        <source>pale cyan</source>
+        <translation>Blasscyan</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>Blassblau</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>deep blue</source>
+        <translation>Tiefblau</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>darkest blue</source>
+        <translation>Dunkelstes Blau</translation>
+    </message>
+    <message>
+        <source>darkest magenta</source>
+        <translation>Dunkelstes Magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>deep magenta</source>
+        <translation>Tiefmagenta</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>Hellmagenta</translation>
+    </message>
+    <message>
+        <source>pale magenta</source>
+        <translation>Blassmagenta</translation>
     </message>
 </context>
 <context>

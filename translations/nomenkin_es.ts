@@ -966,6 +966,11 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <source>Edit Colors</source>
         <translation>Editar colores</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour group, then colour</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2169,6 +2174,201 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Version %1 -- Info</source>
         <translation>Versión %1 -- Información</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>plata</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>darkest red</source>
+        <translation>rojo muy oscuro</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rojo oscuro</translation>
+    </message>
+    <message>
+        <source>deep red</source>
+        <translation>rojo intenso</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>rojo claro</translation>
+    </message>
+    <message>
+        <source>pale red</source>
+        <translation>rojo pálido</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>naranja pálido</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>naranja claro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>deep orange</source>
+        <translation>naranja intenso</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>dark brown</source>
+        <translation>marrón oscuro</translation>
+    </message>
+    <message>
+        <source>darkest yellow</source>
+        <translation>amarillo muy oscuro</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <source>deep yellow</source>
+        <translation>amarillo intenso</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>amarillo claro</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>amarillo pálido</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>verde pálido</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde claro</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>deep green</source>
+        <translation>verde intenso</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+    <message>
+        <source>darkest green</source>
+        <translation>verde muy oscuro</translation>
+    </message>
+    <message>
+        <source>darkest cyan</source>
+        <translation>cian muy oscuro</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>deep cyan</source>
+        <translation>cian intenso</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cian claro</translation>
+    </message>
+    <message>
+        <source>pale cyan</source>
+        <translation>cian pálido</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>azul pálido</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul claro</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>deep blue</source>
+        <translation>azul intenso</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>azul marino</translation>
+    </message>
+    <message>
+        <source>darkest blue</source>
+        <translation>azul muy oscuro</translation>
+    </message>
+    <message>
+        <source>darkest magenta</source>
+        <translation>magenta muy oscuro</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>deep magenta</source>
+        <translation>magenta intenso</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta claro</translation>
+    </message>
+    <message>
+        <source>pale magenta</source>
+        <translation>magenta pálido</translation>
     </message>
 </context>
 <context>

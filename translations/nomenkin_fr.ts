@@ -966,6 +966,11 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Edit Colors</source>
         <translation>Modifier les couleurs</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour group, then colour</comment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2169,6 +2174,201 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Version %1 -- Info</source>
         <translation>Version %1 -- Infos</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>darkest red</source>
+        <translation>rouge très foncé</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>deep red</source>
+        <translation>rouge profond</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>light red</source>
+        <translation>rouge clair</translation>
+    </message>
+    <message>
+        <source>pale red</source>
+        <translation>rouge pâle</translation>
+    </message>
+    <message>
+        <source>pale orange</source>
+        <translation>orange pâle</translation>
+    </message>
+    <message>
+        <source>light orange</source>
+        <translation>orange clair</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>deep orange</source>
+        <translation>orange profond</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>dark brown</source>
+        <translation>brun foncé</translation>
+    </message>
+    <message>
+        <source>darkest yellow</source>
+        <translation>jaune très foncé</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>deep yellow</source>
+        <translation>jaune profond</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jaune clair</translation>
+    </message>
+    <message>
+        <source>pale yellow</source>
+        <translation>jaune pâle</translation>
+    </message>
+    <message>
+        <source>pale green</source>
+        <translation>vert pâle</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vert clair</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>deep green</source>
+        <translation>vert profond</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>darkest green</source>
+        <translation>vert très foncé</translation>
+    </message>
+    <message>
+        <source>darkest cyan</source>
+        <translation>cyan très foncé</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>sarcelle</translation>
+    </message>
+    <message>
+        <source>deep cyan</source>
+        <translation>cyan profond</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cyan clair</translation>
+    </message>
+    <message>
+        <source>pale cyan</source>
+        <translation>cyan pâle</translation>
+    </message>
+    <message>
+        <source>pale blue</source>
+        <translation>bleu pâle</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>deep blue</source>
+        <translation>bleu profond</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>darkest blue</source>
+        <translation>bleu très foncé</translation>
+    </message>
+    <message>
+        <source>darkest magenta</source>
+        <translation>magenta très foncé</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>deep magenta</source>
+        <translation>magenta profond</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>light magenta</source>
+        <translation>magenta clair</translation>
+    </message>
+    <message>
+        <source>pale magenta</source>
+        <translation>magenta pâle</translation>
     </message>
 </context>
 <context>

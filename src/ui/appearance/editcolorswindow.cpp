@@ -57,9 +57,9 @@ EditColorsWindow::EditColorsWindow(QWidget *parent)
             button->setObjectName(QStringLiteral("Command%1").arg(number));
             button->setFlat(true);
             button->setAutoDefault(false);
-            const QString colourName = QLatin1String(cell.name);
+            const QString colourName = QCoreApplication::translate("Palette", cell.name);
             button->setAccessibleName(
-                QStringLiteral("%1 %2").arg(tr(layout.spokenGroup), colourName));
+                tr("%1 %2", "colour group, then colour").arg(tr(layout.spokenGroup), colourName));
             button->setAccessibleDescription(colourValueText(cell.value));
             button->setToolTip(colourName);
             // Every palette value is an explicit colour.
