@@ -624,6 +624,57 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Save %1</source>
+        <translation>%1 speichern</translation>
+    </message>
+    <message>
+        <source>Add Name %1</source>
+        <translation>Name %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Name %1</source>
+        <translation>Name %1 löschen</translation>
+    </message>
+    <message>
+        <source>Rename Name %1 to %2</source>
+        <translation>Name %1 in %2 umbenennen</translation>
+    </message>
+    <message>
+        <source>Add Alias %1</source>
+        <translation>Alias %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Alias %1</source>
+        <translation>Alias %1 löschen</translation>
+    </message>
+    <message>
+        <source>Rename Alias %1 to %2</source>
+        <translation>Alias %1 in %2 umbenennen</translation>
+    </message>
+    <message>
+        <source>Add List %1</source>
+        <translation>Liste %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Merge %1</source>
+        <translation>%1 zusammenführen</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Sync with %1</source>
+        <translation>Abgleich mit %1</translation>
+    </message>
+    <message>
+        <source>Restore the version of %1</source>
+        <translation>Version vom %1 wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>Contacts</name>
     <message>
         <source>%1 person added.</source>
@@ -1993,6 +2044,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
             <numerusform>%1 geladen (%n Person); sie wurde auf Version %2 aktualisiert.</numerusform>
             <numerusform>%1 geladen (%n Personen); sie wurde auf Version %2 aktualisiert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
     </message>
 </context>
 <context>

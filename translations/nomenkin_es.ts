@@ -624,6 +624,57 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Save %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>Add Name %1</source>
+        <translation>Añadir el nombre %1</translation>
+    </message>
+    <message>
+        <source>Delete Name %1</source>
+        <translation>Eliminar el nombre %1</translation>
+    </message>
+    <message>
+        <source>Rename Name %1 to %2</source>
+        <translation>Renombrar el nombre %1 a %2</translation>
+    </message>
+    <message>
+        <source>Add Alias %1</source>
+        <translation>Añadir el alias %1</translation>
+    </message>
+    <message>
+        <source>Delete Alias %1</source>
+        <translation>Eliminar el alias %1</translation>
+    </message>
+    <message>
+        <source>Rename Alias %1 to %2</source>
+        <translation>Renombrar el alias %1 a %2</translation>
+    </message>
+    <message>
+        <source>Add List %1</source>
+        <translation>Añadir la lista %1</translation>
+    </message>
+    <message>
+        <source>Merge %1</source>
+        <translation>Combinar %1</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Sync with %1</source>
+        <translation>Sincronizar con %1</translation>
+    </message>
+    <message>
+        <source>Restore the version of %1</source>
+        <translation>Restaurar la versión del %1</translation>
+    </message>
+</context>
+<context>
     <name>Contacts</name>
     <message>
         <source>%1 person added.</source>
@@ -1993,6 +2044,10 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
             <numerusform>%1 cargada (%n persona); se actualizó a la versión %2.</numerusform>
             <numerusform>%1 cargada (%n personas); se actualizó a la versión %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,57 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     </message>
 </context>
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Save %1</source>
+        <translation>Enregistrer %1</translation>
+    </message>
+    <message>
+        <source>Add Name %1</source>
+        <translation>Ajouter le nom %1</translation>
+    </message>
+    <message>
+        <source>Delete Name %1</source>
+        <translation>Supprimer le nom %1</translation>
+    </message>
+    <message>
+        <source>Rename Name %1 to %2</source>
+        <translation>Renommer le nom %1 en %2</translation>
+    </message>
+    <message>
+        <source>Add Alias %1</source>
+        <translation>Ajouter l&apos;alias %1</translation>
+    </message>
+    <message>
+        <source>Delete Alias %1</source>
+        <translation>Supprimer l&apos;alias %1</translation>
+    </message>
+    <message>
+        <source>Rename Alias %1 to %2</source>
+        <translation>Renommer l&apos;alias %1 en %2</translation>
+    </message>
+    <message>
+        <source>Add List %1</source>
+        <translation>Ajouter la liste %1</translation>
+    </message>
+    <message>
+        <source>Merge %1</source>
+        <translation>Fusionner %1</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
+    </message>
+    <message>
+        <source>Sync with %1</source>
+        <translation>Synchroniser avec %1</translation>
+    </message>
+    <message>
+        <source>Restore the version of %1</source>
+        <translation>Restaurer la version du %1</translation>
+    </message>
+</context>
+<context>
     <name>Contacts</name>
     <message>
         <source>%1 person added.</source>
@@ -1993,6 +2044,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
             <numerusform>%1 chargée (%n personne) ; elle a été mise à niveau en version %2.</numerusform>
             <numerusform>%1 chargée (%n personnes) ; elle a été mise à niveau en version %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
     </message>
 </context>
 <context>

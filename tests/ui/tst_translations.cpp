@@ -4,6 +4,7 @@
 #include "everywindow.h"
 #include "language/language.h"
 #include "support/testfiles.h"
+#include "ui/common/commandwords.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
@@ -136,6 +137,35 @@ private Q_SLOTS:
                 captions << label->text();
         }
         QCOMPARE(sharedAccelerators(captions), QStringList());
+    }
+
+    // The kept English words of a command, worded in the language shown.
+    void commandWordsShown_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English stays") << QString() << QStringLiteral("Delete Name \u201CAnn\u201D")
+                                       << QStringLiteral("Delete Name \u201CAnn\u201D");
+        QTest::newRow("German") << QStringLiteral("de")
+                                << QStringLiteral("Delete Name \u201CAnn\u201D")
+                                << QStringLiteral("Name \u201CAnn\u201D l\u00F6schen");
+        QTest::newRow("French, two names")
+            << QStringLiteral("fr") << QStringLiteral("Rename Alias \u201CA\u201D to \u201CB\u201D")
+            << QStringLiteral("Renommer l'alias \u201CA\u201D en \u201CB\u201D");
+        QTest::newRow("Spanish restore")
+            << QStringLiteral("es") << QStringLiteral("Restore the version of 2026-03-14 10:00:00")
+            << QStringLiteral("Restaurar la versi\u00F3n del 2026-03-14 10:00:00");
+        QTest::newRow("unknown words as they are")
+            << QStringLiteral("de") << QStringLiteral("Something else")
+            << QStringLiteral("Something else");
+    }
+    void commandWordsShown() {
+        QFETCH(QString, code);
+        QFETCH(QString, kept);
+        QFETCH(QString, shown);
+        if (!code.isEmpty())
+            QVERIFY(language::installTranslations(code, true));
+        QCOMPARE(shownCommand(kept), shown);
     }
 
     void checkSeesASharedLetter() {

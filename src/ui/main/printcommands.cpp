@@ -73,9 +73,9 @@ void Main::exportAsPdf() {
                  .arg(failureText(read.failure())));
         return;
     }
-    const QString target =
-        filedialogs::askSavePath({this, QStringLiteral("Export as PDF"), proposedPdfPath(path),
-                                  QCoreApplication::translate("Main", "PDF files (*.pdf)")});
+    const QString target = filedialogs::askSavePath(
+        {this, QCoreApplication::translate("Main", "Export as PDF"), proposedPdfPath(path),
+         QCoreApplication::translate("Main", "PDF files (*.pdf)")});
     if (target.isEmpty())
         return;
     const pdfexport::ExportOutcome made = pdfexport::writePdf(

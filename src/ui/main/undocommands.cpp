@@ -7,6 +7,7 @@
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/targetpath.h"
+#include "ui/common/commandwords.h"
 #include "ui/common/failuretext.h"
 #include "ui/main/mainwindow.h"
 
@@ -39,15 +40,13 @@ void Main::updateUndoItems() {
         return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
     };
     m_undo->setEnabled(m_history.canUndo());
-    m_undo->setText(
-        m_history.canUndo()
-            ? QCoreApplication::translate("Main", "&Undo %1").arg(item(m_history.nextUndo().text))
-            : QCoreApplication::translate("Main", "&Undo"));
+    m_undo->setText(m_history.canUndo() ? QCoreApplication::translate("Main", "&Undo %1")
+                                              .arg(item(shownCommand(m_history.nextUndo().text)))
+                                        : QCoreApplication::translate("Main", "&Undo"));
     m_redo->setEnabled(m_history.canRedo());
-    m_redo->setText(
-        m_history.canRedo()
-            ? QCoreApplication::translate("Main", "&Redo %1").arg(item(m_history.nextRedo().text))
-            : QCoreApplication::translate("Main", "&Redo"));
+    m_redo->setText(m_history.canRedo() ? QCoreApplication::translate("Main", "&Redo %1")
+                                              .arg(item(shownCommand(m_history.nextRedo().text)))
+                                        : QCoreApplication::translate("Main", "&Redo"));
 }
 
 void Main::undo() {
@@ -61,11 +60,12 @@ void Main::undo() {
     updateUndoItems();
     if (!report.written()) {
         tell(QCoreApplication::translate("Main", "Could not undo %1: %2")
-                 .arg(step.text, failureText(report.failure)));
+                 .arg(shownCommand(step.text), failureText(report.failure)));
         return;
     }
     showChangedList(report.changes);
-    tell(QCoreApplication::translate("Main", "Undid %1 in %2.").arg(step.text, filesOf(step)),
+    tell(QCoreApplication::translate("Main", "Undid %1 in %2.")
+             .arg(shownCommand(step.text), filesOf(step)),
          report);
 }
 
@@ -80,11 +80,12 @@ void Main::redo() {
     updateUndoItems();
     if (!report.written()) {
         tell(QCoreApplication::translate("Main", "Could not redo %1: %2")
-                 .arg(step.text, failureText(report.failure)));
+                 .arg(shownCommand(step.text), failureText(report.failure)));
         return;
     }
     showChangedList(report.changes);
-    tell(QCoreApplication::translate("Main", "Redid %1 in %2.").arg(step.text, filesOf(step)),
+    tell(QCoreApplication::translate("Main", "Redid %1 in %2.")
+             .arg(shownCommand(step.text), filesOf(step)),
          report);
 }
 

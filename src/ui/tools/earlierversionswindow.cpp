@@ -2,6 +2,7 @@
 #include "ui/tools/earlierversionswindow.h"
 
 #include "storage/messagetext.h"
+#include "ui/common/commandwords.h"
 #include "ui/common/countedtext.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
@@ -183,7 +184,7 @@ void EarlierVersionsWindow::showVersions(const listcommands::KeptVersions &kept)
                 section,
                 {v.when.toLocalTime().toString(QCoreApplication::translate(
                      "EarlierVersionsWindow", "yyyy-MM-dd HH:mm:ss", "date and time format")),
-                 v.command, peopleText(v.people, registry)});
+                 shownCommand(v.command), peopleText(v.people, registry)});
             item->setData(0, idRole, v.id);
             item->setData(0, pathRole, path);
             item->setData(0, whenRole, v.when);
