@@ -416,6 +416,17 @@
     </message>
 </context>
 <context>
+    <name>CardPatch</name>
+    <message>
+        <source>the card</source>
+        <translation>die Karte</translation>
+    </message>
+    <message>
+        <source>The card has no name.</source>
+        <translation>Die Karte hat keinen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>ColourMapping</name>
     <message>
         <source>%1 is not a whole 32-bit number</source>
@@ -2564,6 +2575,151 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>No earlier version was kept: cannot find a free name in %1.</source>
         <translation>Keine frühere Version aufbewahrt: In %1 ist kein freier Name zu finden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncEngine</name>
+    <message>
+        <source>The sync refused to send a request to %1, which is no card of the address book %2.</source>
+        <translation>Der Abgleich hat keine Anfrage an %1 gesendet, denn das ist keine Karte des Adressbuchs %2.</translation>
+    </message>
+    <message>
+        <source>Sending %1 of %2…</source>
+        <translation>Sende %1 von %2…</translation>
+    </message>
+</context>
+<context>
+    <name>SyncMerge</name>
+    <message>
+        <source>%1: a person holds %2 aliases; these stay on the server only: %3.</source>
+        <translation>%1: Eine Person hat höchstens %2 Aliasnamen; diese bleiben nur auf dem Server: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) sent as a new card.</source>
+        <translation>%1 (Platz %2) als neue Karte gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) sent: the card on the server was changed.</source>
+        <translation>%1 (Platz %2) gesendet: Die Karte auf dem Server wurde geändert.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) received: the list took the server&apos;s changes.</source>
+        <translation>%1 (Platz %2) empfangen: Die Liste hat die Änderungen des Servers übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2): the %3 was changed on both sides; the list&apos;s text was kept and sent, the server&apos;s was %4.</source>
+        <translation>%1 (Platz %2): %3 wurde auf beiden Seiten geändert; der Text der Liste wurde behalten und gesendet, der des Servers war %4.</translation>
+    </message>
+    <message>
+        <source>The card %1 cannot be read and was left as it is: %2</source>
+        <translation>Die Karte %1 ist nicht lesbar und blieb, wie sie ist: %2</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation>%1 (Platz %2)</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) was deleted on the server and so removed here.</source>
+        <translation>%1 (Platz %2) wurde auf dem Server gelöscht und daher hier entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) was deleted on the server but changed here, and was sent again as a new card.</source>
+        <translation>%1 (Platz %2) wurde auf dem Server gelöscht, aber hier geändert, und wurde erneut als neue Karte gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted here and so deleted on the server.</source>
+        <translation>%1 wurde hier gelöscht und daher auf dem Server gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) and the card %3 are the same person and were paired.</source>
+        <translation>%1 (Platz %2) und die Karte %3 sind dieselbe Person und wurden verknüpft.</translation>
+    </message>
+    <message>
+        <source>The card %1 cannot be read and was left on the server: %2</source>
+        <translation>Die Karte %1 ist nicht lesbar und blieb auf dem Server: %2</translation>
+    </message>
+    <message>
+        <source>The card %1 was left on the server: nothing of its name %2 can be stored in a list.</source>
+        <translation>Die Karte %1 blieb auf dem Server: Von ihrem Namen %2 lässt sich nichts in einer Liste speichern.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted here but changed on the server, and came back into slot %2.</source>
+        <translation>%1 wurde hier gelöscht, aber auf dem Server geändert, und kam in Platz %2 zurück.</translation>
+    </message>
+    <message>
+        <source>%1 received into slot %2.</source>
+        <translation>%1 in Platz %2 empfangen.</translation>
+    </message>
+    <message>
+        <source>A list holds %1 people and this one is full; these cards stay on the server only: %2.</source>
+        <translation>Eine Liste fasst %1 Personen und diese ist voll; diese Karten bleiben nur auf dem Server: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncState</name>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 private: %2.</source>
+        <translation>Der Ordner %1 kann nicht privat gemacht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 private: %2.</source>
+        <translation>%1 kann nicht privat gemacht werden: %2.</translation>
+    </message>
+    <message>
+        <source>The %1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 ist nicht lesbar: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no object</source>
+        <translation>sie enthält kein Objekt</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is of a form this version does not know.</source>
+        <translation>%1 %2 hat eine Form, die diese Version nicht kennt.</translation>
+    </message>
+    <message>
+        <source>list of pairings</source>
+        <translation>Die Liste der Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address must not hold a user name or password; give them in their own boxes.</source>
+        <translation>Die Adresse des Servers darf keinen Benutzernamen und kein Passwort enthalten; geben Sie diese in ihren eigenen Feldern an.</translation>
+    </message>
+    <message>
+        <source>The address book %1 is already paired with the list %2.</source>
+        <translation>Das Adressbuch %1 ist schon mit der Liste %2 verknüpft.</translation>
+    </message>
+    <message>
+        <source>sync state</source>
+        <translation>Der Abgleichstand</translation>
+    </message>
+    <message>
+        <source>sync journal</source>
+        <translation>Das Abgleichprotokoll</translation>
+    </message>
+    <message>
+        <source>The sync journal %1 cannot be read: it names a request it does not know.</source>
+        <translation>Das Abgleichprotokoll %1 ist nicht lesbar: Es nennt eine unbekannte Anfrage.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the sync journal %1.</source>
+        <translation>Das Abgleichprotokoll %1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the sync state in %1.</source>
+        <translation>Der Abgleichstand in %1 kann nicht entfernt werden.</translation>
     </message>
 </context>
 </TS>

@@ -416,6 +416,17 @@
     </message>
 </context>
 <context>
+    <name>CardPatch</name>
+    <message>
+        <source>the card</source>
+        <translation>la tarjeta</translation>
+    </message>
+    <message>
+        <source>The card has no name.</source>
+        <translation>La tarjeta no tiene nombre.</translation>
+    </message>
+</context>
+<context>
     <name>ColourMapping</name>
     <message>
         <source>%1 is not a whole 32-bit number</source>
@@ -2564,6 +2575,151 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>No earlier version was kept: cannot find a free name in %1.</source>
         <translation>No se guardó ninguna versión anterior: no hay ningún nombre libre en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncEngine</name>
+    <message>
+        <source>The sync refused to send a request to %1, which is no card of the address book %2.</source>
+        <translation>La sincronización no envió una petición a %1, que no es una tarjeta de la libreta de direcciones %2.</translation>
+    </message>
+    <message>
+        <source>Sending %1 of %2…</source>
+        <translation>Enviando %1 de %2…</translation>
+    </message>
+</context>
+<context>
+    <name>SyncMerge</name>
+    <message>
+        <source>%1: a person holds %2 aliases; these stay on the server only: %3.</source>
+        <translation>%1: una persona admite %2 alias; estos quedan solo en el servidor: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) sent as a new card.</source>
+        <translation>%1 (posición %2) enviado como tarjeta nueva.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) sent: the card on the server was changed.</source>
+        <translation>%1 (posición %2) enviado: se cambió la tarjeta del servidor.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) received: the list took the server&apos;s changes.</source>
+        <translation>%1 (posición %2) recibido: la lista tomó los cambios del servidor.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2): the %3 was changed on both sides; the list&apos;s text was kept and sent, the server&apos;s was %4.</source>
+        <translation>%1 (posición %2): %3 se cambió en ambos lados; se conservó y envió el texto de la lista, el del servidor era %4.</translation>
+    </message>
+    <message>
+        <source>The card %1 cannot be read and was left as it is: %2</source>
+        <translation>La tarjeta %1 no se puede leer y se dejó como está: %2</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation>%1 (posición %2)</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) was deleted on the server and so removed here.</source>
+        <translation>%1 (posición %2) se eliminó en el servidor y por eso se quitó aquí.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) was deleted on the server but changed here, and was sent again as a new card.</source>
+        <translation>%1 (posición %2) se eliminó en el servidor pero se cambió aquí, y se volvió a enviar como tarjeta nueva.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted here and so deleted on the server.</source>
+        <translation>%1 se eliminó aquí y por eso se eliminó en el servidor.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) and the card %3 are the same person and were paired.</source>
+        <translation>%1 (posición %2) y la tarjeta %3 son la misma persona y se emparejaron.</translation>
+    </message>
+    <message>
+        <source>The card %1 cannot be read and was left on the server: %2</source>
+        <translation>La tarjeta %1 no se puede leer y se dejó en el servidor: %2</translation>
+    </message>
+    <message>
+        <source>The card %1 was left on the server: nothing of its name %2 can be stored in a list.</source>
+        <translation>La tarjeta %1 se dejó en el servidor: nada de su nombre %2 se puede guardar en una lista.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted here but changed on the server, and came back into slot %2.</source>
+        <translation>%1 se eliminó aquí pero se cambió en el servidor, y volvió a la posición %2.</translation>
+    </message>
+    <message>
+        <source>%1 received into slot %2.</source>
+        <translation>%1 recibido en la posición %2.</translation>
+    </message>
+    <message>
+        <source>A list holds %1 people and this one is full; these cards stay on the server only: %2.</source>
+        <translation>Una lista admite %1 personas y esta está llena; estas tarjetas quedan solo en el servidor: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncState</name>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>No se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 private: %2.</source>
+        <translation>No se puede hacer privada la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 private: %2.</source>
+        <translation>No se puede hacer privado %1: %2.</translation>
+    </message>
+    <message>
+        <source>The %1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 no se puede leer: %3.</translation>
+    </message>
+    <message>
+        <source>it holds no object</source>
+        <translation>no contiene ningún objeto</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is of a form this version does not know.</source>
+        <translation>%1 %2 tiene una forma que esta versión no conoce.</translation>
+    </message>
+    <message>
+        <source>list of pairings</source>
+        <translation>La lista de emparejamientos</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address must not hold a user name or password; give them in their own boxes.</source>
+        <translation>La dirección del servidor no debe contener usuario ni contraseña; indíquelos en sus propios cuadros.</translation>
+    </message>
+    <message>
+        <source>The address book %1 is already paired with the list %2.</source>
+        <translation>La libreta de direcciones %1 ya está emparejada con la lista %2.</translation>
+    </message>
+    <message>
+        <source>sync state</source>
+        <translation>El estado de sincronización</translation>
+    </message>
+    <message>
+        <source>sync journal</source>
+        <translation>El diario de sincronización</translation>
+    </message>
+    <message>
+        <source>The sync journal %1 cannot be read: it names a request it does not know.</source>
+        <translation>El diario de sincronización %1 no se puede leer: nombra una petición desconocida.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the sync journal %1.</source>
+        <translation>No se puede quitar el diario de sincronización %1.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the sync state in %1.</source>
+        <translation>No se puede quitar el estado de sincronización en %1.</translation>
     </message>
 </context>
 </TS>

@@ -416,6 +416,17 @@
     </message>
 </context>
 <context>
+    <name>CardPatch</name>
+    <message>
+        <source>the card</source>
+        <translation>la fiche</translation>
+    </message>
+    <message>
+        <source>The card has no name.</source>
+        <translation>La fiche n&apos;a pas de nom.</translation>
+    </message>
+</context>
+<context>
     <name>ColourMapping</name>
     <message>
         <source>%1 is not a whole 32-bit number</source>
@@ -2564,6 +2575,151 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>No earlier version was kept: cannot find a free name in %1.</source>
         <translation>Aucune version antérieure gardée : aucun nom libre dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncEngine</name>
+    <message>
+        <source>The sync refused to send a request to %1, which is no card of the address book %2.</source>
+        <translation>La synchronisation a refusé d&apos;envoyer une requête à %1, qui n&apos;est pas une fiche du carnet d&apos;adresses %2.</translation>
+    </message>
+    <message>
+        <source>Sending %1 of %2…</source>
+        <translation>Envoi de %1 sur %2…</translation>
+    </message>
+</context>
+<context>
+    <name>SyncMerge</name>
+    <message>
+        <source>%1: a person holds %2 aliases; these stay on the server only: %3.</source>
+        <translation>%1 : une personne a au plus %2 alias ; ceux-ci restent sur le serveur seulement : %3.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) sent as a new card.</source>
+        <translation>%1 (emplacement %2) envoyé comme nouvelle fiche.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) sent: the card on the server was changed.</source>
+        <translation>%1 (emplacement %2) envoyé : la fiche du serveur a été modifiée.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) received: the list took the server&apos;s changes.</source>
+        <translation>%1 (emplacement %2) reçu : la liste a repris les modifications du serveur.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2): the %3 was changed on both sides; the list&apos;s text was kept and sent, the server&apos;s was %4.</source>
+        <translation>%1 (emplacement %2) : %3 a été modifié des deux côtés ; le texte de la liste a été gardé et envoyé, celui du serveur était %4.</translation>
+    </message>
+    <message>
+        <source>The card %1 cannot be read and was left as it is: %2</source>
+        <translation>La fiche %1 est illisible et a été laissée telle quelle : %2</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2)</source>
+        <translation>%1 (emplacement %2)</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) was deleted on the server and so removed here.</source>
+        <translation>%1 (emplacement %2) a été supprimé sur le serveur et donc retiré ici.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) was deleted on the server but changed here, and was sent again as a new card.</source>
+        <translation>%1 (emplacement %2) a été supprimé sur le serveur mais modifié ici, et a été renvoyé comme nouvelle fiche.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted here and so deleted on the server.</source>
+        <translation>%1 a été supprimé ici et donc supprimé sur le serveur.</translation>
+    </message>
+    <message>
+        <source>%1 (slot %2) and the card %3 are the same person and were paired.</source>
+        <translation>%1 (emplacement %2) et la fiche %3 sont la même personne et ont été associés.</translation>
+    </message>
+    <message>
+        <source>The card %1 cannot be read and was left on the server: %2</source>
+        <translation>La fiche %1 est illisible et a été laissée sur le serveur : %2</translation>
+    </message>
+    <message>
+        <source>The card %1 was left on the server: nothing of its name %2 can be stored in a list.</source>
+        <translation>La fiche %1 a été laissée sur le serveur : rien de son nom %2 ne peut être stocké dans une liste.</translation>
+    </message>
+    <message>
+        <source>%1 was deleted here but changed on the server, and came back into slot %2.</source>
+        <translation>%1 a été supprimé ici mais modifié sur le serveur, et est revenu dans l&apos;emplacement %2.</translation>
+    </message>
+    <message>
+        <source>%1 received into slot %2.</source>
+        <translation>%1 reçu dans l&apos;emplacement %2.</translation>
+    </message>
+    <message>
+        <source>A list holds %1 people and this one is full; these cards stay on the server only: %2.</source>
+        <translation>Une liste contient %1 personnes et celle-ci est pleine ; ces fiches restent sur le serveur seulement : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncState</name>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Impossible de créer le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 private: %2.</source>
+        <translation>Impossible de rendre le dossier %1 privé : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 private: %2.</source>
+        <translation>Impossible de rendre %1 privé : %2.</translation>
+    </message>
+    <message>
+        <source>The %1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 est illisible : %3.</translation>
+    </message>
+    <message>
+        <source>it holds no object</source>
+        <translation>il ne contient aucun objet</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is of a form this version does not know.</source>
+        <translation>%1 %2 a une forme que cette version ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>list of pairings</source>
+        <translation>La liste des associations</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address must not hold a user name or password; give them in their own boxes.</source>
+        <translation>L&apos;adresse du serveur ne doit contenir ni nom d&apos;utilisateur ni mot de passe ; indiquez-les dans leurs propres zones.</translation>
+    </message>
+    <message>
+        <source>The address book %1 is already paired with the list %2.</source>
+        <translation>Le carnet d&apos;adresses %1 est déjà associé à la liste %2.</translation>
+    </message>
+    <message>
+        <source>sync state</source>
+        <translation>L&apos;état de synchronisation</translation>
+    </message>
+    <message>
+        <source>sync journal</source>
+        <translation>Le journal de synchronisation</translation>
+    </message>
+    <message>
+        <source>The sync journal %1 cannot be read: it names a request it does not know.</source>
+        <translation>Le journal de synchronisation %1 est illisible : il nomme une requête inconnue.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the sync journal %1.</source>
+        <translation>Impossible de supprimer le journal de synchronisation %1.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the sync state in %1.</source>
+        <translation>Impossible de supprimer l&apos;état de synchronisation dans %1.</translation>
     </message>
 </context>
 </TS>
