@@ -37,6 +37,11 @@ std::unique_ptr<QTranslator> &englishPlurals() {
     return translator;
 }
 
+QString &shown() {
+    static QString code;
+    return code;
+}
+
 std::vector<std::unique_ptr<QTranslator>> &installed() {
     static std::vector<std::unique_ptr<QTranslator>> translators;
     return translators;
@@ -100,6 +105,7 @@ bool installTranslations(const QString &languageCode, bool withQtTexts) {
     if (!QCoreApplication::installTranslator(own.get()))
         return false;
     installed().push_back(std::move(own));
+    shown() = languageCode;
     return true;
 }
 
@@ -107,6 +113,15 @@ void removeTranslations() {
     for (const std::unique_ptr<QTranslator> &translator : installed())
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
+    shown().clear();
+}
+
+QString shownLanguage() {
+    return shown();
+}
+
+QLocale figureLocale() {
+    return shown().isEmpty() ? QLocale::c() : QLocale();
 }
 
 } // namespace language

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QLocale;
 
 // The language the program speaks, chosen from the environment as gettext chooses it, and the
 // translations that give it: the program's own (built in) and Qt's, for that language only.
@@ -40,6 +41,13 @@ void installEnglishPlurals();
 // An empty code installs nothing but the English plurals. Returns whether the program's own
 // translation was found.
 bool installTranslations(const QString &languageCode, bool withQtTexts);
+
+// The language installTranslations() installed ("de"), or an empty string for English.
+QString shownLanguage();
+
+// Numbers as a person reads them: in the user's locale while a translation is shown, as
+// English has always shown them (1234, 1.2) otherwise.
+QLocale figureLocale();
 
 // Removes what installTranslations() installed (the English plurals stay), so that a test can
 // show the program in another language.

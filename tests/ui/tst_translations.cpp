@@ -6,12 +6,14 @@
 #include "support/testfiles.h"
 #include "ui/common/commandwords.h"
 #include "ui/main/mainwindow.h"
+#include "ui/tools/listinfowindow.h"
 #include "uisupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -166,6 +168,33 @@ private Q_SLOTS:
         if (!code.isEmpty())
             QVERIFY(language::installTranslations(code, true));
         QCOMPARE(shownCommand(kept), shown);
+    }
+
+    // List Info's figures in the locale's digits while a translation is shown; English as ever.
+    void listInfoFiguresInTheLocale_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("people");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("English") << QString() << QStringLiteral("1234") << QStringLiteral("1.2");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("1.234")
+                                << QStringLiteral("1,2");
+    }
+    void listInfoFiguresInTheLocale() {
+        QFETCH(QString, code);
+        QFETCH(QString, people);
+        QFETCH(QString, version);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        if (!code.isEmpty())
+            QVERIFY(language::installTranslations(code, true));
+        ListInfo info;
+        info.version = 1.2;
+        info.figures.people = 1234;
+        info.figures.aliases = 7;
+        ListInfoWindow window(QStringLiteral("family.lst"), info);
+        QLocale::setDefault(before);
+        QCOMPARE(find<QLabel>(&window, "lblPeople")->text(), people);
+        QCOMPARE(find<QLabel>(&window, "lblVersion")->text(), version);
     }
 
     void checkSeesASharedLetter() {

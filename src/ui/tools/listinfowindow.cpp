@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/listinfowindow.h"
 
+#include "language/language.h"
 #include "storage/messagetext.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -70,15 +72,16 @@ ListInfoWindow::ListInfoWindow(const QString &path, const std::optional<ListInfo
 }
 
 void ListInfoWindow::showFigures(const QString &path, const ListInfo &info) {
-    showFigure(m_lblVersion, QString::number(info.version));
+    const QLocale figures = language::figureLocale();
+    showFigure(m_lblVersion, figures.toString(info.version));
     // The label keeps its size: a path too long for it is shortened in the middle on screen,
     // and given whole as its tooltip and to a screen reader.
     showFigure(m_lblList, path);
     const int room = m_lblList->contentsRect().width();
     m_lblList->setText(m_lblList->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
     m_lblList->setToolTip(shownPath(path));
-    showFigure(m_lblPeople, QString::number(info.figures.people));
-    showFigure(m_lblAlias, QString::number(info.figures.aliases));
+    showFigure(m_lblPeople, figures.toString(info.figures.people));
+    showFigure(m_lblAlias, figures.toString(info.figures.aliases));
 }
 
 void ListInfoWindow::showFigure(QLabel *label, const QString &figure) {
