@@ -1202,7 +1202,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>  -Make sure to have a list loaded, a Name selected and an Alias selected.</source>
-        <translation>  -Sicherstellen, dass eine Liste geladen sowie ein Name und ein Alias ausgewählt sind.</translation>
+        <translation>  -Sicherstellen: Liste geladen, Name und Alias gewählt.</translation>
     </message>
     <message>
         <source>  -Click on the Rename button that is to the right of the Alias label.</source>

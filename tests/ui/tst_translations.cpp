@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace uitest;
@@ -195,6 +197,37 @@ private Q_SLOTS:
         QLocale::setDefault(before);
         QCOMPARE(find<QLabel>(&window, "lblPeople")->text(), people);
         QCOMPARE(find<QLabel>(&window, "lblVersion")->text(), version);
+    }
+
+    // Help's text is never wrapped or scrolled: every line of every topic fits its width.
+    void helpLinesFit_data() {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"en", "de", "fr", "es"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void helpLinesFit() {
+        QFETCH(QString, code);
+        testfiles::WorkingFolder folder;
+        if (code != QLatin1String("en"))
+            QVERIFY(language::installTranslations(code, true));
+        Main main;
+        main.show();
+        QWidget *help = openFromMain(main, QStringLiteral("frmHelp"));
+        QVERIFY(help);
+        auto *text = find<QPlainTextEdit>(help, "txtTopic");
+        const int room = text->viewport()->width() - 2 * int(text->document()->documentMargin());
+        QStringList tooWide;
+        for (const char *topic :
+             {"cmdGeneral", "cmdLists", "cmdNames", "cmdAlias", "cmdColors", "cmdSearch"}) {
+            QTest::mouseClick(find<QPushButton>(help, topic), Qt::LeftButton);
+            const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+            QVERIFY(lines.size() > 1);
+            for (const QString &line : lines) {
+                if (text->fontMetrics().horizontalAdvance(line) > room)
+                    tooWide << line;
+            }
+        }
+        QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1String(" | "))));
     }
 
     void checkSeesASharedLetter() {
