@@ -3,9 +3,45 @@
 
 #include "sync/davbookclient.h"
 
+#include "storage/messagetext.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <QSslCertificate>
 #include <QThread>
 #include <QUrl>
+
+QString syncSentence(const Pairing &pairing, const SyncOutcome &outcome) {
+    auto tr = [](const char *text) {
+        return QCoreApplication::translate("SyncTask", text);
+    };
+    const QString received = outcome.received == 1 ? tr("1 person received")
+                                                   : tr("%1 people received").arg(outcome.received);
+    const QString conflicts =
+        outcome.conflicts == 1 ? tr("1 conflict") : tr("%1 conflicts").arg(outcome.conflicts);
+    QString parts =
+        tr("%1, %2 sent, %3 deleted here").arg(received).arg(outcome.sent).arg(outcome.deletedHere);
+    if (outcome.deletedOnServer > 0)
+        parts = tr("%1, %2 deleted on the server").arg(parts).arg(outcome.deletedOnServer);
+    return tr("Synced %1 with \u201C%2\u201D on %3: %4, %5.")
+        .arg(QFileInfo(pairing.listPath).fileName(), pairing.bookName, QUrl(pairing.bookUrl).host(),
+             parts, conflicts);
+}
+
+QString syncReport(const SyncOutcome &outcome) {
+    QStringList lines;
+    for (const SyncReportItem &item : outcome.items)
+        lines << item.text;
+    for (const QString &kept : outcome.keptCards)
+        lines << QCoreApplication::translate(
+                     "SyncTask", "The server's card before the sync is kept in %1; Import brings "
+                                 "it back.")
+                     .arg(shownPath(kept));
+    if (lines.isEmpty())
+        lines << QCoreApplication::translate("SyncTask", "Nothing changed on either side.");
+    return lines.join(u'\n');
+}
 
 DavAccount accountOf(const Pairing &pairing, const QString &password) {
     DavAccount account;

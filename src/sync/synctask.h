@@ -34,6 +34,13 @@ struct SyncResult {
     int requests = 0; // requests sent to the server
 };
 
+// What a sync did, in one sentence: "Synced family.lst with “Family” on dav.example.org: 3 people
+// received, 1 sent, 1 deleted here, 0 conflicts."
+QString syncSentence(const Pairing &pairing, const SyncOutcome &outcome);
+// Its report, one line a person received, sent, deleted or merged, a card kept or a card or
+// text not taken, with the reason.
+QString syncReport(const SyncOutcome &outcome);
+
 // The DAV account of a pairing, with the password given.
 DavAccount accountOf(const Pairing &pairing, const QString &password);
 

@@ -15,39 +15,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
-
-QString syncSummary(const SyncOutcome &outcome) {
-    const QString received = outcome.received == 1
-                                 ? Main::tr("1 person received")
-                                 : Main::tr("%1 people received").arg(outcome.received);
-    const QString conflicts = outcome.conflicts == 1
-                                  ? Main::tr("1 conflict")
-                                  : Main::tr("%1 conflicts").arg(outcome.conflicts);
-    QString parts = Main::tr("%1, %2 sent, %3 deleted here")
-                        .arg(received)
-                        .arg(outcome.sent)
-                        .arg(outcome.deletedHere);
-    if (outcome.deletedOnServer > 0)
-        parts = Main::tr("%1, %2 deleted on the server").arg(parts).arg(outcome.deletedOnServer);
-    return Main::tr("%1, %2").arg(parts, conflicts);
-}
-
-QString reportOf(const SyncOutcome &outcome) {
-    QStringList lines;
-    for (const SyncReportItem &item : outcome.items)
-        lines << item.text;
-    for (const QString &kept : outcome.keptCards)
-        lines << Main::tr("The server's card before the sync is kept in %1; Import brings it "
-                          "back.")
-                     .arg(shownPath(kept));
-    if (lines.isEmpty())
-        lines << Main::tr("Nothing changed on either side.");
-    return lines.join(u'\n');
-}
-
-} // namespace
-
 void Main::openSync() {
     clearReport();
     // The window shows one list: opened for another list, it is made anew.
@@ -87,8 +54,6 @@ void Main::syncFinished(bool wrongPassword) {
     const SyncResult &result = m_sync->result();
     const SyncOutcome &outcome = result.outcome;
     const Pairing &pairing = m_sync->pairing();
-    const QString list = QFileInfo(pairing.listPath).fileName();
-    const QString host = QUrl(pairing.bookUrl).host();
     // Whatever was done is one step: the list and the state go back together.
     if (!outcome.historyChanges.isEmpty()) {
         m_history.record(tr("Sync with “%1”").arg(pairing.bookName), outcome.historyChanges);
@@ -112,11 +77,10 @@ void Main::syncFinished(bool wrongPassword) {
                  ? tr("Sync stopped: nothing changed in the list or on the server.")
                  : tr("Sync stopped part way: the next sync finishes it."));
     } else {
-        tell(tr("Synced %1 with “%2” on %3: %4.")
-                 .arg(list, pairing.bookName, host, syncSummary(outcome)));
+        tell(syncSentence(pairing, outcome));
         QPointer<QWidget> slot = findChild<SyncReportWindow *>(QStringLiteral("frmSyncReport"));
         openWindow(slot, [this] { return new SyncReportWindow(this); });
-        static_cast<SyncReportWindow *>(slot.data())->showReport(reportOf(outcome));
+        static_cast<SyncReportWindow *>(slot.data())->showReport(syncReport(outcome));
     }
     // The list on show again where the sync changed it.
     if (!outcome.listWrites.isEmpty())
