@@ -6,6 +6,7 @@
 #include "radicaleserver.h"
 #include "storage/listfile.h"
 #include "support/testfiles.h"
+#include "sync/davclient.h"
 #include "sync/syncstate.h"
 #include "ui/main/mainwindow.h"
 #include "ui/sync/synccontroller.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void bookPairedWithAnotherListIsRefused();
     void forgetPairingChangesNeitherSide();
     void wrongPasswordIsAskedAgain();
+    void untrustedCertificateTrustedThenRenewed();
 };
 
 void TestSyncWindow::pairSyncUndoAndSyncAgain() {
@@ -217,6 +219,80 @@ void TestSyncWindow::wrongPasswordIsAskedAgain() {
     click(window, "cmdSyncNow");
     QVERIFY(s.waitForSync());
     QVERIFY(testfiles::readBytes(QStringLiteral("family.lst")).contains("Cy Dunn"));
+}
+
+// A home server's own certificate: refused with its fingerprint, trusted by the user for this
+// pairing, which then syncs; renewed, it is refused again with the new fingerprint.
+void TestSyncWindow::untrustedCertificateTrustedThenRenewed() {
+    Setup s;
+    QTemporaryDir certificates;
+    QString error;
+    const QString first = makeCertificate(certificates.path(), QStringLiteral("first"), &error);
+    QVERIFY2(!first.isEmpty(), qPrintable(error));
+    const QString renewed = makeCertificate(certificates.path(), QStringLiteral("renewed"), &error);
+    QVERIFY2(!renewed.isEmpty(), qPrintable(error));
+    s.server.options().certificateFile = first;
+    s.server.options().keyFile = certificates.filePath(QStringLiteral("first.key"));
+    START(s);
+    auto fingerprintOf = [](const QString &pem) {
+        return DavClient::fingerprint(QSslCertificate(testfiles::readBytes(pem), QSsl::Pem));
+    };
+
+    triggerMenu(&s.main, "D5");
+    QWidget *window = topLevel("frmSync");
+    QVERIFY(window);
+    QVERIFY(s.server.url().scheme() == QLatin1String("https"));
+    typeInto(window, "txtServer", s.server.url().toString());
+    QVERIFY(!find<QLabel>(window, "lblWarning")->isVisible());
+    typeInto(window, "txtUser", s.server.options().user);
+    typeInto(window, "txtPassword", s.server.options().password);
+    click(window, "cmdFindBooks");
+    auto *certificate = find<QLabel>(window, "lblCertificate");
+    QTRY_VERIFY_WITH_TIMEOUT(certificate->isVisible(), 20000);
+    QVERIFY2(certificate->text().contains(fingerprintOf(first)), qPrintable(certificate->text()));
+    QCOMPARE(find<QComboBox>(window, "cmbBook")->count(), 0);
+
+    click(window, "cmdTrust");
+    click(window, "cmdFindBooks");
+    QTRY_VERIFY2_WITH_TIMEOUT(find<QComboBox>(window, "cmbBook")->count() == 1,
+                              qPrintable(stateText(window)), 20000);
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    QVERIFY2(s.main.statusBar()->currentMessage().startsWith(QStringLiteral("Synced")),
+             qPrintable(s.main.statusBar()->currentMessage()));
+    const std::optional<Pairing> pairing =
+        RESULT_VALUE(s.pairings().forList(QStringLiteral("family.lst")));
+    QVERIFY(pairing.has_value());
+    QCOMPARE(fingerprintOf(first),
+             DavClient::fingerprint(QSslCertificate(pairing->pinnedCertificate, QSsl::Pem)));
+
+    // The server's certificate renewed: the pinned one no longer matches, the sync is refused
+    // and the new fingerprint shown; the list is left as it was.
+    s.server.stop();
+    s.server.options().certificateFile = renewed;
+    s.server.options().keyFile = certificates.filePath(QStringLiteral("renewed.key"));
+    QVERIFY2(s.server.start(&error), qPrintable(error));
+    Pairing moved = *pairing;
+    moved.server = s.server.url().toString();
+    moved.bookUrl = s.server.url().resolved(QUrl(s.server.bookHref())).toString();
+    QVERIFY(s.pairings().forget(pairing->listPath));
+    QVERIFY(s.pairings().pair(moved));
+    const QByteArray listBefore = testfiles::readBytes(QStringLiteral("family.lst"));
+    // (On its new port the account's password is not known this session: the window asks.)
+    window->close();
+    triggerMenu(&s.main, "D6");
+    QTRY_VERIFY_WITH_TIMEOUT(topLevel("frmSync") && topLevel("frmSync")->isVisible(), 15000);
+    window = topLevel("frmSync");
+    QTRY_VERIFY_WITH_TIMEOUT(stateText(window).contains(QStringLiteral("Type the password")),
+                             15000);
+    typeInto(window, "txtPassword", s.server.options().password);
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    QVERIFY2(s.main.statusBar()->currentMessage().contains(QStringLiteral("not trusted")),
+             qPrintable(s.main.statusBar()->currentMessage()));
+    QVERIFY2(find<QLabel>(window, "lblCertificate")->text().contains(fingerprintOf(renewed)),
+             qPrintable(find<QLabel>(window, "lblCertificate")->text()));
+    QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listBefore);
 }
 
 QTEST_MAIN(TestSyncWindow)

@@ -66,6 +66,13 @@ void Main::syncFinished(bool wrongPassword) {
             window->askPassword(true);
         return;
     }
+    if (result.failure && result.failure->kind == DavFailureKind::Tls) {
+        // A certificate not trusted (or renewed since it was): the window shows its
+        // fingerprint, to trust it or not.
+        openSync();
+        if (auto *window = qobject_cast<SyncWindow *>(m_syncWindow.data()))
+            window->showFailure(*result.failure);
+    }
     if (!outcome.failure.isEmpty()) {
         tell(outcome.stage == SyncOutcome::Stage::NothingDone
                  ? tr("Not synced: %1 Nothing changed in the list or on the server.")

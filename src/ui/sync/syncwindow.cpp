@@ -250,10 +250,11 @@ void SyncWindow::findBooks() {
     account.user = m_txtUser->text().trimmed();
     account.password = m_txtPassword->text();
     account.pinnedCertificate = m_trusted;
-    m_finder.setAccount(account);
+    m_finder = std::make_unique<DavClient>();
+    m_finder->setAccount(account);
     m_cmdFindBooks->setEnabled(false);
     showState(tr("Looking for address books on %1…").arg(server.host()));
-    m_finder.findAddressBooks([this](DavResult<QList<AddressBook>> found) {
+    m_finder->findAddressBooks([this](DavResult<QList<AddressBook>> found) {
         m_cmdFindBooks->setEnabled(!m_controller->running());
         if (!found) {
             showFailure(found.failure());

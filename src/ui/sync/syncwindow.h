@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -38,6 +39,9 @@ public:
     void showPairing();
     // Asks for the password of the paired account (the sync found none, or a wrong one).
     void askPassword(bool wrongPassword);
+    // Shows why the server could not be used; a certificate not trusted with its fingerprint
+    // and "Trust Certificate".
+    void showFailure(const DavFailure &failure);
 
 private:
     void updateServerWarning();
@@ -48,7 +52,6 @@ private:
     void syncStarted();
     void syncProgress(int done, int total, const QString &text);
     void syncFinished(bool wrongPassword);
-    void showFailure(const DavFailure &failure);
     void showState(const QString &text);
     void setBusy(bool busy);
     QString passwordKey() const;
@@ -56,7 +59,9 @@ private:
     SyncController *m_controller;
     QString m_listPath; // canonical; empty when no list is there
     QString m_shownList;
-    DavClient m_finder;
+    // A client of its own for each search: a connection made under another account or another
+    // trusted certificate is never reused.
+    std::unique_ptr<DavClient> m_finder;
     QSslCertificate m_trusted; // the certificate the user chose to trust in this window
     QSslCertificate m_offered; // the one shown with "Trust Certificate"
     QLineEdit *m_txtServer = nullptr;
