@@ -74,7 +74,7 @@ void registerCommandLayer(const ListWorkload &w, const FileLayerBenches &files, 
                     : listcommands::deleteAlias(context, w.commandFile(), name, alias).report;
             add = !add;
             if (!report.written()) {
-                fail(state, report.failure);
+                fail(state, report.failure.reason);
                 break;
             }
         }
@@ -99,7 +99,7 @@ void registerCommandLayer(const ListWorkload &w, const FileLayerBenches &files, 
             state.ResumeTiming();
             const listcommands::Report undone = history.undo(context);
             if (!undone.written()) {
-                fail(state, undone.failure);
+                fail(state, undone.failure.reason);
                 break;
             }
         }

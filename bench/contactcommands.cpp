@@ -20,7 +20,7 @@ void registerContactCommands(const ListWorkload &w, const FileLayerBenches &file
                     const contactcommands::ExportOutcome exported =
                         contactcommands::exportList(w.file(), kind, target);
                     if (!exported.report.written()) {
-                        fail(state, exported.report.failure);
+                        fail(state, exported.report.failure.reason);
                         break;
                     }
                 }
@@ -38,7 +38,7 @@ void registerContactCommands(const ListWorkload &w, const FileLayerBenches &file
                     const contactcommands::ImportOutcome imported =
                         contactcommands::importIntoList(context, w.importedFile(), target);
                     if (!imported.report.written()) {
-                        fail(state, imported.report.failure);
+                        fail(state, imported.report.failure.reason);
                         break;
                     }
                 }

@@ -8,6 +8,7 @@
 #include "cli/commandline.h"
 #include "cli/output.h"
 #include "lists/listcommands.h"
+#include "programversion.h"
 #include "storage/versionstore.h"
 #include "ui/common/applicationlook.h"
 #include "ui/common/windowlook.h"
@@ -49,7 +50,7 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
     QApplication app(argc, argv);
     startupsteps::reached("application");
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QLatin1String(programVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
     if (!inMemory) {
         fonts.start();

@@ -9,6 +9,7 @@
 #include "lists/listcommands.h"
 #include "lists/listsearch.h"
 #include "lists/textexport.h"
+#include "programversion.h"
 #include "storage/codepage.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
@@ -438,7 +439,7 @@ QString versionText() {
                           "<https://gnu.org/licenses/gpl.html>.\n"
                           "This is free software: you are free to change and redistribute it.\n"
                           "There is NO WARRANTY, to the extent permitted by law.\n")
-        .arg(programName, QStringLiteral(NOMENKIN_VERSION));
+        .arg(programName, QLatin1String(programVersion));
 }
 
 int runCommand(const Command &command, const QStringList &arguments) {
@@ -483,7 +484,7 @@ int run(int argc, char **argv) {
     ignoreBrokenPipes();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(programName);
-    QCoreApplication::setApplicationVersion(QStringLiteral(NOMENKIN_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(programVersion));
 
     QCommandLineParser parser;
     defineTopLevel(parser);

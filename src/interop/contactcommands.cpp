@@ -20,7 +20,7 @@ ExportOutcome exportList(const QString &listPath, ContactFormat format, const QS
     // an earlier export as it was.
     const Result<ListDocument> read = readCurrentFormList(listPath);
     if (!read) {
-        report.failure = read.error();
+        report.failure = read.failure();
         return outcome;
     }
     report.stage = listcommands::Report::Stage::NotWritten;
@@ -30,7 +30,7 @@ ExportOutcome exportList(const QString &listPath, ContactFormat format, const QS
     if (const Status written =
             listcommands::writeUnderLock(target, [&] { return write(*read, target); });
         !written) {
-        report.failure = written.error();
+        report.failure = written.failure();
         return outcome;
     }
     report.stage = listcommands::Report::Stage::Written;
@@ -46,7 +46,7 @@ ImportOutcome importIntoList(const listcommands::Context &context, const QString
     const Result<QByteArray> bytes = readContactBytes(contactPath);
     if (!bytes) {
         outcome.report.command = command;
-        outcome.report.failure = bytes.error();
+        outcome.report.failure = bytes.failure();
         return outcome;
     }
     if (!columns) {
@@ -62,7 +62,7 @@ ImportOutcome importIntoList(const listcommands::Context &context, const QString
                 : parseContactFile(*bytes, contactPath);
     if (!contacts) {
         outcome.report.command = command;
-        outcome.report.failure = contacts.error();
+        outcome.report.failure = contacts.failure();
         return outcome;
     }
     listcommands::ListOutcome changed =

@@ -196,12 +196,15 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
 
 QString ImportReport::text() const {
     QStringList lines;
-    const QString people = added.size() == 1 ? QStringLiteral("1 person")
-                                             : QStringLiteral("%1 people").arg(added.size());
     if (fileName.isEmpty())
-        lines << QStringLiteral("%1 added.").arg(people);
+        lines << countedSentence("Contacts", added.size(),
+                                 QT_TRANSLATE_NOOP("Contacts", "%1 person added."),
+                                 QT_TRANSLATE_NOOP("Contacts", "%1 people added."));
     else
-        lines << QStringLiteral("%1 added from %2 (%3).").arg(people, fileName, format);
+        lines << countedSentence("Contacts", added.size(),
+                                 QT_TRANSLATE_NOOP("Contacts", "%1 person added from %2 (%3)."),
+                                 QT_TRANSLATE_NOOP("Contacts", "%1 people added from %2 (%3)."))
+                     .arg(fileName, format);
     if (!added.isEmpty()) {
         lines << QString();
         for (const Added &a : added)

@@ -2,10 +2,12 @@
 #include "interop/contacts.h"
 
 #include "interop/csv.h"
+#include "interop/textdecoding.h"
 #include "interop/vcard.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -18,21 +20,29 @@ bool looksBinary(const QByteArray &bytes) {
     return false;
 }
 
+namespace {
+
+Failure tooLarge(const QString &name) {
+    return Failure{QCoreApplication::translate(
+                       "Contacts", "%1 is larger than %2; no contact file is that large.")
+                       .arg(shownPath(name), maxContactFileSizeText())};
+}
+
+} // namespace
+
+QString maxContactFileSizeText() {
+    return QStringLiteral("%1 MB").arg(maxContactFileSize / (1024 * 1024));
+}
+
 int exportedPeople(const ListDocument &document) {
-    int people = 0;
-    for (int slot = 1; slot <= maxPeople; ++slot)
-        if (!document.name(slot).isEmpty())
-            ++people;
-    return people;
+    return document.namedPeople();
 }
 
 Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &name) {
     if (bytes.size() > maxContactFileSize)
-        return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
-                           .arg(shownPath(name))};
+        return tooLarge(name);
     QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
+    textdecoding::stripByteOrderMark(body);
     if (body.trimmed().isEmpty())
         return Failure{QStringLiteral("%1 is empty.").arg(shownPath(name))};
     if (looksBinary(body))
@@ -47,8 +57,7 @@ Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &nam
 Result<QByteArray> readContactBytes(const QString &path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile() && info.size() > maxContactFileSize)
-        return Failure{QStringLiteral("%1 is larger than 64 MB; no contact file is that large.")
-                           .arg(shownPath(path))};
+        return tooLarge(path);
     return readWholeFile(path);
 }
 

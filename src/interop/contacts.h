@@ -33,6 +33,10 @@ struct ContactFile {
 
 // A contact file larger than this is refused unread.
 inline constexpr qint64 maxContactFileSize = qint64(64) * 1024 * 1024;
+static_assert(maxContactFileSize % (1024 * 1024) == 0, "told in whole megabytes");
+
+// maxContactFileSize as messages give it: "64 MB".
+QString maxContactFileSizeText();
 
 // Whether the bytes hold a character no text file holds: a NUL or another control character
 // than tab, line feed, form feed and carriage return.

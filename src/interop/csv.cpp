@@ -263,7 +263,7 @@ QByteArray write(const ListDocument &document) {
             cells << alias;
         appendRow(out, cells);
     }
-    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+    return QByteArray(textdecoding::utf8ByteOrderMark) + out.toUtf8();
 }
 
 namespace {
@@ -272,9 +272,7 @@ namespace {
 // Windows-1252, cut into its records.
 Result<QList<QStringList>> tableOf(const QByteArray &input, const QString &name) {
     QByteArray bytes = input;
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    if (bom)
-        bytes.remove(0, 3);
+    const bool bom = textdecoding::stripByteOrderMark(bytes);
     const QString text = bom ? QString::fromUtf8(bytes) : textdecoding::decode(bytes);
     const QChar separator = separatorOf(text);
     std::optional<QList<QStringList>> table = records(text, separator);
@@ -414,11 +412,15 @@ ContactFile contactsOf(const QList<QStringList> &rows, qsizetype firstRow,
         if (unusedFilled.at(c) == 0 || c >= head.size())
             continue;
         const int n = unusedFilled.at(c);
-        file.remarks << QStringLiteral("The column %1 fits no field of a list and was not taken "
-                                       "(%2).")
-                            .arg(quoted(head.at(c)),
-                                 n == 1 ? QStringLiteral("1 row has a value in it")
-                                        : QStringLiteral("%1 rows have a value in it").arg(n));
+        file.remarks << countedSentence(
+                            "Contacts", n,
+                            QT_TRANSLATE_NOOP("Contacts", "The column %2 fits no field of a list "
+                                                          "and was not taken (%1 row has a value "
+                                                          "in it)."),
+                            QT_TRANSLATE_NOOP("Contacts", "The column %2 fits no field of a list "
+                                                          "and was not taken (%1 rows have a "
+                                                          "value in it)."))
+                            .arg(quoted(head.at(c)));
     }
     if (longRows > 0)
         file.remarks << QStringLiteral("%1 row(s) hold more cells than the first line names; the "

@@ -7,6 +7,13 @@
 
 namespace textdecoding {
 
+bool stripByteOrderMark(QByteArray &bytes) {
+    if (!bytes.startsWith(utf8ByteOrderMark))
+        return false;
+    bytes.remove(0, qsizetype(sizeof utf8ByteOrderMark) - 1);
+    return true;
+}
+
 bool isUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);

@@ -7,6 +7,12 @@
 
 namespace textdecoding {
 
+// The byte order mark with which UTF-8 text may begin.
+inline constexpr char utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// Takes a leading UTF-8 byte order mark off `bytes`; whether there was one.
+bool stripByteOrderMark(QByteArray &bytes);
+
 // Whether the bytes are well-formed UTF-8.
 bool isUtf8(QByteArrayView bytes);
 

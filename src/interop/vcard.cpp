@@ -550,15 +550,13 @@ bool isQuotedPrintableHead(QByteArrayView line) {
 
 bool looksLikeVCard(const QByteArray &bytes) {
     QByteArray head = bytes.left(4096);
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head.remove(0, 3);
+    textdecoding::stripByteOrderMark(head);
     return head.trimmed().left(11).toUpper() == "BEGIN:VCARD";
 }
 
 Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    textdecoding::stripByteOrderMark(bytes);
     if (!looksLikeVCard(bytes))
         return Failure{QStringLiteral("%1 is not a vCard file: it does not begin with "
                                       "BEGIN:VCARD.")
@@ -727,10 +725,13 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         return Failure{QStringLiteral("%1 holds no card.").arg(shownPath(name))};
     for (const QByteArray &kind : otherKinds) {
         const int count = otherCount.value(kind);
-        file.remarks << QStringLiteral("%1 was not taken: a list has no place for it (%2).")
-                            .arg(QString::fromLatin1(kind),
-                                 count == 1 ? QStringLiteral("1 card")
-                                            : QStringLiteral("%1 cards").arg(count));
+        file.remarks << countedSentence(
+                            "Contacts", count,
+                            QT_TRANSLATE_NOOP("Contacts", "%2 was not taken: a list has no "
+                                                          "place for it (%1 card)."),
+                            QT_TRANSLATE_NOOP("Contacts", "%2 was not taken: a list has no "
+                                                          "place for it (%1 cards)."))
+                            .arg(QString::fromLatin1(kind));
     }
     if (outside > 0)
         file.remarks << QStringLiteral("%1 line(s) outside any card were not read.").arg(outside);

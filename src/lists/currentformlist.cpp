@@ -5,10 +5,12 @@
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
+
 Result<ListDocument> readCurrentFormList(const QString &path) {
     if (path.isEmpty())
-        return Failure{QStringLiteral("No list is named: type a list file's name into List, or "
-                                      "pick one from the file list.")};
+        return Failure{QCoreApplication::translate("Lists", "No list is named."),
+                       FailureKind::NoListNamed};
     const Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return Failure{bytes.error()};
@@ -20,8 +22,9 @@ Result<ListDocument> parseCurrentFormList(const QByteArray &bytes, const QString
     if (!version)
         return Failure{version.error()};
     if (!isCurrentFormVersion(*version))
-        return Failure{QStringLiteral("%1 is in the format of versions before 1.2: load it once "
-                                      "with Load List, which upgrades it, then try again.")
-                           .arg(shownPath(path))};
+        return Failure{
+            QCoreApplication::translate("Lists", "%1 is in the format of versions before %2.")
+                .arg(shownPath(path), currentFormatVersionText()),
+            FailureKind::OldFormat, path};
     return parseListDocument(bytes, ListForm::Current, path);
 }

@@ -8,8 +8,8 @@
 #include <QString>
 
 // Reads the list file at `path` in the current form, for the commands that only read a list
-// (its figures, its text export). A file in the old form is refused with a reason that says
-// Load List upgrades it, rather than being read with every field shifted.
+// (its figures, its text export). A file in the old form is refused (FailureKind::OldFormat)
+// rather than read with every field shifted; no path is FailureKind::NoListNamed.
 Result<ListDocument> readCurrentFormList(const QString &path);
 // The same for bytes already read from `path`.
 Result<ListDocument> parseCurrentFormList(const QByteArray &bytes, const QString &path);

@@ -2,6 +2,7 @@
 #include "lists/listcommands.h"
 
 #include "lists/currentformlist.h"
+#include "lists/listfigures.h"
 #include "lists/textexport.h"
 #include "storage/folderlock.h"
 #include "storage/listfile.h"
@@ -11,6 +12,7 @@
 #include "storage/targetpath.h"
 #include "storage/versionstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +73,8 @@ Status putFile(const Context &context, const QString &path, const QString &canon
     }
     sweepOnce(canonicalPath);
     if (before && before != after && context.versions) {
+        if (peopleBefore < 0)
+            peopleBefore = peopleInFile(canonicalPath, *before);
         const Status kept = context.versions->keep(canonicalPath, *before, command, peopleBefore);
         if (!kept && versionProblem.isEmpty())
             versionProblem = kept.error();
@@ -85,7 +89,7 @@ void writeList(const Context &context, const QString &path, const QByteArray &be
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> after = serialiseListDocument(document, path);
     if (!after) {
-        report.failure = after.error();
+        report.failure = after.failure();
         return;
     }
     const Result<QString> canonical = canonicalTargetPath(path);
@@ -93,7 +97,7 @@ void writeList(const Context &context, const QString &path, const QByteArray &be
     if (const Status put = putFile(context, path, canonicalPath, before, *after, report.command,
                                    report.versionProblem, peopleBefore);
         !put) {
-        report.failure = put.error();
+        report.failure = put.failure();
         return;
     }
     report.stage = Report::Stage::Written;
@@ -112,12 +116,12 @@ struct LockedRead {
 std::optional<LockedRead> lockAndRead(const QString &path, Report &report) {
     Result<FolderLock> lock = FolderLock::lockFolderOf(path);
     if (!lock) {
-        report.failure = lock.error();
+        report.failure = lock.failure();
         return std::nullopt;
     }
     Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
-        report.failure = bytes.error();
+        report.failure = bytes.failure();
         return std::nullopt;
     }
     return LockedRead{std::move(*lock), std::move(*bytes)};
@@ -132,7 +136,7 @@ Outcome runOnList(const Context &context, const QString &path, const QString &co
     report.command = command;
     if (path.isEmpty()) {
         // The same reason the reader gives for a list not named.
-        report.failure = readCurrentFormList(path).error();
+        report.failure = readCurrentFormList(path).failure();
         return outcome;
     }
     const std::optional<LockedRead> bytes = lockAndRead(path, report);
@@ -140,15 +144,13 @@ Outcome runOnList(const Context &context, const QString &path, const QString &co
         return outcome;
     Result<ListDocument> read = parseCurrentFormList(bytes->bytes, path);
     if (!read) {
-        report.failure = read.error();
+        report.failure = read.failure();
         return outcome;
     }
     outcome.document = std::move(*read);
     // How many people the list had, for its earlier version: names only, nothing decoded
     // twice.
-    int peopleBefore = 0;
-    for (int slot = 1; slot <= maxPeople; ++slot)
-        peopleBefore += outcome.document.name(slot).isEmpty() ? 0 : 1;
+    const int peopleBefore = outcome.document.namedPeople();
     change(outcome);
     writeList(context, path, bytes->bytes, outcome.document, report, peopleBefore);
     return outcome;
@@ -231,24 +233,24 @@ AliasOutcome renameAlias(const Context &context, const QString &path, const QStr
 AddListOutcome addList(const Context &context, const QString &name, const QString &registryPath) {
     AddListOutcome outcome;
     Report &report = outcome.report;
-    outcome.listPath = name + QStringLiteral(".lst");
+    outcome.listPath = listFileFor(name);
     const QString command = QStringLiteral("Add List %1").arg(quoted(name));
     report.command = command;
     Result<FolderLock> lock = FolderLock::lockFoldersOf({outcome.listPath, registryPath});
     if (!lock) {
-        report.failure = lock.error();
+        report.failure = lock.failure();
         return outcome;
     }
     if (fileExists(outcome.listPath)) {
-        report.failure = QStringLiteral("%1 already exists: Add List does not replace a list. "
-                                        "Pick another name, or load it with Load List.")
-                             .arg(shownPath(outcome.listPath));
+        report.failure = Failure{QCoreApplication::translate("Lists", "%1 already exists.")
+                                     .arg(shownPath(outcome.listPath)),
+                                 FailureKind::ListExists, outcome.listPath};
         return outcome;
     }
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> listBytes = serialiseListDocument(newListDocument(), outcome.listPath);
     if (!listBytes) {
-        report.failure = listBytes.error();
+        report.failure = listBytes.failure();
         return outcome;
     }
     const Result<QString> listCanonical = canonicalTargetPath(outcome.listPath);
@@ -256,10 +258,9 @@ AddListOutcome addList(const Context &context, const QString &name, const QStrin
     if (const Status put = putFile(context, outcome.listPath, listCanonicalPath, std::nullopt,
                                    *listBytes, command, report.versionProblem);
         !put) {
-        report.failure = put.error();
+        report.failure = put.failure();
         return outcome;
     }
-    outcome.listCreated = true;
     report.stage = Report::Stage::Written;
     report.changes.append(
         FileChange{outcome.listPath, listCanonicalPath, std::nullopt, *listBytes});
@@ -301,11 +302,12 @@ AddListOutcome addList(const Context &context, const QString &name, const QStrin
 LoadOutcome readAndUpgrade(const Context &context, const QString &path) {
     LoadOutcome outcome;
     Report &report = outcome.report;
-    report.command = QStringLiteral("Load List (upgrade to version 1.2)");
+    report.command =
+        QStringLiteral("Load List (upgrade to version %1)").arg(currentFormatVersionText());
     // Reading needs no lock: a file is only ever replaced whole.
     Result<DetectedList> read = readListFileDetectingForm(path);
     if (!read) {
-        report.failure = read.error();
+        report.failure = read.failure();
         return outcome;
     }
     outcome.form = read->form;
@@ -322,7 +324,7 @@ LoadOutcome readAndUpgrade(const Context &context, const QString &path) {
         return outcome;
     Result<DetectedList> again = parseListDetectingForm(bytes->bytes, path);
     if (!again) {
-        report.failure = again.error();
+        report.failure = again.failure();
         return outcome;
     }
     outcome.form = again->form;
@@ -351,20 +353,20 @@ ExportOutcome saveAsText(const QString &path) {
     // leaves any earlier export as it was.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        report.failure = read.error();
+        report.failure = read.failure();
         return outcome;
     }
     report.stage = Report::Stage::NotWritten;
     const Result<QByteArray> bytes = textExportBytes(*read, path);
     if (!bytes) {
-        report.failure = bytes.error();
+        report.failure = bytes.failure();
         return outcome;
     }
     outcome.textMade = true;
     if (const Status written =
             writeUnderLock(outcome.target, [&] { return replaceFile(outcome.target, *bytes); });
         !written) {
-        report.failure = written.error();
+        report.failure = written.failure();
         return outcome;
     }
     report.stage = Report::Stage::Written;
@@ -377,12 +379,12 @@ Report replaceWith(const Context &context, const QString &path, const QByteArray
     report.command = command;
     Result<FolderLock> lock = FolderLock::lockFolderOf(path);
     if (!lock) {
-        report.failure = lock.error();
+        report.failure = lock.failure();
         return report;
     }
     const Result<std::optional<QByteArray>> before = currentBytes(path);
     if (!before) {
-        report.failure = before.error();
+        report.failure = before.failure();
         return report;
     }
     report.stage = Report::Stage::NotWritten;
@@ -391,7 +393,7 @@ Report replaceWith(const Context &context, const QString &path, const QByteArray
     if (const Status put =
             putFile(context, path, canonicalPath, *before, bytes, command, report.versionProblem);
         !put) {
-        report.failure = put.error();
+        report.failure = put.failure();
         return report;
     }
     report.stage = Report::Stage::Written;
@@ -424,14 +426,15 @@ Report restoreVersion(const Context &context, const QString &filePath, const QSt
     if (!context.versions) {
         Report report;
         report.command = command;
-        report.failure = QStringLiteral("No earlier versions are kept in this session.");
+        report.failure = Failure{
+            QCoreApplication::translate("Lists", "No earlier versions are kept in this session.")};
         return report;
     }
     const Result<QByteArray> bytes = context.versions->read(filePath, versionId);
     if (!bytes) {
         Report report;
         report.command = command;
-        report.failure = bytes.error();
+        report.failure = bytes.failure();
         return report;
     }
     return replaceWith(context, filePath, *bytes, command);
@@ -446,7 +449,7 @@ Report applyStep(const Context &context, const QList<FileChange> &changes, Direc
         paths << change.path;
     Result<FolderLock> lock = FolderLock::lockFoldersOf(paths);
     if (!lock) {
-        report.failure = lock.error();
+        report.failure = lock.failure();
         return report;
     }
     // Every file must hold what this program left there, or nothing is written at all.
@@ -455,17 +458,18 @@ Report applyStep(const Context &context, const QList<FileChange> &changes, Direc
             direction == Direction::Undo ? change.after : change.before;
         const Result<std::optional<QByteArray>> now = currentBytes(change.path);
         if (!now) {
-            report.failure = now.error();
+            report.failure = now.failure();
             return report;
         }
         if (*now != expected) {
-            report.failure =
-                expected ? QStringLiteral("%1 was changed since, by hand or by another program; "
-                                          "it was left as it is.")
-                               .arg(shownPath(change.path))
-                         : QStringLiteral("%1 was made again since, by hand or by another "
-                                          "program; it was left as it is.")
-                               .arg(shownPath(change.path));
+            report.failure = Failure{
+                (expected ? QCoreApplication::translate(
+                                "Lists", "%1 was changed since, by hand or by another program; "
+                                         "it was left as it is.")
+                          : QCoreApplication::translate(
+                                "Lists", "%1 was made again since, by hand or by another "
+                                         "program; it was left as it is."))
+                    .arg(shownPath(change.path))};
             return report;
         }
     }
@@ -488,7 +492,7 @@ Report applyStep(const Context &context, const QList<FileChange> &changes, Direc
                     direction == Direction::Undo ? back.before : back.after;
                 (void)putFile(context, back.path, back.canonicalPath, is, was, command, ignored);
             }
-            report.failure = put.error();
+            report.failure = put.failure();
             return report;
         }
         done.append(change);

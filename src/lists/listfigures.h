@@ -4,6 +4,7 @@
 #include "storage/listdocument.h"
 #include "storage/result.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The figures of a list: people are the slots with a name (the same name twice counts
@@ -17,6 +18,10 @@ struct ListFigures {
 };
 
 ListFigures countListFigures(const ListDocument &document);
+
+// How many people the bytes of a list file hold, in either form, or for "Lists.dat" how many
+// lists it registers; -1 when they read as neither. For the earlier version a write keeps.
+int peopleInFile(const QString &filePath, const QByteArray &bytes);
 
 // What Tools > List Info shows of a list in the current form: its format version and figures.
 struct ListInfo {

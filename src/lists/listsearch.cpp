@@ -4,6 +4,7 @@
 #include "storage/codepage.h"
 #include "storage/itemreader.h"
 #include "storage/listfile.h"
+#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
@@ -74,7 +75,7 @@ Status searchList(const QByteArray &bytes, const QString &entry, const QString &
     ItemReader reader(bytes.constData(), bytes.size());
     ItemReader::Item item;
 
-    auto ended = [&](ItemReader::Outcome outcome, const QString &where) -> Status {
+    auto ended = [&](ItemReader::Outcome outcome, const ListEnd &where) -> Status {
         return Failure{endedEarly(reader, item, outcome, path, where)};
     };
 
@@ -128,10 +129,9 @@ Status searchList(const QByteArray &bytes, const QString &entry, const QString &
             }
         }
         if (outcome != ItemReader::Outcome::Item) {
-            return ended(outcome, read < firstAliasText ? QStringLiteral("in person %1").arg(slot)
-                                                        : QStringLiteral("at alias %1 of person %2")
-                                                              .arg(read - firstAliasText + 1)
-                                                              .arg(slot));
+            return ended(outcome, read < firstAliasText ? ListEnd{ListEnd::Place::Person, slot, 0}
+                                                        : ListEnd{ListEnd::Place::Alias, slot,
+                                                                  read - firstAliasText + 1});
         }
     }
     return Status::success();
@@ -211,7 +211,7 @@ SearchResult searchAll(const QString &name, const QString &alias, const QString 
         const CloseSearch close{closeName, closeAlias, &scratch, &found, &aliasScratch};
         for (std::size_t i = nextEntry++; i < entries.size(); i = nextEntry++) {
             Entry &entry = entries[i];
-            const QString path = entry.list + QStringLiteral(".lst");
+            const QString path = listFileFor(entry.list);
             const Result<QByteArray> bytes = readWholeFile(path);
             if (!bytes) {
                 entry.searched = Failure{bytes.error()};

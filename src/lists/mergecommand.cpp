@@ -40,7 +40,7 @@ MergeOutcome mergePeople(const Context &context, const QString &path, int first,
         outcome.refused = refusal(*read, first, second, expectedFirst, expectedSecond, choices);
         if (!outcome.refused.isEmpty()) {
             outcome.report.command = mergeCommandText(preview.person.name);
-            outcome.report.failure = outcome.refused;
+            outcome.report.failure = Failure{outcome.refused};
             outcome.document = *read;
             return outcome;
         }
@@ -58,8 +58,8 @@ MergeOutcome mergePeople(const Context &context, const QString &path, int first,
         });
     outcome.report = std::move(changed.report);
     outcome.document = std::move(changed.document);
-    if (!outcome.refused.isEmpty() && outcome.report.failure.isEmpty())
-        outcome.report.failure = outcome.refused;
+    if (!outcome.refused.isEmpty() && outcome.report.failure.reason.isEmpty())
+        outcome.report.failure = Failure{outcome.refused};
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 #include "print/listprint.h"
 
 #include "lists/personops.h"
+#include "storage/listregistry.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -196,9 +197,7 @@ QString noPeopleText() {
 
 QString listTitle(const QString &path) {
     const QFileInfo file(path);
-    return file.suffix().compare(QLatin1String("lst"), Qt::CaseInsensitive) == 0
-               ? file.completeBaseName()
-               : file.fileName();
+    return isListFileName(file.fileName()) ? file.completeBaseName() : file.fileName();
 }
 
 Printed printList(const ListDocument &document, const QString &title, const QDate &date,

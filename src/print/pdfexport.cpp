@@ -37,7 +37,7 @@ ExportOutcome exportPdf(const QString &listPath, const QString &target, const QD
     if (!read) {
         ExportOutcome outcome;
         outcome.report.command = QStringLiteral("Export as PDF");
-        outcome.report.failure = read.error();
+        outcome.report.failure = read.failure();
         return outcome;
     }
     return writePdf(*read, listprint::listTitle(listPath), target, date, size);
@@ -51,7 +51,7 @@ ExportOutcome writePdf(const ListDocument &document, const QString &title, const
     report.stage = listcommands::Report::Stage::NotWritten;
     const Result<Pdf> pdf = pdfOf(document, title, date, size);
     if (!pdf) {
-        report.failure = pdf.error();
+        report.failure = pdf.failure();
         return outcome;
     }
     outcome.people = static_cast<int>(pdf->printed.people.size());
@@ -59,7 +59,7 @@ ExportOutcome writePdf(const ListDocument &document, const QString &title, const
     if (const Status written =
             listcommands::writeUnderLock(target, [&] { return replaceFile(target, pdf->bytes); });
         !written) {
-        report.failure = written.error();
+        report.failure = written.failure();
         return outcome;
     }
     report.stage = listcommands::Report::Stage::Written;

@@ -2,6 +2,7 @@
 #include "storage/folderlock.h"
 
 #include "storage/messagetext.h"
+#include "storage/systemcalls.h"
 #include "storage/targetpath.h"
 
 #include <QDeadlineTimer>
@@ -20,11 +21,6 @@
 namespace {
 
 FlockCall currentFlock = ::flock;
-
-QString systemError(int error) {
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
-}
 
 QString busyMessage(const QString &folder) {
     return QStringLiteral("Another Nomenkin is changing the lists in %1; try again.")

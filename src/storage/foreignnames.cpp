@@ -5,6 +5,7 @@
 #include "storage/filedescriptor.h"
 #include "storage/folderlock.h"
 #include "storage/messagetext.h"
+#include "storage/systemcalls.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,10 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString errorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 bool endsWithListSuffix(const QByteArray &name) {
     return name.size() > 4 && name.right(4).toLower() == ".lst";
@@ -63,7 +60,7 @@ Result<QList<ListFileName>> listFilesIn(const QString &folder) {
     DIR *dir = ::opendir(path.constData());
     if (!dir)
         return Failure{QStringLiteral("Cannot read the folder %1: %2.")
-                           .arg(shownPath(folder), errorText(errno))};
+                           .arg(shownPath(folder), systemError(errno))};
     QList<ListFileName> files;
     const int dirFd = ::dirfd(dir);
     while (const dirent *entry = ::readdir(dir)) {
@@ -113,7 +110,7 @@ Status renameToReading(const QString &path, const QByteArray &bytes) {
         ::open(folderBytes(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         return Failure{QStringLiteral("Cannot rename %1 to %2: %3.")
-                           .arg(quoted(old), quoted(target), errorText(errno))};
+                           .arg(quoted(old), quoted(target), systemError(errno))};
     const QByteArray to = QFile::encodeName(target);
     // Never over an existing file: renameat2's RENAME_NOREPLACE, or where the file system lacks
     // it, a hard link (which fails on an existing name) and the old name's removal.
@@ -134,7 +131,7 @@ Status renameToReading(const QString &path, const QByteArray &bytes) {
             return Failure{QStringLiteral("Cannot rename %1 to %2: a file of that name exists.")
                                .arg(quoted(old), quoted(target))};
         return Failure{QStringLiteral("Cannot rename %1 to %2: %3.")
-                           .arg(quoted(old), quoted(target), errorText(error))};
+                           .arg(quoted(old), quoted(target), systemError(error))};
     }
     ::fsync(dir.get());
     return Status::success();

@@ -87,6 +87,15 @@ PersonRecord &ListDocument::decoded(int slot) const {
     return person;
 }
 
+int ListDocument::namedPeople() const {
+    int people = 0;
+    for (int slot = 1; slot <= maxPeople; ++slot) {
+        if (!name(slot).isEmpty())
+            ++people;
+    }
+    return people;
+}
+
 PersonRecord &ListDocument::edit(int slot) {
     PersonRecord &person = decoded(slot);
     m_changed[static_cast<std::size_t>(slot - 1)] = true;

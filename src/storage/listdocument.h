@@ -16,6 +16,11 @@ inline constexpr int maxAliases = 50;
 inline constexpr int maxLists = 100;
 inline constexpr double currentFormatVersion = 1.2;
 
+// currentFormatVersion as texts give it: "1.2".
+inline QString currentFormatVersionText() {
+    return QString::number(currentFormatVersion);
+}
+
 // Colour values: 0x00BBGGRR for an explicit colour, 0x80000000 + index for a system colour.
 // Stored signed, so system colours are negative numbers in files.
 using ColourValue = std::int32_t;
@@ -154,6 +159,9 @@ public:
 
     // The name of a slot, without decoding the rest of it.
     QString name(int slot) const;
+    // How many people the list holds: the slots with a name (the same name twice counts
+    // twice). Only the names are decoded.
+    int namedPeople() const;
 
     // The bytes of a slot's texts as read, when nothing may have changed them since: the
     // writer copies them instead of encoding the texts again. Null otherwise.

@@ -19,18 +19,16 @@ namespace {
 constexpr int currentHeaderItems = 4;
 constexpr int legacyHeaderItems = 2;
 
-// Where the n-th item (from 0) of a file of the given form stands, in words.
-QString describeItem(int index, ListForm form) {
+// Where the n-th item (from 0) of a file of the given form stands.
+ListEnd placeOfItem(int index, ListForm form) {
     const int header = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
     if (index < header)
-        return QStringLiteral("in the header");
+        return {};
     const int slot = (index - header) / textsPerPerson + 1;
     const int within = (index - header) % textsPerPerson;
     if (within < firstAliasText)
-        return QStringLiteral("at the %1 of person %2")
-            .arg(QLatin1String(personFieldNames[static_cast<std::size_t>(within)]))
-            .arg(slot);
-    return QStringLiteral("at alias %1 of person %2").arg(within - firstAliasText + 1).arg(slot);
+        return {ListEnd::Place::Field, slot, within};
+    return {ListEnd::Place::Alias, slot, within - firstAliasText + 1};
 }
 
 void appendNumber(QByteArray &out, double value) {
@@ -45,23 +43,23 @@ ListDocument newListDocument() {
     return ListDocument{};
 }
 
-double formVersionOf(const QByteArray &bytes, bool &isNumber) {
+std::optional<double> formVersionOf(const QByteArray &bytes) {
     ItemReader reader(bytes.constData(), bytes.size());
     ItemReader::Item item;
     double value = 0;
-    isNumber = reader.next(item) == ItemReader::Outcome::Item && !item.quoted &&
-               parseNumber(item.data, item.size, value);
-    return value;
+    if (reader.next(item) == ItemReader::Outcome::Item && !item.quoted &&
+        parseNumber(item.data, item.size, value))
+        return value;
+    return std::nullopt;
 }
 
 Result<double> parseListVersion(const QByteArray &bytes, const QString &name) {
-    bool isNumber = false;
-    const double version = formVersionOf(bytes, isNumber);
-    if (!isNumber)
+    const std::optional<double> version = formVersionOf(bytes);
+    if (!version)
         return Failure{
             QStringLiteral("%1 is not a list file: it does not begin with a version number.")
                 .arg(shownPath(name))};
-    return version;
+    return *version;
 }
 
 Result<double> readListVersion(const QString &path) {
@@ -72,12 +70,36 @@ Result<double> readListVersion(const QString &path) {
 }
 
 QString endedEarly(const ItemReader &reader, const ItemReader::Item &item,
-                   ItemReader::Outcome outcome, const QString &name, const QString &where) {
+                   ItemReader::Outcome outcome, const QString &name, const ListEnd &where) {
     if (outcome == ItemReader::Outcome::Unterminated)
-        return QStringLiteral("%1 is damaged: a text on line %2 has no closing quote.")
+        return QCoreApplication::translate("Storage",
+                                           "%1 is damaged: a text on line %2 has no closing quote.")
             .arg(shownPath(name))
             .arg(reader.lineAt(item.offset));
-    return QStringLiteral("%1 is not a complete list: it ends %2.").arg(shownPath(name), where);
+    switch (where.place) {
+    case ListEnd::Place::Header:
+        break;
+    case ListEnd::Place::Person:
+        return QCoreApplication::translate("Storage",
+                                           "%1 is not a complete list: it ends in person %2.")
+            .arg(shownPath(name))
+            .arg(where.slot);
+    case ListEnd::Place::Field:
+        return QCoreApplication::translate(
+                   "Storage", "%1 is not a complete list: it ends at the %2 of person %3.")
+            .arg(shownPath(name),
+                 QLatin1String(personFieldNames[static_cast<std::size_t>(where.number)]))
+            .arg(where.slot);
+    case ListEnd::Place::Alias:
+        return QCoreApplication::translate(
+                   "Storage", "%1 is not a complete list: it ends at alias %2 of person %3.")
+            .arg(shownPath(name))
+            .arg(where.number)
+            .arg(where.slot);
+    }
+    return QCoreApplication::translate("Storage",
+                                       "%1 is not a complete list: it ends in the header.")
+        .arg(shownPath(name));
 }
 
 Result<HeaderItems> readHeaderItems(ItemReader &reader, ItemReader::Item &item,
@@ -102,8 +124,7 @@ Result<HeaderItems> readHeaderItems(ItemReader &reader, ItemReader::Item &item,
     for (int i = items; i < headerItems; ++i) {
         const auto outcome = reader.next(item);
         if (outcome != ItemReader::Outcome::Item)
-            return Failure{
-                endedEarly(reader, item, outcome, name, QStringLiteral("in the header"))};
+            return Failure{endedEarly(reader, item, outcome, name, ListEnd{})};
         if (!parseNumber(item.data, item.size, header.numbers[static_cast<std::size_t>(i)]))
             return Failure{
                 QStringLiteral("%1 is not a list file: item %2 of its first line is not a number.")
@@ -120,7 +141,7 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
     int index = form == ListForm::Current ? currentHeaderItems : legacyHeaderItems;
 
     auto ended = [&](ItemReader::Outcome outcome) {
-        return Failure{endedEarly(reader, item, outcome, name, describeItem(index, form))};
+        return Failure{endedEarly(reader, item, outcome, name, placeOfItem(index, form))};
     };
 
     const Result<HeaderItems> headerItems = readHeaderItems(reader, item, form, name);

@@ -37,7 +37,8 @@ Status writeListFile(const QString &path, const ListDocument &document);
 
 // The same without files, for the operations above and for tests. `name` is the file's name
 // in messages.
-double formVersionOf(const QByteArray &bytes, bool &isNumber);
+// The first item as a number, as it chooses the form; nothing when it is no unquoted number.
+std::optional<double> formVersionOf(const QByteArray &bytes);
 // The first item as a number, or why the bytes are no list file.
 Result<double> parseListVersion(const QByteArray &bytes, const QString &name);
 Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form, const QString &name);
@@ -62,10 +63,19 @@ struct HeaderItems {
 Result<HeaderItems> readHeaderItems(ItemReader &reader, ItemReader::Item &item,
                                     std::optional<ListForm> form, const QString &name);
 
-// Why a list file `name` ends early: a text without its closing quote, or the file ends
-// `where` ("in the header", "at alias 3 of person 2").
+// Where a list file ends that ends early: in the header, in a person slot, at one of a slot's
+// fields (`number` is the field's index) or at one of its aliases (`number` from 1).
+struct ListEnd {
+    enum class Place { Header, Person, Field, Alias };
+    Place place = Place::Header;
+    int slot = 0;
+    int number = 0;
+};
+
+// Why a list file `name` ends early: a text without its closing quote, or the file ends at
+// `where`.
 QString endedEarly(const ItemReader &reader, const ItemReader::Item &item,
-                   ItemReader::Outcome outcome, const QString &name, const QString &where);
+                   ItemReader::Outcome outcome, const QString &name, const ListEnd &where);
 
 // Whether `text` can be stored in a list file or the registry; if not, a sentence saying
 // which character is the trouble, that begins with `what` ("The name", "The alias Nan").

@@ -33,6 +33,14 @@ int enterName(ListRegistry &registry, const QString &name) {
     return 0;
 }
 
+QString listFileFor(const QString &name) {
+    return name + QStringLiteral(".lst");
+}
+
+bool isListFileName(const QString &fileName) {
+    return fileName.endsWith(QLatin1String(".lst"), Qt::CaseInsensitive);
+}
+
 Result<ListRegistry> readRegistry(const QString &path) {
     Result<QByteArray> bytes = readWholeFile(path);
     if (!bytes)

@@ -12,6 +12,14 @@
 // The file of registered list names, in the working directory.
 inline const QString registryFileName = QStringLiteral("Lists.dat");
 
+// The file of the list named `name`: the name with ".lst" appended, as it stands (Add List's
+// "family.lst" makes family.lst.lst). Relative to the working directory unless it holds one.
+QString listFileFor(const QString &name);
+
+// Whether a file's name is a list file's: it ends in ".lst", in any case, as the file list of
+// the main window shows them.
+bool isListFileName(const QString &fileName);
+
 // Slots 1 to maxLists of list names; the empty text marks an empty slot.
 struct ListRegistry {
     std::array<QString, maxLists> names; // index 0 is slot 1

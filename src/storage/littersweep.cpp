@@ -2,6 +2,8 @@
 #include "storage/littersweep.h"
 
 #include "storage/messagetext.h"
+#include "storage/systemcalls.h"
+#include "storage/temporaryname.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,43 +15,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// ".", NAME, ".", 8 hex digits, ".tmp": the parts replaceFile() puts around the name.
-constexpr qsizetype randomDigits = 8;
-constexpr qsizetype suffixSize = 1 + randomDigits + 4; // ".XXXXXXXX.tmp"
-constexpr qsizetype longestName = NAME_MAX - 14;       // replaceFile() cuts NAME to this
-
-QString systemError(int error) {
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
-}
-
-bool isLowerHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
-} // namespace
-
-bool isReplacementTemporaryName(const QByteArray &fileName) {
-    const qsizetype nameSize = fileName.size() - 1 - suffixSize;
-    if (nameSize < 1 || nameSize > longestName)
-        return false;
-    if (fileName.front() != '.' || !fileName.endsWith(".tmp"))
-        return false;
-    const qsizetype dot = 1 + nameSize;
-    if (fileName.at(dot) != '.')
-        return false;
-    for (qsizetype i = dot + 1; i <= dot + randomDigits; ++i) {
-        if (!isLowerHex(fileName.at(i)))
-            return false;
-    }
-    // NAME is a file name: neither "." nor "..", no slash and no NUL (a folder entry cannot
-    // hold them anyway).
-    const QByteArray name = fileName.mid(1, nameSize);
-    return name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
-}
 
 Result<SweptLitter> sweepLitter(const QString &folder) {
     const QByteArray native = QFile::encodeName(folder);

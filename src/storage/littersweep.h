@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/result.h"
+#include "storage/temporaryname.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,11 +15,6 @@ struct SweptLitter {
     QList<QByteArray> names; // the removed files' names, as the folder holds them
     QStringList problems;    // one sentence per file that could not be removed
 };
-
-// Whether `fileName` has the form of the safe replacement's temporary files:
-// ".NAME.XXXXXXXX.tmp", where NAME is the replaced file's name (cut to fit a file name) and
-// XXXXXXXX eight lowercase hexadecimal digits.
-bool isReplacementTemporaryName(const QByteArray &fileName);
 
 // Removes the temporary files that a killed or crashed save left in `folder`: regular files
 // whose names have the safe replacement's form (never a link, a folder or any other name).

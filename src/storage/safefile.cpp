@@ -4,10 +4,11 @@
 #include "storage/filedescriptor.h"
 
 #include "storage/messagetext.h"
+#include "storage/systemcalls.h"
+#include "storage/temporaryname.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -28,12 +29,6 @@ int openFile(const char *path, int flags, mode_t mode) {
 
 const FileOps defaultOps{openFile, ::write, ::fsync, ::close, ::rename, ::fchown};
 FileOps currentOps = defaultOps;
-
-// The system's words for an error number; safe to call from several threads at once.
-QString systemError(int error) {
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
-}
 
 bool hasWriteBits(mode_t mode) {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
@@ -184,54 +179,49 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
         return Failure{QStringLiteral("Cannot write %1: the folder %2 is read-only.")
                            .arg(shownPath(path), shownPath(folder))};
 
-    // A new name in the same folder, so that the final rename replaces the file in one step:
-    // ".NAME.XXXXXXXX.tmp", with NAME shortened where the whole would not fit a file name.
-    // The digits come from the system's generator, which no two processes share, not even one
-    // forked from the other: writers walking the same names would all run into the files that
-    // killed writers left under them.
-    constexpr qsizetype tempNameExtra = 14;
-    const QByteArray tempBase =
-        QFile::encodeName(QFileInfo(target).fileName()).left(NAME_MAX - tempNameExtra);
-    QByteArray tempNative;
+    // A new name in the same folder, so that the final rename replaces the file in one step.
+    const QByteArray fileName = QFile::encodeName(QFileInfo(target).fileName());
     // A new file is created with 0666 and the kernel takes the umask off, as for any file the
     // user creates: reading the umask would mean setting it, for every thread at once. The
     // stand-in for an existing file starts private and takes the old file's mode below.
     const mode_t creationMode = exists ? 0600 : 0666;
-    int rawFd = -1;
-    for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
-        tempNative =
-            folderNative + "/." + tempBase + '.' +
-            QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0') +
-            ".tmp";
-        rawFd = currentOps.open(tempNative.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                creationMode);
-        if (rawFd < 0 && errno != EEXIST)
-            return Failure{QStringLiteral("Cannot write %1: cannot create a file in %2: %3.")
-                               .arg(shownPath(path), shownPath(folder), systemError(errno))};
-    }
-    if (rawFd < 0)
+    const CreatedFile created = createWithRandomName(
+        [&](const QByteArray &digits) {
+            return folderNative + '/' + replacementTemporaryName(fileName, digits);
+        },
+        O_WRONLY | O_CLOEXEC, creationMode, currentOps.open);
+    if (created.fd < 0 && created.error != EEXIST)
+        return Failure{QStringLiteral("Cannot write %1: cannot create a file in %2: %3.")
+                           .arg(shownPath(path), shownPath(folder), systemError(created.error))};
+    if (created.fd < 0)
         return Failure{QStringLiteral("Cannot write %1: cannot create a temporary file.")
                            .arg(shownPath(path))};
-    FileDescriptor fd(rawFd, currentOps.close);
+    const QByteArray &tempNative = created.path;
+    FileDescriptor fd(created.fd, currentOps.close);
 
-    // Closes the temporary file if still open, removes it, and tells what failed.
-    auto fail = [&](const QString &what, int error) -> Status {
+    // Closes the temporary file if still open, removes it, and tells what failed: `sentence`
+    // with %1 for the file and %2 for the system's words.
+    auto fail = [&](const char *sentence, int error) -> Status {
         const int kept = fd.release();
         if (kept >= 0)
             currentOps.close(kept);
         ::unlink(tempNative.constData());
-        return Failure{QStringLiteral("Cannot write %1: %2: %3. The file is unchanged.")
-                           .arg(shownPath(path), what, systemError(error))};
+        return Failure{QCoreApplication::translate("Storage", sentence)
+                           .arg(shownPath(path), systemError(error))};
     };
 
     if (exists) {
         if (const int error = keepOwnerAndGroup(fd.get(), old); error != 0)
-            return fail(QStringLiteral("its group could not be kept, which would change who may "
-                                       "use it"),
+            return fail(QT_TRANSLATE_NOOP("Storage",
+                                          "Cannot write %1: its group could not be kept, "
+                                          "which would change who may use it: %2. The "
+                                          "file is unchanged."),
                         error);
         // After the owner: changing the owner may clear the set-user-ID and set-group-ID bits.
         if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
-            return fail(QStringLiteral("cannot set its permissions"), errno);
+            return fail(QT_TRANSLATE_NOOP("Storage", "Cannot write %1: cannot set its permissions: "
+                                                     "%2. The file is unchanged."),
+                        errno);
     }
 
     const char *data = bytes.constData();
@@ -241,20 +231,33 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(QStringLiteral("writing failed"), errno);
+            return fail(
+                QT_TRANSLATE_NOOP("Storage",
+                                  "Cannot write %1: writing failed: %2. The file is unchanged."),
+                errno);
         }
         if (n == 0)
-            return fail(QStringLiteral("writing failed"), ENOSPC);
+            return fail(
+                QT_TRANSLATE_NOOP("Storage",
+                                  "Cannot write %1: writing failed: %2. The file is unchanged."),
+                ENOSPC);
         data += n;
         left -= n;
     }
     if (currentOps.fsync(fd.get()) != 0)
-        return fail(QStringLiteral("the data could not be stored on disk"), errno);
+        return fail(QT_TRANSLATE_NOOP("Storage", "Cannot write %1: the data could not be stored on "
+                                                 "disk: %2. The file is unchanged."),
+                    errno);
     const int toClose = fd.release();
     if (currentOps.close(toClose) != 0)
-        return fail(QStringLiteral("closing failed"), errno);
+        return fail(QT_TRANSLATE_NOOP(
+                        "Storage", "Cannot write %1: closing failed: %2. The file is unchanged."),
+                    errno);
     if (currentOps.rename(tempNative.constData(), targetNative.constData()) != 0)
-        return fail(QStringLiteral("replacing the file failed"), errno);
+        return fail(QT_TRANSLATE_NOOP(
+                        "Storage",
+                        "Cannot write %1: replacing the file failed: %2. The file is unchanged."),
+                    errno);
     // Make the rename itself durable; a failure here no longer endangers either version.
     const int dirFd = ::open(folderNative.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

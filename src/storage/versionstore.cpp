@@ -3,9 +3,8 @@
 
 #include "storage/filedescriptor.h"
 
-#include "storage/listfile.h"
-#include "storage/listregistry.h"
 #include "storage/messagetext.h"
+#include "storage/systemcalls.h"
 #include "storage/targetpath.h"
 
 #include <QCryptographicHash>
@@ -13,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <atomic>
@@ -51,19 +49,16 @@ qint64 microsecondsNow() {
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-QString systemError(int error) {
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
+// Why no earlier version was kept: one whole sentence, looked up for translation.
+QString notKept(const char *sentence) {
+    return QCoreApplication::translate("Storage", sentence);
 }
 
-Failure notKept(const QString &why) {
-    return Failure{QStringLiteral("No earlier version was kept: %1").arg(why)};
-}
-
-// Eight random hexadecimal digits for a new name. From the system's generator: programs
-// forked from one another would share the state of Qt's global one.
-QByteArray randomDigits() {
-    return QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+// The sentence of a failed write into a version folder.
+Failure notWrittenIn(const QString &folder, int error) {
+    return Failure{notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: cannot "
+                                                        "write in %1: %2."))
+                       .arg(shownPath(folder), systemError(error))};
 }
 
 // What a version's file name says: "MMMMMMMMMMMMMMMM-RRRRRRRR-SIZE.ver", the time it was kept
@@ -141,7 +136,8 @@ std::vector<VersionName> versionNames(const QString &keyFolder) {
     return out;
 }
 
-// Makes `folder` and any missing folder above it, each private to the user.
+// Makes `folder` and any missing folder above it, each private to the user; on failure, why
+// no earlier version could be kept.
 Status makeFolder(const QString &folder) {
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) == 0)
@@ -151,7 +147,9 @@ Status makeFolder(const QString &folder) {
         struct stat st {};
         if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode))
             return Status::success();
-        return Failure{QStringLiteral("%1 is not a folder.").arg(shownPath(folder))};
+        return Failure{notKept(QT_TRANSLATE_NOOP(
+                                   "Storage", "No earlier version was kept: %1 is not a folder."))
+                           .arg(shownPath(folder))};
     }
     if (error == ENOENT) {
         const QString parent = QFileInfo(folder).absolutePath();
@@ -161,11 +159,14 @@ Status makeFolder(const QString &folder) {
                 return made;
             if (::mkdir(native.constData(), 0700) == 0 || errno == EEXIST)
                 return Status::success();
-            return Failure{QStringLiteral("cannot create the folder %1: %2.")
+            return Failure{notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: "
+                                                                "cannot create the folder %1: "
+                                                                "%2."))
                                .arg(shownPath(folder), systemError(errno))};
         }
     }
-    return Failure{QStringLiteral("cannot create the folder %1: %2.")
+    return Failure{notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: cannot "
+                                                        "create the folder %1: %2."))
                        .arg(shownPath(folder), systemError(error))};
 }
 
@@ -388,42 +389,20 @@ QString VersionStore::keyFolder(const QString &canonicalPath) const {
     return m_root + QLatin1Char('/') + QString::fromLatin1(hash);
 }
 
-int VersionStore::countPeople(const QString &filePath, const QByteArray &bytes) {
-    if (QFileInfo(filePath).fileName() == registryFileName) {
-        const ListRegistry registry = parseRegistry(bytes);
-        return static_cast<int>(std::count_if(registry.names.begin(), registry.names.end(),
-                                              [](const QString &n) { return !n.isEmpty(); }));
-    }
-    bool isNumber = false;
-    const double version = formVersionOf(bytes, isNumber);
-    if (!isNumber)
-        return -1;
-    const Result<ListDocument> document = parseListDocument(
-        bytes, isCurrentFormVersion(version) ? ListForm::Current : ListForm::Legacy,
-        QFileInfo(filePath).fileName());
-    if (!document)
-        return -1;
-    int people = 0;
-    for (int slot = 1; slot <= maxPeople; ++slot) {
-        if (!document->name(slot).isEmpty())
-            ++people;
-    }
-    return people;
-}
-
 Status VersionStore::keep(const QString &filePath, const QByteArray &replacedBytes,
                           const QString &command, int people) {
     if (filePath.isEmpty())
-        return notKept(QStringLiteral("no file is named."));
+        return Failure{notKept(
+            QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: no file is named."))};
     const QString keyPath = keyPathOf(filePath);
-    if (people < 0)
-        people = countPeople(keyPath, replacedBytes);
     const QByteArray header = makeHeader(command, people);
     const qint64 fileSize = header.size() + replacedBytes.size();
     if (fileSize > m_maxTotalBytes)
-        return notKept(
-            QStringLiteral("%1 is larger than the room for earlier versions (%2).")
-                .arg(shownPath(keyPath), QLocale::c().formattedDataSize(m_maxTotalBytes)));
+        return Failure{
+            notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: %1 is "
+                                                 "larger than the room for earlier "
+                                                 "versions (%2)."))
+                .arg(shownPath(keyPath), QLocale::c().formattedDataSize(m_maxTotalBytes))};
 
     const QString folder = keyFolder(keyPath);
     const QByteArray folderNative = QFile::encodeName(folder);
@@ -434,29 +413,22 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     struct stat st {};
     if (kept.empty()) {
         if (const Status made = makeFolder(folder); !made)
-            return notKept(made.error());
+            return made;
     }
     if (kept.empty() && ::lstat(pathFile.constData(), &st) != 0) {
-        QByteArray temporary;
-        int rawPathFd = -1;
-        for (int attempt = 0; attempt < 100 && rawPathFd < 0; ++attempt) {
-            temporary = folderNative + "/.path." + randomDigits();
-            rawPathFd = ::open(temporary.constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (rawPathFd < 0 && errno != EEXIST)
-                break;
-        }
-        FileDescriptor fd(rawPathFd);
+        const CreatedFile created = createWithRandomName(
+            [&](const QByteArray &digits) { return folderNative + "/.path." + digits; },
+            O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const QByteArray &temporary = created.path;
+        FileDescriptor fd(created.fd);
         if (fd.get() < 0)
-            return notKept(QStringLiteral("cannot write in %1: %2.")
-                               .arg(shownPath(folder), systemError(errno)));
+            return notWrittenIn(folder, created.error);
         const int error = writeAll(fd.get(), keyPath.toUtf8() + '\n', {});
         if (error != 0 || ::close(fd.release()) != 0 ||
             ::rename(temporary.constData(), pathFile.constData()) != 0) {
             const int failed = error != 0 ? error : errno;
             ::unlink(temporary.constData());
-            return notKept(QStringLiteral("cannot write in %1: %2.")
-                               .arg(shownPath(folder), systemError(failed)));
+            return notWrittenIn(folder, failed);
         }
     }
 
@@ -467,28 +439,27 @@ Status VersionStore::keep(const QString &filePath, const QByteArray &replacedByt
     while (!lastKeptUsecs.compare_exchange_weak(last, std::max(now, last + 1))) {
     }
     now = std::max(now, last + 1);
-    QByteArray versionPath;
-    int rawFd = -1;
-    for (int attempt = 0; attempt < 100 && rawFd < 0; ++attempt) {
-        versionPath = folderNative + '/' + QByteArray::number(now).rightJustified(timeDigits, '0') +
-                      '-' + randomDigits() + '-' + QByteArray::number(fileSize) + ".ver";
-        rawFd = ::open(versionPath.constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (rawFd < 0 && errno != EEXIST)
-            return notKept(QStringLiteral("cannot write in %1: %2.")
-                               .arg(shownPath(folder), systemError(errno)));
-    }
-    if (rawFd < 0)
-        return notKept(QStringLiteral("cannot find a free name in %1.").arg(shownPath(folder)));
-    FileDescriptor fd(rawFd);
+    const CreatedFile created = createWithRandomName(
+        [&](const QByteArray &digits) {
+            return folderNative + '/' + QByteArray::number(now).rightJustified(timeDigits, '0') +
+                   '-' + digits + '-' + QByteArray::number(fileSize) + ".ver";
+        },
+        O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (created.fd < 0 && created.error != EEXIST)
+        return notWrittenIn(folder, created.error);
+    if (created.fd < 0)
+        return Failure{notKept(QT_TRANSLATE_NOOP("Storage", "No earlier version was kept: cannot "
+                                                            "find a free name in %1."))
+                           .arg(shownPath(folder))};
+    const QByteArray &versionPath = created.path;
+    FileDescriptor fd(created.fd);
     int error = writeAll(fd.get(), header, replacedBytes);
     if (error == 0 && ::close(fd.release()) != 0)
         error = errno;
     if (error != 0) {
         // Never left half-written: it would not be shown, but would take room.
         ::unlink(versionPath.constData());
-        return notKept(
-            QStringLiteral("cannot write in %1: %2.").arg(shownPath(folder), systemError(error)));
+        return notWrittenIn(folder, error);
     }
     kept.push_back(*parseVersionName(versionPath.mid(versionPath.lastIndexOf('/') + 1)));
     // Among the others by its time: a version from a clock set ahead may be newer still.

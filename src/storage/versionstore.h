@@ -47,7 +47,7 @@ public:
 
     // Keeps `replacedBytes` as the newest earlier version of the file at `filePath`, replaced
     // by `command`. `people` is how many people the list had (lists registered, for
-    // "Lists.dat"); a negative number has it counted from the bytes. The copy is not synced:
+    // "Lists.dat"); a negative number stands for not known. The copy is not synced:
     // it must not slow the command much, and the list itself is safe either way. On failure
     // the reason begins "No earlier version was kept".
     Status keep(const QString &filePath, const QByteArray &replacedBytes, const QString &command,
@@ -58,10 +58,6 @@ public:
 
     // The bytes of one version of the file at `filePath`.
     Result<QByteArray> read(const QString &filePath, const QString &id) const;
-
-    // How many people (or registered lists) the bytes of a list (or of a "Lists.dat") hold;
-    // -1 when they do not read as one.
-    static int countPeople(const QString &filePath, const QByteArray &bytes);
 
 private:
     QString keyFolder(const QString &canonicalPath) const;

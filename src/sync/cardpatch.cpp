@@ -160,6 +160,12 @@ QList<Line> cardLines(const QByteArray &bytes) {
                 line.value.chop(1);
                 line.value += physical.at(i);
             }
+            // Folded lines after the soft breaks belong to the property as it was written,
+            // though the reader takes them for lines of their own and reads none of them. They
+            // go with the property when it is rewritten: left behind a rewritten line they
+            // would fold into its new value.
+            while (continued(i + 1))
+                line.physical << physical.at(++i);
         }
         const bool begin =
             line.property && line.name == "BEGIN" && sameText(line.value.trimmed(), "VCARD");

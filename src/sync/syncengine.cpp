@@ -238,8 +238,8 @@ private:
                 }
                 finishListChanges(journal, document);
             });
-        if (!written.report.failure.isEmpty()) {
-            failed(written.report.failure);
+        if (!written.report.failure.reason.isEmpty()) {
+            failed(written.report.failure.reason);
             return false;
         }
         if (written.report.written() && !written.report.changes.isEmpty())

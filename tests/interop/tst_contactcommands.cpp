@@ -79,7 +79,7 @@ void ContactCommandsTest::exportWritesTheListAsContacts() {
     QVERIFY(reference.ok());
 
     const ExportOutcome outcome = exportList(listName, kind, target);
-    QVERIFY2(outcome.report.written(), qPrintable(outcome.report.failure));
+    QVERIFY2(outcome.report.written(), qPrintable(outcome.report.failure.reason));
     QCOMPARE(outcome.people, 3);
     QCOMPARE(readBytes(target), readBytes(QStringLiteral("reference")));
     // An export changes no list: no step to undo, and the list is as it was.
@@ -112,7 +112,7 @@ void ContactCommandsTest::exportStopsBeforeTheTarget() {
         writeBytes(target, "earlier export");
     const ExportOutcome outcome = exportList(list, ContactFormat::VCard, target);
     QCOMPARE(int(outcome.report.stage), stage);
-    QVERIFY(!outcome.report.failure.isEmpty());
+    QVERIFY(!outcome.report.failure.reason.isEmpty());
     if (earlier)
         QCOMPARE(readBytes(target), QByteArray("earlier export"));
     else
@@ -148,7 +148,7 @@ void ContactCommandsTest::importIsOneStepWithAnEarlierVersion() {
     const listcommands::Context context{&store};
 
     const ImportOutcome outcome = importIntoList(context, listName, QStringLiteral("cards.vcf"));
-    QVERIFY2(outcome.report.written(), qPrintable(outcome.report.failure));
+    QVERIFY2(outcome.report.written(), qPrintable(outcome.report.failure.reason));
     QCOMPARE(outcome.report.command, QString::fromUtf8("Import \u201Ccards.vcf\u201D"));
     // Into the lowest slots without a name: the nameless slot 5 keeps nothing of its own.
     QCOMPARE(outcome.imported.added.size(), 2);
@@ -197,7 +197,7 @@ void ContactCommandsTest::importWritesNothingWhenAFileCannotBeRead() {
     const ImportOutcome outcome =
         importIntoList(listcommands::Context{&store}, list, QStringLiteral("cards.vcf"));
     QCOMPARE(outcome.report.stage, listcommands::Report::Stage::NotRead);
-    QVERIFY(!outcome.report.failure.isEmpty());
+    QVERIFY(!outcome.report.failure.reason.isEmpty());
     QVERIFY(outcome.report.changes.isEmpty());
     QVERIFY(outcome.imported.added.isEmpty());
     QCOMPARE(readBytes(listName), before);

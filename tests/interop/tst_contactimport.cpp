@@ -5,6 +5,7 @@
 
 #include "contactsummary.h"
 #include "interop/contactimport.h"
+#include "interop/contacts.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
 #include "samples.h"
@@ -210,6 +211,64 @@ private Q_SLOTS:
         const ImportReport twice = importContacts(again, *read);
         QCOMPARE(twice.added.size(), 0);
         COMPARE_LIST(again, samples::compacted(document));
+    }
+
+    // The report's first line, one person or several, with and without the file named.
+    void summaryLineCountsPeople_data() {
+        QTest::addColumn<int>("people");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << 0 << ""
+                              << "0 people added.";
+        QTest::newRow("one") << 1 << ""
+                             << "1 person added.";
+        QTest::newRow("two") << 2 << ""
+                             << "2 people added.";
+        QTest::newRow("one from a file") << 1 << "a.vcf"
+                                         << "1 person added from a.vcf (vCard).";
+        QTest::newRow("eleven from a file") << 11 << "a.vcf"
+                                            << "11 people added from a.vcf (vCard).";
+        // A file name that looks like a placeholder is shown as it is.
+        QTest::newRow("a name like a placeholder") << 3 << "%1 %2.vcf"
+                                                   << "3 people added from %1 %2.vcf (vCard).";
+    }
+    void summaryLineCountsPeople() {
+        QFETCH(int, people);
+        QFETCH(QString, fileName);
+        QFETCH(QString, line);
+        ImportReport report;
+        report.fileName = fileName;
+        report.format = QStringLiteral("vCard");
+        for (int i = 1; i <= people; ++i)
+            report.added.append({i, QStringLiteral("P%1").arg(i)});
+        QCOMPARE(report.text().section(QLatin1Char('\n'), 0, 0), line);
+    }
+
+    // The readers' remarks that count cards or rows, in both forms.
+    void readersCountCardsAndRows_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("remark");
+        const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nBDAY:2000-01-01\r\n"
+                                "END:VCARD\r\n";
+        QTest::newRow("one card") << card
+                                  << "BDAY was not taken: a list has no place for it (1 card).";
+        QTest::newRow("three cards")
+            << card.repeated(3) << "BDAY was not taken: a list has no place for it (3 cards).";
+        QTest::newRow("one row")
+            << QByteArray("Name,Shoe size\r\nAnn,38\r\nBob,\r\n")
+            << QString::fromUtf8("The column “Shoe size” fits no field of a list and was not "
+                                 "taken (1 row has a value in it).");
+        QTest::newRow("two rows")
+            << QByteArray("Name,Shoe size\r\nAnn,38\r\nBob,44\r\n")
+            << QString::fromUtf8("The column “Shoe size” fits no field of a list and was not "
+                                 "taken (2 rows have a value in it).");
+    }
+    void readersCountCardsAndRows() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, remark);
+        const Result<ContactFile> read = parseContactFile(bytes, QStringLiteral("contacts"));
+        QVERIFY2(read, qPrintable(read.error()));
+        QVERIFY2(read->remarks.contains(remark), qPrintable(read->remarks.join(u'\n')));
     }
 };
 

@@ -4,6 +4,7 @@
 // files refused.
 
 #include "contactsummary.h"
+#include "interop/contacts.h"
 #include "interop/csv.h"
 #include "samples.h"
 #include "support/testfiles.h"
@@ -288,6 +289,40 @@ private Q_SLOTS:
 
     // Exported tables read back as the same people, with or without the byte order mark,
     // with ";" as separator as a spreadsheet may save it.
+    // A UTF-8 byte order mark is no part of the first text, in either format, and tells a
+    // table's encoding.
+    void aByteOrderMarkIsNotText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        const QString zoe = QStringLiteral("Zo\u00EB");
+        QTest::newRow("vCard with a mark")
+            << QByteArray("\xEF\xBB\xBF"
+                          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zo\xC3\xAB\r\n"
+                          "END:VCARD\r\n")
+            << "vCard" << zoe;
+        QTest::newRow("vCard with a mark and blank lines")
+            << QByteArray("\xEF\xBB\xBF\r\n\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Zo\xC3\xAB\r\n"
+                          "END:VCARD\r\n")
+            << "vCard" << zoe;
+        QTest::newRow("table with a mark")
+            << QByteArray("\xEF\xBB\xBF"
+                          "Name,Email\r\nZo\xC3\xAB,z@example.org\r\n")
+            << "CSV" << zoe;
+        QTest::newRow("table in Windows-1252 without a mark")
+            << QByteArray("Name,Email\r\nZo\xEB,z@example.org\r\n") << "CSV" << zoe;
+    }
+    void aByteOrderMarkIsNotText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        const Result<ContactFile> read = parseContactFile(bytes, QStringLiteral("contacts"));
+        QVERIFY2(read, qPrintable(read.error()));
+        QCOMPARE(read->format, format);
+        QCOMPARE(read->contacts.size(), std::size_t(1));
+        QCOMPARE(read->contacts[0].field(PersonField::Name), name);
+    }
+
     void readsBackWhatItWrote_data() {
         QTest::addColumn<ListDocument>("document");
         QTest::addColumn<bool>("dropMark");

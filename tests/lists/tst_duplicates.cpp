@@ -305,7 +305,7 @@ void TestDuplicates::mergeCommandWritesOneUndoableStep() {
     const listcommands::MergeOutcome merged =
         listcommands::mergePeople(listcommands::Context{}, QStringLiteral("family.lst"), 1, 4,
                                   d.person(1), d.person(4), choices);
-    QVERIFY2(merged.report.written(), qPrintable(merged.report.failure));
+    QVERIFY2(merged.report.written(), qPrintable(merged.report.failure.reason));
     QVERIFY(merged.refused.isEmpty());
     QCOMPARE(merged.kept, 1);
     QCOMPARE(merged.emptied, 4);

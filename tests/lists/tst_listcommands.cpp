@@ -54,6 +54,7 @@ private Q_SLOTS:
     void commandThatChangesNoByteMakesNoStep();
     void addListUndoneRemovesWhatItMade_data();
     void addListUndoneRemovesWhatItMade();
+    void addListOverAListIsRefused();
     void legacyUpgradeIsUndone();
     void severalLevelsAndRedoClearedByANewCommand();
     void stepRefusedWhenAFileChangedElsewhere_data();
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void historyIsBounded();
     void historySharesBytesBetweenSteps();
     void replacedBytesAreKeptAsEarlierVersions();
+    void versionsOfWholeFileWritesAreCounted();
     void versionNotKeptIsToldAndTheCommandStillDone();
     void keptVersionsOfAListAndItsRegistry();
     void restoreVersionIsAStep_data();
@@ -113,7 +115,7 @@ void ListCommandsTest::commandsGiveExactBytesAndUndoRedoPutThemBack() {
     const QByteArray before = readBytes(listName);
 
     const Report report = command();
-    QVERIFY2(report.written(), qPrintable(report.failure));
+    QVERIFY2(report.written(), qPrintable(report.failure.reason));
     QCOMPARE(report.command, text);
     const QByteArray after = readBytes(listName);
     QVERIFY(after != before);
@@ -127,12 +129,12 @@ void ListCommandsTest::commandsGiveExactBytesAndUndoRedoPutThemBack() {
     QVERIFY(history.canUndo());
     QCOMPARE(history.nextUndo().text, text);
     const Report undone = history.undo(noVersions);
-    QVERIFY2(undone.written(), qPrintable(undone.failure));
+    QVERIFY2(undone.written(), qPrintable(undone.failure.reason));
     QCOMPARE(readBytes(listName), before);
     QVERIFY(!history.canUndo());
     QVERIFY(history.canRedo());
     const Report redone = history.redo(noVersions);
-    QVERIFY2(redone.written(), qPrintable(redone.failure));
+    QVERIFY2(redone.written(), qPrintable(redone.failure.reason));
     QCOMPARE(readBytes(listName), after);
     QCOMPARE(testfiles::folderEntries(folder.path()), QStringList{listName});
 }
@@ -164,8 +166,8 @@ void ListCommandsTest::addListUndoneRemovesWhatItMade() {
     const QByteArray registryBefore = registryExists ? readBytes("Lists.dat") : QByteArray();
 
     const AddListOutcome added = addList(noVersions, "friends");
-    QVERIFY2(added.report.written(), qPrintable(added.report.failure));
-    QVERIFY(added.listCreated);
+    QVERIFY2(added.report.written(), qPrintable(added.report.failure.reason));
+    QVERIFY(added.listCreated());
     QVERIFY(added.registered.ok());
     QCOMPARE(added.registered->slot, registryExists ? 2 : 1);
     QCOMPARE(added.report.changes.size(), 2);
@@ -183,6 +185,21 @@ void ListCommandsTest::addListUndoneRemovesWhatItMade() {
     QVERIFY(history.redo(noVersions).written());
     QCOMPARE(readBytes("friends.lst"), listAfter);
     QCOMPARE(readBytes("Lists.dat"), registryAfter);
+}
+
+// Add List never replaces a file; the refusal is of a kind the window words, about that file.
+void ListCommandsTest::addListOverAListIsRefused() {
+    testfiles::WorkingFolder folder;
+    writeFamily();
+    const QByteArray before = readBytes(listName);
+    const AddListOutcome added = addList(noVersions, QStringLiteral("family"));
+    QCOMPARE(added.report.stage, Report::Stage::NotRead);
+    QCOMPARE(added.report.failure.kind, FailureKind::ListExists);
+    QCOMPARE(added.report.failure.subject, listName);
+    QCOMPARE(added.report.failure.reason, QStringLiteral("family.lst already exists."));
+    QVERIFY(!added.listCreated());
+    QCOMPARE(readBytes(listName), before);
+    QVERIFY(!QFile::exists(registryFileName));
 }
 
 void ListCommandsTest::legacyUpgradeIsUndone() {
@@ -266,7 +283,7 @@ void ListCommandsTest::stepRefusedWhenAFileChangedElsewhere() {
 
     const Report refused = history.undo(noVersions);
     QVERIFY(!refused.written());
-    QVERIFY2(refused.failure.contains(changedFile), qPrintable(refused.failure));
+    QVERIFY2(refused.failure.reason.contains(changedFile), qPrintable(refused.failure.reason));
     // Nothing was written, and the step is still there to undo.
     QCOMPARE(QFile::exists("friends.lst"), !removeIt);
     if (!removeIt)
@@ -338,6 +355,39 @@ void ListCommandsTest::replacedBytesAreKeptAsEarlierVersions() {
     const Result<QByteArray> kept = store.read(listName, versions[0].id);
     QVERIFY(kept.ok());
     QCOMPARE(*kept, before);
+}
+
+// The commands that replace a file whole, without a document of their own, still count what
+// the replaced bytes held: the lists a registry had, the people of a list in the old form.
+void ListCommandsTest::versionsOfWholeFileWritesAreCounted() {
+    testfiles::WorkingFolder folder;
+    QTemporaryDir state;
+    VersionStore store(state.path());
+    const Context keeping{&store};
+    QVERIFY(addList(keeping, QStringLiteral("family")).registered);
+    QVERIFY(addList(keeping, QStringLiteral("work")).registered);
+    QByteArray legacy = "16777215,-2147483633\r\n";
+    for (const char *name : {"Ann", "Bob"}) {
+        legacy += QByteArray("\"") + name + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        legacy += QByteArray("\"\"\r\n").repeated(maxAliases);
+    }
+    legacy += testfiles::emptySlotLines(maxPeople - 2);
+    writeBytes(QStringLiteral("old.lst"), legacy);
+    QVERIFY(readAndUpgrade(keeping, QStringLiteral("old.lst")).upgraded());
+    const Report replaced = replaceWith(keeping, listName, readBytes(QStringLiteral("old.lst")),
+                                        QStringLiteral("Restore"));
+    QVERIFY(replaced.written());
+    // The registry before "work" was added held one list.
+    const QList<EarlierVersion> registry = store.versions(registryFileName);
+    QCOMPARE(registry.size(), 1);
+    QCOMPARE(registry[0].people, 1);
+    const QList<EarlierVersion> upgraded = store.versions(QStringLiteral("old.lst"));
+    QCOMPARE(upgraded.size(), 1);
+    QCOMPARE(upgraded[0].people, 2);
+    // family.lst as Add List made it: nobody in it.
+    const QList<EarlierVersion> restored = store.versions(listName);
+    QCOMPARE(restored.size(), 1);
+    QCOMPARE(restored[0].people, 0);
 }
 
 void ListCommandsTest::versionNotKeptIsToldAndTheCommandStillDone() {
@@ -412,11 +462,11 @@ void ListCommandsTest::restoreVersionIsAStep() {
                  .arg(version.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     if (!withStore || !knownId) {
         QCOMPARE(report.stage, Report::Stage::NotRead);
-        QVERIFY(!report.failure.isEmpty());
+        QVERIFY(!report.failure.reason.isEmpty());
         QCOMPARE(readBytes(listName), changed);
         return;
     }
-    QVERIFY2(report.written(), qPrintable(report.failure));
+    QVERIFY2(report.written(), qPrintable(report.failure.reason));
     QCOMPARE(readBytes(listName), original);
     // The bytes it replaced are kept in turn, and the step undoes.
     QCOMPARE(store.versions(listName).size(), 2);
@@ -435,7 +485,7 @@ void ListCommandsTest::commandStopsWhenTheFolderIsLocked() {
     QVERIFY(held.ok());
     const CountOutcome outcome = deleteName(noVersions, listName, "Ann");
     QCOMPARE(outcome.report.stage, Report::Stage::NotRead);
-    QVERIFY(!outcome.report.failure.isEmpty());
+    QVERIFY(!outcome.report.failure.reason.isEmpty());
     QCOMPARE(readBytes(listName), before);
 }
 
@@ -501,7 +551,7 @@ int runWorker(const QStringList &args) {
                 break;
         }
         if (!o.report.written()) {
-            qCritical("worker %d: %s", k, qPrintable(o.report.failure));
+            qCritical("worker %d: %s", k, qPrintable(o.report.failure.reason));
             return 1;
         }
         if (added < lists && i % (rounds / lists) == 0) {
@@ -510,12 +560,12 @@ int runWorker(const QStringList &args) {
             AddListOutcome a;
             for (int attempt = 0; attempt < 50; ++attempt) {
                 a = addList(noVersions, QStringLiteral("w%1-%2").arg(k).arg(added));
-                if (a.listCreated || a.report.stage != Report::Stage::NotRead ||
+                if (a.listCreated() || a.report.stage != Report::Stage::NotRead ||
                     QFile::exists(a.listPath))
                     break;
             }
-            if (!a.listCreated || !a.registered.ok() || a.registered->slot == 0) {
-                qCritical("worker %d: Add List failed: %s", k, qPrintable(a.report.failure));
+            if (!a.listCreated() || !a.registered.ok() || a.registered->slot == 0) {
+                qCritical("worker %d: Add List failed: %s", k, qPrintable(a.report.failure.reason));
                 return 1;
             }
             ++added;

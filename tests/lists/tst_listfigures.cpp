@@ -2,6 +2,7 @@
 #include "lists/currentformlist.h"
 #include "lists/listfigures.h"
 #include "storage/listfile.h"
+#include "storage/listregistry.h"
 #include "support/testfiles.h"
 
 #include <QTest>
@@ -9,6 +10,7 @@
 using namespace testfiles;
 
 Q_DECLARE_METATYPE(ListDocument)
+Q_DECLARE_METATYPE(FailureKind)
 
 class TestListFigures : public QObject {
     Q_OBJECT
@@ -56,22 +58,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason"); // empty: the list reads
+        QTest::addColumn<FailureKind>("kind");
         const QByteArray current = RESULT_VALUE(serialiseListDocument(listWithNames({"Ann"}), {}));
         const QByteArray legacy = "16777215,-2147483633" + current.mid(current.indexOf("\r\n"));
-        QTest::newRow("current form") << "l.lst" << current << "";
-        QTest::newRow("old form") << "l.lst" << legacy << "Load List";
-        QTest::newRow("old form with two items to spare") << "l.lst" << legacy + "\"\",\"\"\r\n"
-                                                          << "Load List";
-        QTest::newRow("no path") << "" << QByteArray() << "No list is named";
-        QTest::newRow("missing file") << "gone.lst" << QByteArray() << "gone.lst";
-        QTest::newRow("cut short")
-            << "l.lst" << current.left(current.size() - 4) << "not a complete list";
-        QTest::newRow("not a list") << "l.lst" << QByteArray("hello\r\n") << "not a list file";
+        QTest::newRow("current form") << "l.lst" << current << "" << FailureKind::Reason;
+        // The window tells how to mend these, so they come with their kind.
+        QTest::newRow("old form") << "l.lst" << legacy << "format of versions before 1.2"
+                                  << FailureKind::OldFormat;
+        QTest::newRow("old form with two items to spare")
+            << "l.lst" << legacy + "\"\",\"\"\r\n"
+            << "format of versions before 1.2" << FailureKind::OldFormat;
+        QTest::newRow("no path") << "" << QByteArray() << "No list is named"
+                                 << FailureKind::NoListNamed;
+        QTest::newRow("missing file")
+            << "gone.lst" << QByteArray() << "gone.lst" << FailureKind::Reason;
+        QTest::newRow("cut short") << "l.lst" << current.left(current.size() - 4)
+                                   << "not a complete list" << FailureKind::Reason;
+        QTest::newRow("not a list")
+            << "l.lst" << QByteArray("hello\r\n") << "not a list file" << FailureKind::Reason;
     }
     void readingForTheReadOnlyCommands() {
         QFETCH(QString, path);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
+        QFETCH(FailureKind, kind);
         WorkingFolder folder;
         if (!bytes.isNull())
             writeBytes(path, bytes);
@@ -83,6 +93,11 @@ private Q_SLOTS:
         } else {
             QVERIFY(!read);
             QVERIFY2(read.error().contains(reason), qPrintable(read.error()));
+            QCOMPARE(read.failure().kind, kind);
+            // The core names no control of the window.
+            QVERIFY2(!read.error().contains(QStringLiteral("Load List")), qPrintable(read.error()));
+            if (kind == FailureKind::OldFormat)
+                QCOMPARE(read.failure().subject, path);
         }
         // List Info is handed what this reading gives, and the same reason when it fails.
         const Result<ListInfo> info = readListInfo(path);
@@ -95,6 +110,39 @@ private Q_SLOTS:
         }
         if (!bytes.isNull())
             QCOMPARE(readBytes(path), bytes);
+    }
+    // The people a list file held, in either form, or the lists "Lists.dat" registers.
+    void peopleInFile_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("people");
+        QTest::newRow("list of two")
+            << QStringLiteral("family.lst")
+            << *serialiseListDocument(
+                   listWithNames({QStringLiteral("Ann"), QString(), QStringLiteral("Bob")}),
+                   QStringLiteral("family.lst"))
+            << 2;
+        QTest::newRow("empty list")
+            << QStringLiteral("family.lst") << newListFirstLine + emptySlotLines(maxPeople) << 0;
+        QTest::newRow("list of an earlier form")
+            << QStringLiteral("old.lst")
+            << QByteArray(
+                   "16777215,-2147483633\r\n\"Ann\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") +
+                   QByteArray("\"\"\r\n").repeated(maxAliases) + emptySlotLines(maxPeople - 1)
+            << 1;
+        ListRegistry registry;
+        registry.name(1) = QStringLiteral("family");
+        registry.name(5) = QStringLiteral("work");
+        QTest::newRow("registry") << QStringLiteral("Lists.dat") << *serialiseRegistry(registry)
+                                  << 2;
+        QTest::newRow("bytes that are no list")
+            << QStringLiteral("family.lst") << QByteArray("junk") << -1;
+    }
+    void peopleInFile() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, people);
+        QCOMPARE(::peopleInFile(QStringLiteral("some/folder/") + fileName, bytes), people);
     }
 };
 

@@ -422,7 +422,7 @@ void TestListPrint::exportReplacesSafely() {
     const pdfexport::ExportOutcome made =
         pdfexport::exportPdf(QStringLiteral("family.lst"), QStringLiteral("family.pdf"), printDay,
                              QPageSize(QPageSize::A4));
-    QVERIFY2(made.report.written(), qPrintable(made.report.failure));
+    QVERIFY2(made.report.written(), qPrintable(made.report.failure.reason));
     QCOMPARE(made.people, 50);
     QCOMPARE(pdfPages(folder.filePath(QStringLiteral("family.pdf"))), made.pages);
     QVERIFY(testfiles::readBytes(QStringLiteral("family.pdf")).startsWith("%PDF-"));
@@ -436,7 +436,7 @@ void TestListPrint::exportReplacesSafely() {
         pdfexport::exportPdf(QStringLiteral("broken.lst"), QStringLiteral("broken.pdf"), printDay,
                              QPageSize(QPageSize::A4));
     QVERIFY(!failed.report.written());
-    QVERIFY(!failed.report.failure.isEmpty());
+    QVERIFY(!failed.report.failure.reason.isEmpty());
     QCOMPARE(testfiles::readBytes(QStringLiteral("broken.pdf")), QByteArray("old"));
 }
 

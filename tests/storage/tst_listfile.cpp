@@ -184,6 +184,37 @@ private Q_SLOTS:
         QCOMPARE(readBytes(QStringLiteral("t.lst")), newListFirstLine + emptySlotLines(50));
     }
 
+    // A file that ends early says where, in one sentence.
+    void whereAShortFileEnds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray fields =
+            "\"Ann\",\"Annie\",\"1.7\",\"30\",\"555\",\"a@b\",\"tall\",\"Oslo\"\r\n";
+        QTest::newRow("in the header") << QByteArray("1.2,16777215\r\n")
+                                       << "t.lst is not a complete list: it ends in the header.";
+        QTest::newRow("at a field")
+            << newListFirstLine + "\"Ann\",\"Annie\"\r\n"
+            << "t.lst is not a complete list: it ends at the height of person 1.";
+        QTest::newRow("at an alias")
+            << newListFirstLine + fields + "\"Nan\"\r\n\"A.\"\r\n"
+            << "t.lst is not a complete list: it ends at alias 3 of person 1.";
+        QTest::newRow("in a later person")
+            << newListFirstLine + emptySlotLines(2) + fields
+            << "t.lst is not a complete list: it ends at alias 1 of person 3.";
+        QTest::newRow("inside a text")
+            << newListFirstLine + "\"Ann\",\"Annie"
+            << "t.lst is damaged: a text on line 2 has no closing quote.";
+    }
+    void whereAShortFileEnds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        WorkingFolder folder;
+        writeBytes(QStringLiteral("t.lst"), bytes);
+        const Result<ListDocument> read = readListFile(QStringLiteral("t.lst"), ListForm::Current);
+        QVERIFY(!read);
+        QCOMPARE(read.error(), reason);
+    }
+
     void lenientItems() {
         // Unquoted texts, blanks before items and junk after a closing quote.
         QByteArray bytes = "1.2, 16777215 ,-2147483633,-2147483630\r\n";

@@ -115,6 +115,42 @@ private Q_SLOTS:
         QVERIFY(!registered);
         QVERIFY2(registered.error().contains(registryFileName), qPrintable(registered.error()));
     }
+
+    // A registered name's file is the name with ".lst" appended as it stands; a file is a list
+    // file by its ending, in any case.
+    void listFileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fileIsList");
+        QTest::addColumn<bool>("nameIsList");
+        QTest::newRow("plain name") << "family"
+                                    << "family.lst" << true << false;
+        QTest::newRow("name with .lst") << "family.lst"
+                                        << "family.lst.lst" << true << true;
+        QTest::newRow("upper case") << "FAMILY.LST"
+                                    << "FAMILY.LST.lst" << true << true;
+        QTest::newRow("mixed case") << "Work.Lst"
+                                    << "Work.Lst.lst" << true << true;
+        QTest::newRow("with a folder") << "old/work"
+                                       << "old/work.lst" << true << false;
+        QTest::newRow("blanks kept") << " family "
+                                     << " family .lst" << true << false;
+        QTest::newRow("empty name") << ""
+                                    << ".lst" << true << false;
+        QTest::newRow("text export") << "family.lst.txt"
+                                     << "family.lst.txt.lst" << true << false;
+        QTest::newRow("lst without the dot") << "familylst"
+                                             << "familylst.lst" << true << false;
+    }
+    void listFileNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(bool, fileIsList);
+        QFETCH(bool, nameIsList);
+        QCOMPARE(listFileFor(name), file);
+        QCOMPARE(isListFileName(file), fileIsList);
+        QCOMPARE(isListFileName(name), nameIsList);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListRegistry)

@@ -284,6 +284,14 @@ private Q_SLOTS:
                  qPrintable(kept.error()));
         QVERIFY2(kept.error().contains(QDir::toNativeSeparators(state.path())),
                  qPrintable(kept.error()));
+        if (kind == QLatin1String("file above")) {
+            // One sentence: the file's own folder under the root, and the system's words.
+            const QString start =
+                QStringLiteral("No earlier version was kept: cannot create the folder %1/")
+                    .arg(QDir::toNativeSeparators(root));
+            QVERIFY2(kept.error().startsWith(start), qPrintable(kept.error()));
+            QCOMPARE(kept.error().mid(start.size() + 64), QStringLiteral(": Not a directory."));
+        }
         QVERIFY(store.versions(list).isEmpty());
         QCOMPARE(readBytes(list), QByteArray("now"));
         if (!mount)
@@ -430,41 +438,26 @@ private Q_SLOTS:
         QCOMPARE(commandsOf(store.versions(inB)), QStringList{QStringLiteral("b1")});
     }
 
-    void peopleCounted_whenNotGiven_data() {
-        QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QByteArray>("bytes");
+    // The count a command gives is what the version tells; a negative one stands for not known.
+    void peopleAsGiven_data() {
+        QTest::addColumn<int>("given");
         QTest::addColumn<int>("people");
-        QTest::newRow("list of two")
-            << QStringLiteral("family.lst")
-            << *serialiseListDocument(
-                   listWithNames({QStringLiteral("Ann"), QString(), QStringLiteral("Bob")}),
-                   QStringLiteral("family.lst"))
-            << 2;
-        QTest::newRow("empty list")
-            << QStringLiteral("family.lst") << newListFirstLine + emptySlotLines(maxPeople) << 0;
-        QTest::newRow("list of an earlier form")
-            << QStringLiteral("old.lst")
-            << QByteArray(
-                   "16777215,-2147483633\r\n\"Ann\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") +
-                   QByteArray("\"\"\r\n").repeated(maxAliases) + emptySlotLines(maxPeople - 1)
-            << 1;
-        ListRegistry registry;
-        registry.name(1) = QStringLiteral("family");
-        registry.name(5) = QStringLiteral("work");
-        QTest::newRow("registry") << QStringLiteral("Lists.dat") << *serialiseRegistry(registry)
-                                  << 2;
-        QTest::newRow("bytes that are no list")
-            << QStringLiteral("family.lst") << QByteArray("junk") << -1;
+        QTest::newRow("three") << 3 << 3;
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("not known") << -1 << -1;
+        QTest::newRow("below not known") << -7 << -1;
     }
-    void peopleCounted_whenNotGiven() {
-        QFETCH(QString, fileName);
-        QFETCH(QByteArray, bytes);
+    void peopleAsGiven() {
+        QFETCH(int, given);
         QFETCH(int, people);
         QTemporaryDir lists;
         QTemporaryDir state;
-        const QString path = lists.filePath(fileName);
+        const QString path = lists.filePath(QStringLiteral("family.lst"));
         VersionStore store(state.path());
-        QVERIFY(store.keep(path, bytes, QStringLiteral("Save"), -1));
+        // Bytes of a list of two: the store does not read them for a count.
+        const QByteArray bytes = *serialiseListDocument(
+            listWithNames({QStringLiteral("Ann"), QStringLiteral("Bob")}), path);
+        QVERIFY(store.keep(path, bytes, QStringLiteral("Save"), given));
         const QList<EarlierVersion> versions = store.versions(path);
         QCOMPARE(versions.size(), 1);
         QCOMPARE(versions[0].people, people);

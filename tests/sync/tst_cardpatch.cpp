@@ -199,6 +199,23 @@ private Q_SLOTS:
         QCOMPARE(cardpatch::patched(result, meaningOf(result)), result);
     }
 
+    // A folded line after a quoted-printable note's soft break is no property to the reader;
+    // left behind a rewritten note it would fold into the new text, so it goes with the note.
+    void foldedLinesAfterASoftBreakGoWithTheirProperty() {
+        const QByteArray card("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Lukasz\r\n"
+                              "NOTE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:one=\r\n"
+                              "two\r\n three\r\nTEL;HOME:+48 22 100\r\nEND:VCARD\r\n");
+        Contact texts = meaningOf(card);
+        QCOMPARE(texts.field(PersonField::Description), QStringLiteral("onetwo"));
+        texts.field(PersonField::Description) = QStringLiteral("new note");
+        const QByteArray result = cardpatch::patched(card, texts);
+        QCOMPARE(meaningOf(result).field(PersonField::Description), QStringLiteral("new note"));
+        QVERIFY2(!result.contains("three"), result.constData());
+        QVERIFY2(result.contains("TEL;HOME:+48 22 100\r\n"), result.constData());
+        // Unchanged, the card stays as it was, byte for byte.
+        QCOMPARE(cardpatch::patched(card, meaningOf(card)), card);
+    }
+
     void unchangedTextsKeepTheCard_data() {
         QTest::addColumn<QString>("fixture");
         QTest::newRow("phone's card, CRLF") << "sync-stored-phone-card.vcf";

@@ -314,7 +314,7 @@ private Q_SLOTS:
         const listcommands::Report undone =
             listcommands::applyStep(s.commands, synced.historyChanges,
                                     listcommands::Direction::Undo, QStringLiteral("Undo Sync"));
-        QVERIFY2(undone.written(), qPrintable(undone.failure));
+        QVERIFY2(undone.written(), qPrintable(undone.failure.reason));
         QCOMPARE(testfiles::readBytes(s.pairing.listPath), listBefore);
         QCOMPARE(testfiles::readBytes(s.store.statePath(bookUrl)), stateBefore);
         QCOMPARE(book.texts(), (QStringList{"name=Ann; phone=2", "name=Bob; phone=5"}));

@@ -132,6 +132,31 @@ private Q_SLOTS:
             click(&w, "cmdAddList");
             click(&w, "cmdLoadList");
         }) << "No file friends; the list is friends.lst.";
+        // The failures whose words name the window's controls.
+        QTest::newRow("Add List over a list")
+            << Steps([](Main &w) {
+                   typeInto(&w, "txtList", "family");
+                   click(&w, "cmdAddList");
+               })
+            << "family.lst already exists: Add List does not replace a list. Pick another name, "
+               "or load it with Load List.";
+        QTest::newRow("Save as text, no list named")
+            << Steps([](Main &w) {
+                   typeInto(&w, "txtList", "");
+                   triggerMenu(&w, "A5");
+               })
+            << "Nothing was saved as text: No list is named: type a list file's name into List, "
+               "or pick one from the file list.";
+        QTest::newRow("Save as text, a list in the old format")
+            << Steps([](Main &w) {
+                   const QByteArray current = *serialiseListDocument(list(), {});
+                   writeBytes(QStringLiteral("old.lst"),
+                              "16777215,-2147483633" + current.mid(current.indexOf("\r\n")));
+                   typeInto(&w, "txtList", "old.lst");
+                   triggerMenu(&w, "A5");
+               })
+            << "Nothing was saved as text: old.lst is in the format of versions before 1.2: load "
+               "it once with Load List, which upgrades it, then try again.";
     }
     void messagesSayWhatHappened() {
         QFETCH(Steps, steps);

@@ -571,7 +571,8 @@ private Q_SLOTS:
         const QStringList lines = results(window).split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], heading);
-        QVERIFY2(lines[1].contains(registryFileName), qPrintable(lines[1]));
+        QCOMPARE(lines[1], QStringLiteral("Lists.dat does not exist, so no list is registered yet "
+                                          "(Add List registers each new list there)."));
     }
 
     void listsNotSearchedToTheEndAreMentioned() {

@@ -103,7 +103,7 @@ int main(int argc, char *argv[]) {
     ListRegistry registry;
     int slot = 1;
     for (const ExampleList &list : lists) {
-        const QString path = out.filePath(text(list.name) + QStringLiteral(".lst"));
+        const QString path = out.filePath(listFileFor(text(list.name)));
         if (const Status written = writeListFile(path, documentOf(list)); !written) {
             std::fprintf(stderr, "%s\n", qPrintable(written.error()));
             return 1;

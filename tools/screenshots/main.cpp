@@ -71,8 +71,7 @@ void chooseSearch() {
     if (!registry)
         return;
     for (const QString &list : registry->names) {
-        const Result<ListDocument> document =
-            readListFile(list + QStringLiteral(".lst"), ListForm::Current);
+        const Result<ListDocument> document = readListFile(listFileFor(list), ListForm::Current);
         if (list.isEmpty() || !document)
             continue;
         for (const PersonRecord &person : document->people()) {

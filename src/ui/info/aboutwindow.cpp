@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/aboutwindow.h"
 
+#include "programversion.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
@@ -12,18 +13,18 @@ AboutWindow::AboutWindow(QWidget *parent)
 
     struct Line {
         const char *name;
-        const char *text;
+        QString text;
         int left, top, width;
     };
     const Line lines[] = {
-        {"Label1", "Nomenkin", 840, 120, 1935},
-        {"Label2", "Version 1.2", 1080, 480, 1455},
-        {"Label3", "Oct 20, 2002", 1080, 840, 1455},
-        {"Label4", "The Nomenkin team", 1080, 1200, 1455},
+        {"Label1", QStringLiteral("Nomenkin"), 840, 120, 1935},
+        {"Label2", QStringLiteral("Version %1").arg(QLatin1String(programVersion)), 1080, 480,
+         1455},
+        {"Label3", QStringLiteral("Oct 20, 2002"), 1080, 840, 1455},
+        {"Label4", QStringLiteral("The Nomenkin team"), 1080, 1200, 1455},
     };
     for (const Line &line : lines) {
-        QLabel *label = makeLabel(this, line.name, QLatin1String(line.text), line.left, line.top,
-                                  line.width, 375);
+        QLabel *label = makeLabel(this, line.name, line.text, line.left, line.top, line.width, 375);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setLabelColours(label, Qt::white, palette().color(QPalette::WindowText));
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/info/noteswindow.h"
 
+#include "programversion.h"
 #include "ui/common/windowlook.h"
 
 #include <QLabel>
@@ -16,7 +17,8 @@ NotesWindow::NotesWindow(QWidget *parent)
         QString text;
     };
     const Line lines[] = {
-        {"Label1", 120, true, QStringLiteral("Version 1.2 -- Info")},
+        {"Label1", 120, true,
+         QStringLiteral("Version %1 -- Info").arg(QLatin1String(programVersion))},
         {"Label2", 360, false,
          QStringLiteral("--A new feature allows the list to be saved as a text file.")},
         {"Label3", 600, false, QStringLiteral("--The font color on labels is now changable.")},

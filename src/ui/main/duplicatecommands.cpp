@@ -6,6 +6,7 @@
 #include "lists/currentformlist.h"
 #include "lists/mergecommand.h"
 #include "storage/messagetext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/duplicates/duplicateswindow.h"
 #include "ui/duplicates/mergewindow.h"
@@ -17,7 +18,7 @@ void Main::openDuplicates() {
     // Read as Save reads it: a list in the old form is refused, not read shifted.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("No duplicates were looked for: %1").arg(read.error()));
+        tell(QStringLiteral("No duplicates were looked for: %1").arg(failureText(read.failure())));
         return;
     }
     QPointer<QWidget> slot = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates"));
@@ -41,7 +42,7 @@ void Main::openMerge(const QString &path, int first, int second) {
     // The people as the list holds them now, not as they were when the pairs were found.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("Not merged: %1").arg(read.error()));
+        tell(QStringLiteral("Not merged: %1").arg(failureText(read.failure())));
         return;
     }
     if (read->name(first).isEmpty() || read->name(second).isEmpty()) {

@@ -5,8 +5,10 @@
 
 #include "interop/contactcommands.h"
 #include "lists/currentformlist.h"
+#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "ui/common/countedtext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
@@ -21,8 +23,7 @@ namespace {
 // NAME.vcf beside the list NAME.lst.
 QString proposedPath(const QString &listPath, const QString &extension) {
     const QFileInfo list(listPath);
-    const QString base = list.suffix().compare(QLatin1String("lst"), Qt::CaseInsensitive) == 0 ||
-                                 list.suffix().isEmpty()
+    const QString base = isListFileName(list.fileName()) || list.suffix().isEmpty()
                              ? list.completeBaseName()
                              : list.fileName();
     return list.absoluteDir().filePath(base + extension);
@@ -47,7 +48,8 @@ void exportList(Main &main, const ExportFormat &format) {
     const QString listPath = main.listPath();
     // A list that cannot be read is told before a path is asked for.
     if (const Result<ListDocument> read = readCurrentFormList(listPath); !read) {
-        main.tell(Main::tr("Nothing was exported as %1: %2").arg(name, read.error()));
+        main.tell(
+            Main::tr("Nothing was exported as %1: %2").arg(name, failureText(read.failure())));
         return;
     }
     const QString target = filedialogs::askSavePath(
@@ -58,7 +60,8 @@ void exportList(Main &main, const ExportFormat &format) {
     const contactcommands::ExportOutcome exported =
         contactcommands::exportList(listPath, format.format, target);
     if (!exported.report.written()) {
-        main.tell(Main::tr("Nothing was exported as %1: %2").arg(name, exported.report.failure));
+        main.tell(Main::tr("Nothing was exported as %1: %2")
+                      .arg(name, failureText(exported.report.failure)));
         return;
     }
     main.tell(countedText("Main", "Exported %n people to %1.", nullptr, exported.people)
@@ -80,7 +83,7 @@ void Main::importContactFile() {
     const QString list = listPath();
     // A list that cannot be read takes no contacts: say so before a file is asked for.
     if (const Result<ListDocument> read = readCurrentFormList(list); !read) {
-        tell(tr("Nothing was imported: %1").arg(read.error()));
+        tell(tr("Nothing was imported: %1").arg(failureText(read.failure())));
         return;
     }
     const QString source = filedialogs::askOpenPath(
@@ -115,7 +118,7 @@ void Main::importFrom(const QString &list, const QString &source,
     }
     recordStep(outcome.report);
     if (!outcome.report.written()) {
-        tell(tr("Nothing was imported: %1").arg(outcome.report.failure));
+        tell(tr("Nothing was imported: %1").arg(failureText(outcome.report.failure)));
         return;
     }
     auto *window = findChild<ImportReportWindow *>(QStringLiteral("frmImportReport"));

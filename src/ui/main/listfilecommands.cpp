@@ -10,6 +10,7 @@
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "ui/common/countedtext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/notenewversionwindow.h"
@@ -95,15 +96,15 @@ Main::Loaded Main::loadRenamed(const QString &path) {
     recordStep(loaded.report);
     if (loaded.report.stage == listcommands::Report::Stage::NotRead) {
         // Right after Add List, List holds the new list's name without ".lst".
-        const QString withSuffix = path + QStringLiteral(".lst");
+        const QString withSuffix = listFileFor(path);
         if (!QFileInfo::exists(path) && QFileInfo::exists(withSuffix))
             return {false, QStringLiteral("No file %1; the list is %2.")
                                .arg(shownPath(path), shownPath(withSuffix))};
-        return {false, loaded.report.failure};
+        return {false, failureText(loaded.report.failure)};
     }
     if (!loaded.report.done())
         return {false, QStringLiteral("%1 is in the old format and could not be upgraded. %2")
-                           .arg(shownPath(path), loaded.report.failure)};
+                           .arg(shownPath(path), failureText(loaded.report.failure))};
     if (loaded.upgraded())
         showNewVersionNotice();
     const Result<int> people = showList(loaded.document);
@@ -113,9 +114,9 @@ Main::Loaded Main::loadRenamed(const QString &path) {
     if (loaded.upgraded())
         return {true, withVersionProblem(countedText("Main",
                                                      "Loaded %1 (%n people); it was upgraded to "
-                                                     "version 1.2.",
+                                                     "version %2.",
                                                      nullptr, *people)
-                                             .arg(shownPath(path)),
+                                             .arg(shownPath(path), currentFormatVersionText()),
                                          loaded.report)};
     return {true,
             countedText("Main", "Loaded %1 (%n people).", nullptr, *people).arg(shownPath(path))};
@@ -138,8 +139,8 @@ void Main::addList() {
     }
     const listcommands::AddListOutcome added = listcommands::addList(m_commands, name);
     recordStep(added.report);
-    if (!added.listCreated) {
-        tell(added.report.failure);
+    if (!added.listCreated()) {
+        tell(failureText(added.report.failure));
         return;
     }
     resetMainWindow();

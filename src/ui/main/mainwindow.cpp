@@ -502,7 +502,6 @@ Result<int> Main::showList(const ListDocument &document, const QString &keepName
     QStringList names;
     QString shownName;
     bool personShown = false;
-    int people = 0;
     // Only the slots shown are decoded whole; of the others the name is enough.
     for (int slot = 1; slot <= maxPeople; ++slot) {
         QString name = document.name(slot);
@@ -511,10 +510,8 @@ Result<int> Main::showList(const ListDocument &document, const QString &keepName
             shownName = name;
             personShown = !name.isEmpty();
         }
-        if (!name.isEmpty()) {
+        if (!name.isEmpty())
             names << std::move(name);
-            ++people;
-        }
     }
     m_cmbName->clear();
     m_cmbName->addItems(names);
@@ -528,5 +525,5 @@ Result<int> Main::showList(const ListDocument &document, const QString &keepName
         for (int slot : personops::matchingSlots(document, keepName))
             showPerson(document.person(slot), false);
     }
-    return people;
+    return static_cast<int>(names.size());
 }

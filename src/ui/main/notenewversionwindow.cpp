@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/notenewversionwindow.h"
 
+#include "storage/listdocument.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
@@ -14,8 +15,10 @@ NoteNewVersionWindow::NoteNewVersionWindow(QWidget *parent)
     QLabel *line1 =
         makeLabel(this, "Label1", QStringLiteral("This list has been automatically upgraded to be"),
                   120, 120, 3375, 255);
-    QLabel *line2 = makeLabel(this, "Label2", QStringLiteral("compatible with version 1.2"), 120,
-                              360, 3375, 255);
+    QLabel *line2 =
+        makeLabel(this, "Label2",
+                  QStringLiteral("compatible with version %1").arg(currentFormatVersionText()), 120,
+                  360, 3375, 255);
     setLabelColours(line1, promptGrey, palette().color(QPalette::WindowText));
     setLabelColours(line2, promptGrey, palette().color(QPalette::WindowText));
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);

@@ -11,6 +11,7 @@
 #include "storage/listfile.h"
 #include "storage/messagetext.h"
 #include "ui/common/countedtext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/renamewindow.h"
@@ -40,7 +41,7 @@ bool Main::commandStopped(const listcommands::Report &report, const QString &not
     recordStep(report);
     if (report.written())
         return false;
-    tell(notDone.arg(report.failure));
+    tell(notDone.arg(failureText(report.failure)));
     return true;
 }
 
@@ -56,7 +57,8 @@ Status Main::showChosenPerson() {
     const QString name = currentName();
     const Result<ListDocument> document = readCurrentFormList(listPath());
     if (!document)
-        return Failure{QStringLiteral("Cannot show %1. %2").arg(quoted(name), document.error())};
+        return Failure{QStringLiteral("Cannot show %1. %2")
+                           .arg(quoted(name), failureText(document.failure()))};
     if (const Status applied = applyColourScheme(document->header); !applied)
         return Failure{QStringLiteral("Cannot show the colours of %1: %2")
                            .arg(shownPath(listPath()), applied.error())};

@@ -8,6 +8,7 @@
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "storage/messagetext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/printdialogs.h"
 #include "ui/main/mainwindow.h"
@@ -39,7 +40,7 @@ void Main::print() {
     const QString path = listPath();
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("Nothing was printed: %1").arg(read.error()));
+        tell(QStringLiteral("Nothing was printed: %1").arg(failureText(read.failure())));
         return;
     }
     const QString title = listprint::listTitle(path);
@@ -65,7 +66,7 @@ void Main::exportAsPdf() {
     // nothing.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("Nothing was exported as PDF: %1").arg(read.error()));
+        tell(QStringLiteral("Nothing was exported as PDF: %1").arg(failureText(read.failure())));
         return;
     }
     const QString target =
@@ -76,7 +77,8 @@ void Main::exportAsPdf() {
     const pdfexport::ExportOutcome made = pdfexport::writePdf(
         *read, listprint::listTitle(path), target, QDate::currentDate(), paper::localePaperSize());
     if (!made.report.written()) {
-        tell(QStringLiteral("Nothing was exported as PDF: %1").arg(made.report.failure));
+        tell(QStringLiteral("Nothing was exported as PDF: %1")
+                 .arg(failureText(made.report.failure)));
         return;
     }
     tell(QStringLiteral("Exported %1 to %2 (%3).")

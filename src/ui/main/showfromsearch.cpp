@@ -3,6 +3,7 @@
 // window, after a look at the list that shows whether they can succeed.
 
 #include "storage/listfile.h"
+#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "ui/main/mainwindow.h"
 
@@ -12,7 +13,7 @@
 
 void Main::showFromSearch(const QString &list, const QString &name) {
     clearReport();
-    const QString path = list + QStringLiteral(".lst");
+    const QString path = listFileFor(list);
     const QString shown = shownPath(path);
     // Name lists only the people with a name: a nameless slot cannot be picked there.
     if (name.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "lists/listcommands.h"
 #include "lists/listfigures.h"
 #include "storage/messagetext.h"
+#include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/tools/listinfowindow.h"
 #include "ui/tools/searchwindow.h"
@@ -23,7 +24,7 @@ void Main::openListInfo() {
     openWindow(m_listInfo, [this, &failure] {
         const Result<ListInfo> info = readListInfo(listPath());
         if (!info)
-            failure = info.error();
+            failure = failureText(info.failure());
         return new ListInfoWindow(listPath(), info ? std::optional<ListInfo>(*info) : std::nullopt,
                                   this);
     });
@@ -36,15 +37,17 @@ void Main::saveAsText() {
     const QString path = listPath();
     const listcommands::ExportOutcome saved = listcommands::saveAsText(path);
     if (saved.report.stage == listcommands::Report::Stage::NotRead) {
-        tell(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
+        tell(
+            QStringLiteral("Nothing was saved as text: %1").arg(failureText(saved.report.failure)));
         return;
     }
     if (!saved.textMade) {
-        tell(saved.report.failure);
+        tell(failureText(saved.report.failure));
         return;
     }
     if (!saved.report.written()) {
-        tell(QStringLiteral("Nothing was saved as text: %1").arg(saved.report.failure));
+        tell(
+            QStringLiteral("Nothing was saved as text: %1").arg(failureText(saved.report.failure)));
         return;
     }
     tell(QStringLiteral("Saved %1 as text in %2.").arg(shownPath(path), shownPath(saved.target)));

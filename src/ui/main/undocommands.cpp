@@ -4,8 +4,10 @@
 // hold what this program left there; the list on show is then shown as it now is.
 
 #include "lists/currentformlist.h"
+#include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/targetpath.h"
+#include "ui/common/failuretext.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAction>
@@ -55,7 +57,7 @@ void Main::undo() {
     const listcommands::Report report = m_history.undo(m_commands);
     updateUndoItems();
     if (!report.written()) {
-        tell(QStringLiteral("Could not undo %1: %2").arg(step.text, report.failure));
+        tell(QStringLiteral("Could not undo %1: %2").arg(step.text, failureText(report.failure)));
         return;
     }
     showChangedList(report.changes);
@@ -72,7 +74,7 @@ void Main::redo() {
     const listcommands::Report report = m_history.redo(m_commands);
     updateUndoItems();
     if (!report.written()) {
-        tell(QStringLiteral("Could not redo %1: %2").arg(step.text, report.failure));
+        tell(QStringLiteral("Could not redo %1: %2").arg(step.text, failureText(report.failure)));
         return;
     }
     showChangedList(report.changes);
@@ -83,7 +85,7 @@ void Main::showChangedList(const QList<listcommands::FileChange> &changes) {
     const Result<QString> shown = canonicalTargetPath(listPath());
     bool listFiles = false;
     for (const listcommands::FileChange &change : changes) {
-        listFiles = listFiles || change.path.endsWith(QStringLiteral(".lst"));
+        listFiles = listFiles || isListFileName(change.path);
         if (!shown || change.canonicalPath != *shown || !change.after.has_value())
             continue;
         // The list on show: read again (no upgrade, no notice) and shown as Load List shows
