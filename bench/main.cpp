@@ -12,6 +12,7 @@
 #include "report.h"
 #include "search.h"
 #include "startuprun.h"
+#include "sync.h"
 #include "workloads.h"
 
 #include "interop/csv.h"
@@ -105,6 +106,7 @@ int main(int argc, char *argv[]) {
             return 1;
         }
         registerContactCommands(*w, files, table);
+        registerSync(*w, table);
     }
     for (const auto &w : registries)
         registerSearch(*w, table);
