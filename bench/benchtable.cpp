@@ -2,10 +2,12 @@
 #include "benchtable.h"
 
 Bench addBenchmark(const std::string &workload, const std::string &name,
-                   std::function<void(benchmark::State &)> run) {
+                   std::function<void(benchmark::State &)> run, int iterations) {
     Bench bench(workload + "/" + name);
-    benchmark::RegisterBenchmark(bench.name().c_str(),
-                                 [run = std::move(run)](benchmark::State &state) { run(state); });
+    benchmark::internal::Benchmark *registered = benchmark::RegisterBenchmark(
+        bench.name().c_str(), [run = std::move(run)](benchmark::State &state) { run(state); });
+    if (iterations > 0)
+        registered->Iterations(iterations);
     return bench;
 }
 

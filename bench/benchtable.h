@@ -18,15 +18,17 @@ public:
 
 private:
     friend Bench addBenchmark(const std::string &, const std::string &,
-                              std::function<void(benchmark::State &)>);
+                              std::function<void(benchmark::State &)>, int);
     explicit Bench(std::string name)
         : m_name(std::move(name)) {}
     std::string m_name;
 };
 
-// Registers `run` as the benchmark "`workload`/`name`".
+// Registers `run` as the benchmark "`workload`/`name`"; with `iterations`, each repetition
+// runs exactly that many (for runs of a second or so, which the framework would count anew
+// in each repetition).
 Bench addBenchmark(const std::string &workload, const std::string &name,
-                   std::function<void(benchmark::State &)> run);
+                   std::function<void(benchmark::State &)> run, int iterations = 0);
 
 // What a row is set against: a label and the benchmarks whose medians add up to it.
 struct Baseline {

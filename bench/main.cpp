@@ -15,6 +15,7 @@
 #include "report.h"
 #include "search.h"
 #include "startuprun.h"
+#include "sync.h"
 #include "workloads.h"
 
 #include "interop/csv.h"
@@ -110,6 +111,7 @@ int main(int argc, char *argv[]) {
         }
         registerContactCommands(*w, files, table);
         registerListFeatures(*w, files, table);
+        registerSync(*w, table);
     }
     for (const auto &w : registries) {
         const Bench rawRead = registerSearch(*w, table);

@@ -5,7 +5,7 @@
 # Qt window. Extra arguments go to the benchmark (--startup-runs=N, --benchmark_filter=...).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/setup.sh" libbenchmark-dev
+"$top/scripts/setup.sh" libbenchmark-dev radicale vdirsyncer
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNOMENKIN_BENCH=ON -DNOMENKIN_TESTS=OFF \
     >/dev/null

@@ -14,6 +14,9 @@
 #include "storage/codepage.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
+#include "storage/versionstore.h"
+#include "sync/passwordstore.h"
+#include "sync/synctask.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -22,6 +25,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <optional>
 
@@ -32,6 +36,8 @@ namespace {
 constexpr int exitFound = 0;
 constexpr int exitNothing = 1;
 constexpr int exitError = 2;
+// A sync that would need a person: no password to be had, or no secret store that answers.
+constexpr int exitNeedsPerson = 3;
 
 const QString programName = QStringLiteral("nomenkin");
 
@@ -297,7 +303,86 @@ int runExport(const QCommandLineParser &parser) {
     return exitFound;
 }
 
-const std::array<Command, 3> commands = {{
+void defineSync(QCommandLineParser &parser) {
+    parser.addPositionalArgument(
+        QStringLiteral("list"),
+        QCoreApplication::translate(
+            "CommandLine", "Sync <list> with the address book it is paired with in the window."),
+        QStringLiteral("<list>"));
+}
+
+// How long the secret store may take to answer: one that would first ask to be unlocked
+// never answers, and the command never waits for a person.
+constexpr std::chrono::seconds secretStoreLimit{10};
+
+int runSync(const QCommandLineParser &parser) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return wrongUse(QCoreApplication::translate("CommandLine", "sync takes one list, not %1")
+                            .arg(positional.size()),
+                        QStringLiteral("sync"));
+    const QString path = listPath(positional.first());
+    if (!QFileInfo(path).isFile()) {
+        tellError(QCoreApplication::translate("CommandLine", "Not synced: there is no list %1.")
+                      .arg(shownPath(path)));
+        return exitError;
+    }
+    const Result<std::optional<Pairing>> pairing = SyncPairings().forList(path);
+    if (!pairing) {
+        tellError(
+            QCoreApplication::translate("CommandLine", "Not synced: %1").arg(pairing.error()));
+        return exitError;
+    }
+    if (!pairing->has_value()) {
+        tellError(QCoreApplication::translate(
+                      "CommandLine",
+                      "Not synced: %1 is paired with no address book. Pair it in the "
+                      "window first (Tools > Sync with Address Book).")
+                      .arg(shownPath(path)));
+        return exitError;
+    }
+    const Pairing &paired = **pairing;
+    const QString key = passwordstore::keyOf(paired.server, paired.user);
+    const passwordstore::Lookup lookup = passwordstore::readNow(key, secretStoreLimit);
+    if (lookup.status == passwordstore::Lookup::Status::NoStore) {
+        tellError(QCoreApplication::translate(
+                      "CommandLine", "Not synced: no secret store answered without asking, so the "
+                                     "password of %1 cannot be had. Sync from the window, which "
+                                     "asks for it.")
+                      .arg(key));
+        return exitNeedsPerson;
+    }
+    if (lookup.status == passwordstore::Lookup::Status::NotStored) {
+        tellError(QCoreApplication::translate(
+                      "CommandLine", "Not synced: no password of %1 is stored. Sync once from the "
+                                     "window with Remember password ticked.")
+                      .arg(key));
+        return exitNeedsPerson;
+    }
+    VersionStore versions;
+    SyncRequest request;
+    request.pairing = paired;
+    request.password = lookup.password;
+    request.commands = listcommands::Context{&versions};
+    const SyncResult result = runSyncHere(request);
+    const SyncOutcome &outcome = result.outcome;
+    if (!outcome.failure.isEmpty()) {
+        tellError(outcome.stage == SyncOutcome::Stage::NothingDone
+                      ? QCoreApplication::translate(
+                            "CommandLine", "Not synced: %1 Nothing changed in the list or on the "
+                                           "server.")
+                            .arg(outcome.failure)
+                      : QCoreApplication::translate(
+                            "CommandLine", "The sync stopped part way: %1 The next sync finishes "
+                                           "it.")
+                            .arg(outcome.failure));
+        return exitError;
+    }
+    writeOut(syncSentence(paired, outcome) + u'\n' + syncReport(outcome) + u'\n');
+    return finished(exitFound);
+}
+
+const std::array<Command, 4> commands = {{
     {"search",
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -311,6 +396,11 @@ const std::array<Command, 3> commands = {{
      QT_TRANSLATE_NOOP("CommandLine",
                        "Write a list as text, vCard or CSV, to a file or standard output"),
      "--text|--vcard|--csv <list> [-o <file>]", &defineExport, &runExport},
+    {"sync",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Sync a list with the address book it is paired with, with the stored "
+                       "password"),
+     "<list>", &defineSync, &runSync},
 }};
 
 const Command *findCommand(const QString &name) {
@@ -388,7 +478,8 @@ QString mainHelp() {
                          QCoreApplication::translate("CommandLine", command.summary));
     text += QCoreApplication::translate(
                 "CommandLine", "\nRun '%1 <command> --help' for the options of a command.\n"
-                               "Exit status: 0 done or found, 1 nothing found, 2 an error.\n")
+                               "Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a "
+                               "sync that needs\na password typed.\n")
                 .arg(programName);
     return text;
 }

@@ -125,6 +125,12 @@ void RadicaleServer::stop() {
     m_port = 0;
 }
 
+QByteArray RadicaleServer::readLog() {
+    if (m_process)
+        m_log += m_process->readAll();
+    return m_log;
+}
+
 QString makeCertificate(const QString &folder, const QString &name, QString *error,
                         const QString &altName) {
     const QString certificate = folder + QLatin1Char('/') + name + QStringLiteral(".pem");

@@ -31,6 +31,7 @@ const Opener openers[] = {
     {"frmSearch", "D2", nullptr},
     {"frmListInfo", "D3", nullptr},
     {"frmEarlierVersions", "mnuEarlierVersions", nullptr},
+    {"frmSync", "D5", nullptr},
     {"frmImportReport", nullptr, nullptr},
     {"frmImportColumns", nullptr, nullptr},
     {"frmDuplicates", nullptr, nullptr},

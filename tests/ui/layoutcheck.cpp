@@ -103,7 +103,7 @@ ShownText shownText(QWidget *control, const QImage &grab) {
         text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
         shown = {button, text, grab.pixelColor(int(3 * ratio), grab.height() / 2)};
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        shown = {edit, edit->text(), edit->palette().color(QPalette::Base)};
+        shown = {edit, edit->displayText(), edit->palette().color(QPalette::Base)};
     }
     return shown;
 }

@@ -89,7 +89,7 @@ private Q_SLOTS:
                     out << item->objectName();
             return out;
         };
-        QCOMPARE(names("D1"), (QStringList{"D2", "D4", "D3", "mnuEarlierVersions"}));
+        QCOMPARE(names("D1"), (QStringList{"D2", "D4", "D3", "mnuEarlierVersions", "D5", "D6"}));
         QCOMPARE(action(l.w, "D4")->text(), QStringLiteral("Find &Duplicates…"));
     }
 

@@ -233,13 +233,24 @@ private Q_SLOTS:
             menus << a->menu()->objectName() + QLatin1Char('=') +
                          a->text().remove(QLatin1Char('&'));
         QCOMPARE(menus, (QStringList{"A1=File", "B1=Edit", "D1=Tools", "C1=Help"}));
-        const std::pair<const char *, const char *> items[] = {
-            {"A4", "Clear|Ctrl+C"},    {"A2", "Save|Ctrl+S"},      {"A5", "Save as text|"},
-            {"A9", "Print…|Ctrl+P"},   {"A10", "Export as PDF…|"}, {"A6", "Export as vCard…|"},
-            {"A7", "Export as CSV…|"}, {"A8", "Import…|"},         {"A3", "Quit|Ctrl+Q"},
-            {"B2", "Colors|"},         {"D2", "Search|"},          {"D4", "Find Duplicates…|"},
-            {"D3", "List Info|"},      {"C2", "Help|F1"},          {"C4", "Notes|"},
-            {"C3", "About|"}};
+        const std::pair<const char *, const char *> items[] = {{"A4", "Clear|Ctrl+C"},
+                                                               {"A2", "Save|Ctrl+S"},
+                                                               {"A5", "Save as text|"},
+                                                               {"A9", "Print…|Ctrl+P"},
+                                                               {"A10", "Export as PDF…|"},
+                                                               {"A6", "Export as vCard…|"},
+                                                               {"A7", "Export as CSV…|"},
+                                                               {"A8", "Import…|"},
+                                                               {"A3", "Quit|Ctrl+Q"},
+                                                               {"B2", "Colors|"},
+                                                               {"D2", "Search|"},
+                                                               {"D4", "Find Duplicates…|"},
+                                                               {"D3", "List Info|"},
+                                                               {"D5", "Sync with Address Book…|"},
+                                                               {"D6", "Sync Now|Ctrl+Shift+Y"},
+                                                               {"C2", "Help|F1"},
+                                                               {"C4", "Notes|"},
+                                                               {"C3", "About|"}};
         for (const auto &[name, expected] : items) {
             auto *action = w.findChild<QAction *>(QLatin1String(name));
             QVERIFY2(action, name);
@@ -254,6 +265,16 @@ private Q_SLOTS:
         // Print and PDF follow Save as text; the contact exports and the import stand before
         // Quit.
         QCOMPARE(fileItems, (QStringList{"A4", "A2", "A5", "A9", "A10", "A6", "A7", "A8", "A3"}));
+        // The sync's two items follow Earlier Versions; no other item of the window takes
+        // Ctrl+Shift+Y.
+        QStringList toolItems;
+        for (QAction *a : w.findChild<QMenu *>(QStringLiteral("D1"))->actions())
+            toolItems << a->objectName();
+        QCOMPARE(toolItems, (QStringList{"D2", "D4", "D3", "mnuEarlierVersions", "D5", "D6"}));
+        for (QAction *a : w.findChildren<QAction *>())
+            if (a->objectName() != QLatin1String("D6"))
+                QVERIFY2(!a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y)),
+                         qPrintable(a->objectName()));
     }
 
     // A list whose file name is Windows-1252, not UTF-8, shows by its reading with a mark, and

@@ -14,6 +14,7 @@
 #include "ui/common/filedialogs.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/notenewversionwindow.h"
+#include "ui/sync/synccontroller.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -206,6 +207,24 @@ const Shot shots[] = {
          main.undo();
          main.openEarlierVersions();
          return topLevel(QStringLiteral("frmEarlierVersions"));
+     }},
+    {"frmSync",
+     [](Main &main) -> QWidget * {
+         // The account typed, as before Find Address Books; the sync's files in a scratch
+         // folder, never the user's.
+         static QTemporaryDir syncFiles;
+         main.syncController().setRoots(syncFiles.filePath(QStringLiteral("config")),
+                                        syncFiles.filePath(QStringLiteral("state")));
+         main.openSync();
+         QWidget *window = topLevel(QStringLiteral("frmSync"));
+         if (!window)
+             return nullptr;
+         window->findChild<QLineEdit *>(QStringLiteral("txtServer"))
+             ->setText(QStringLiteral("https://dav.example.org"));
+         window->findChild<QLineEdit *>(QStringLiteral("txtUser"))->setText(QStringLiteral("ann"));
+         window->findChild<QComboBox *>(QStringLiteral("cmbBook"))
+             ->addItem(QStringLiteral("Family"));
+         return window;
      }},
     // Last, as it adds people to the list: File > Import of a few cards from a phone.
     {"frmImportReport",

@@ -11,6 +11,8 @@
 #include "ui/common/twips.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
+#include "ui/sync/synccontroller.h"
+#include "ui/sync/syncwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,8 +66,16 @@ QComboBox *makeDropDown(QWidget *parent, const char *name, const QString &access
 
 Main::Main(const listcommands::Context &commands, QWidget *parent)
     : QMainWindow(parent)
-    , m_commands(commands) {
+    , m_commands(commands)
+    , m_sync(new SyncController(this)) {
     setObjectName(QStringLiteral("Main"));
+    m_sync->setCommandContext(m_commands);
+    connect(m_sync, &SyncController::finished, this, &Main::syncFinished);
+    connect(m_sync, &SyncController::passwordNeeded, this, [this] {
+        openSync();
+        if (auto *window = qobject_cast<SyncWindow *>(m_syncWindow.data()))
+            window->askPassword(false);
+    });
     setWindowTitle(QStringLiteral("Nomenkin"));
     setWindowIcon(programIcon());
     buildControls();
@@ -292,6 +302,10 @@ void Main::buildMenus() {
     addItem(tools, "mnuEarlierVersions",
             QCoreApplication::translate("Main", "&Earlier Versions\u2026"), QKeySequence(),
             &Main::openEarlierVersions);
+    addItem(tools, "D5", QCoreApplication::translate("Main", "S&ync with Address Book\u2026"),
+            QKeySequence(), &Main::openSync);
+    addItem(tools, "D6", QCoreApplication::translate("Main", "Sync &Now"),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y), &Main::syncNow);
     QMenu *help = addMenu("C1", QCoreApplication::translate("Main", "&Help"));
     addItem(help, "C2", QCoreApplication::translate("Main", "&Help"), QKeySequence(Qt::Key_F1),
             &Main::openHelp);
@@ -468,6 +482,11 @@ void Main::refillAliasList(const ListDocument &document) {
     m_cmbAlias->addItems(aliases);
     m_cmbAlias->setCurrentIndex(-1);
     m_cmbAlias->setEditText(QString());
+}
+
+void Main::setCommandContext(const listcommands::Context &commands) {
+    m_commands = commands;
+    m_sync->setCommandContext(commands);
 }
 
 QString Main::listPath() const {

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class SyncController;
 
 // The main window: every command starts here, and its controls hold all the program's state
 // between commands (the current list in txtList, the current person in cmbName, the fields,
@@ -77,7 +78,10 @@ public:
 
     // What the list commands are handed; a test may give a window its own.
     const listcommands::Context &commandContext() const { return m_commands; }
-    void setCommandContext(const listcommands::Context &commands) { m_commands = commands; }
+    void setCommandContext(const listcommands::Context &commands);
+
+    // Runs the syncs with address books; a test may point it at folders of its own.
+    SyncController &syncController() { return *m_sync; }
 
     // The ten labels whose colours the colour scheme sets, in the order they are set.
     const std::array<QLabel *, 10> &fieldLabels() const { return m_fieldLabels; }
@@ -136,6 +140,10 @@ public Q_SLOTS:
     void openMerge(const QString &path, int first, int second);
     void mergePeople(const QString &path, int first, int second, const PersonRecord &a,
                      const PersonRecord &b, const personmerge::Choices &choices);
+    // Tools > Sync with Address Book… and Tools > Sync Now: the list named in List with its
+    // paired book, in the background; not paired (or no password to be had), frmSync asks.
+    void openSync();
+    void syncNow();
     // Contacts out of and into the current list (vCard and CSV files).
     void exportAsVCard();
     void exportAsCsv();
@@ -178,6 +186,8 @@ private:
     // (as the files now are) hold it; the file list again when a list file was among them.
     void showChangedList(const QList<listcommands::FileChange> &changes);
     void emptyFieldBoxes();
+    // A sync ended: the status bar and the report tell what it did, the list on show again.
+    void syncFinished(bool wrongPassword);
     void showNewVersionNotice();
     // The seven field text boxes in the order showPerson fills them.
     std::array<QLineEdit *, 7> fieldBoxes() const;
@@ -222,4 +232,6 @@ private:
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_about;
     QPointer<QWidget> m_notes;
+    QPointer<QWidget> m_syncWindow;
+    SyncController *m_sync = nullptr;
 };

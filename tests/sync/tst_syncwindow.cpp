@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// frmSync and Tools > Sync Now on the real widgets against a real Radicale on loopback: pairing
+// by the found books, the sync in the background with its status sentence and report, its undo,
+// a book paired with another list, Forget Pairing, the http:// warning and a wrong password.
+
+#include "radicaleserver.h"
+#include "storage/listfile.h"
+#include "support/testfiles.h"
+#include "sync/davclient.h"
+#include "sync/syncstate.h"
+#include "ui/main/mainwindow.h"
+#include "ui/sync/synccontroller.h"
+#include "uisupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+using namespace uitest;
+
+namespace {
+
+// A server with one card, a list of one person loaded in Main, the sync's folders the test's.
+struct Setup {
+    RadicaleServer server;
+    testfiles::WorkingFolder folder;
+    QTemporaryDir roots;
+    Main main;
+
+    bool start(QString *error) {
+        if (!server.start(error))
+            return false;
+        testfiles::writeBytes(server.bookFolder() + QStringLiteral("/s1.vcf"),
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:s1\r\nFN:Cy Dunn\r\n"
+                              "N:Dunn;Cy;;;\r\nEND:VCARD\r\n");
+        ListDocument document = newListDocument();
+        document.edit(1).name = QStringLiteral("Ann Lee");
+        if (!writeListFile(QStringLiteral("family.lst"), document) ||
+            !writeListFile(QStringLiteral("other.lst"), newListDocument())) {
+            *error = QStringLiteral("cannot write the lists");
+            return false;
+        }
+        main.syncController().setRoots(roots.filePath(QStringLiteral("config")),
+                                       roots.filePath(QStringLiteral("state")));
+        main.show();
+        find<QLineEdit>(&main, "txtList")->setText(QStringLiteral("family.lst"));
+        click(&main, "cmdLoadList");
+        return true;
+    }
+    SyncPairings pairings() const { return SyncPairings(roots.filePath(QStringLiteral("config"))); }
+    QString statePath() const {
+        return SyncStateStore(roots.filePath(QStringLiteral("state")))
+            .statePath(server.url().resolved(QUrl(server.bookHref())).toString());
+    }
+    // frmSync opened from the menu with the account typed and the books found.
+    QWidget *openAndFind(const QString &password) {
+        triggerMenu(&main, "D5");
+        QWidget *window = topLevel("frmSync");
+        if (!window)
+            return nullptr;
+        typeInto(window, "txtServer", server.url().toString());
+        typeInto(window, "txtUser", server.options().user);
+        typeInto(window, "txtPassword", password);
+        click(window, "cmdFindBooks");
+        if (!QTest::qWaitFor([&] { return find<QComboBox>(window, "cmbBook")->count() > 0; },
+                             20000))
+            return nullptr;
+        return window;
+    }
+    bool waitForSync() {
+        return QTest::qWaitFor([&] { return !main.syncController().running(); }, 30000);
+    }
+};
+
+#define START(setup)                                                                               \
+    do {                                                                                           \
+        QString startError;                                                                        \
+        QVERIFY2((setup).start(&startError), qPrintable(startError));                              \
+    } while (false)
+
+QString stateText(QWidget *window) {
+    return find<QLabel>(window, "lblState")->text();
+}
+
+} // namespace
+
+class TestSyncWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        installLook();
+        // No secret store in these rows: the password is typed, and kept for the session only.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/nomenkin-test-bus");
+    }
+    void pairSyncUndoAndSyncAgain();
+    void bookPairedWithAnotherListIsRefused();
+    void forgetPairingChangesNeitherSide();
+    void wrongPasswordIsAskedAgain();
+    void untrustedCertificateTrustedThenRenewed();
+};
+
+void TestSyncWindow::pairSyncUndoAndSyncAgain() {
+    Setup s;
+    START(s);
+    const QByteArray listBefore = testfiles::readBytes(QStringLiteral("family.lst"));
+    QWidget *window = s.openAndFind(s.server.options().password);
+    QVERIFY(window);
+    // The test server is http://: the window says the password crosses in the clear.
+    QVERIFY(find<QLabel>(window, "lblWarning")->isVisible());
+    QCOMPARE(find<QComboBox>(window, "cmbBook")->currentText(), QStringLiteral("Family"));
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    QCOMPARE(s.main.statusBar()->currentMessage(),
+             QStringLiteral("Synced family.lst with \u201CFamily\u201D on 127.0.0.1: 1 person "
+                            "received, 1 sent, 0 deleted here, 0 conflicts."));
+    QWidget *report = topLevel("frmSyncReport");
+    QVERIFY(report && report->isVisible());
+    QVERIFY(find<QPlainTextEdit>(report, "txtReport")
+                ->toPlainText()
+                .contains(QStringLiteral("Cy Dunn")));
+    QVERIFY(testfiles::readBytes(QStringLiteral("family.lst")).contains("Cy Dunn"));
+    QVERIFY(QFile::exists(s.statePath()));
+    QCOMPARE(QDir(s.server.bookFolder()).entryList({QStringLiteral("*.vcf")}).size(), 2);
+    // The name drop-down shows the person received.
+    QCOMPARE(find<QComboBox>(&s.main, "cmbName")->count(), 2);
+
+    // Undo takes the list and the state back; the server keeps both cards.
+    triggerMenu(&s.main, "mnuUndo");
+    QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listBefore);
+    QVERIFY(!QFile::exists(s.statePath()));
+    QCOMPARE(QDir(s.server.bookFolder()).entryList({QStringLiteral("*.vcf")}).size(), 2);
+
+    // Tools > Sync Now, the window closed: the server's card comes in again, Ann is not made
+    // twice.
+    window->close();
+    triggerMenu(&s.main, "D6");
+    QVERIFY(s.waitForSync());
+    QVERIFY2(s.main.statusBar()->currentMessage().startsWith(QStringLiteral("Synced")),
+             qPrintable(s.main.statusBar()->currentMessage()));
+    QVERIFY(testfiles::readBytes(QStringLiteral("family.lst")).contains("Cy Dunn"));
+    QCOMPARE(QDir(s.server.bookFolder()).entryList({QStringLiteral("*.vcf")}).size(), 2);
+    // The password is in no file the window's syncs wrote.
+    const QByteArray secret = s.server.options().password.toUtf8();
+    for (const QString &file : {s.statePath(), s.pairings().filePath(),
+                                QDir::current().filePath(QStringLiteral("family.lst"))})
+        QVERIFY2(!testfiles::readBytes(file).contains(secret), qPrintable(file));
+}
+
+void TestSyncWindow::bookPairedWithAnotherListIsRefused() {
+    Setup s;
+    START(s);
+    Pairing other;
+    other.listPath = QFileInfo(QStringLiteral("other.lst")).canonicalFilePath();
+    other.server = s.server.url().toString();
+    other.user = s.server.options().user;
+    other.bookUrl = s.server.url().resolved(QUrl(s.server.bookHref())).toString();
+    other.bookName = QStringLiteral("Family");
+    QVERIFY(s.pairings().pair(other));
+    const QByteArray listBefore = testfiles::readBytes(QStringLiteral("family.lst"));
+    QWidget *window = s.openAndFind(s.server.options().password);
+    QVERIFY(window);
+    click(window, "cmdSyncNow");
+    QVERIFY(!s.main.syncController().running());
+    QVERIFY2(stateText(window).contains(QStringLiteral("other.lst")),
+             qPrintable(stateText(window)));
+    QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listBefore);
+}
+
+void TestSyncWindow::forgetPairingChangesNeitherSide() {
+    Setup s;
+    START(s);
+    QWidget *window = s.openAndFind(s.server.options().password);
+    QVERIFY(window);
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    const QByteArray listSynced = testfiles::readBytes(QStringLiteral("family.lst"));
+    QVERIFY(QFile::exists(s.statePath()));
+    click(window, "cmdUnpair");
+    QVERIFY2(stateText(window).contains(QStringLiteral("no longer paired")),
+             qPrintable(stateText(window)));
+    QVERIFY(!RESULT_VALUE(s.pairings().forList(QStringLiteral("family.lst"))).has_value());
+    QVERIFY(!QFile::exists(s.statePath()));
+    QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listSynced);
+    QCOMPARE(QDir(s.server.bookFolder()).entryList({QStringLiteral("*.vcf")}).size(), 2);
+    // Not paired now, Sync Now opens the window instead of syncing.
+    window->close();
+    triggerMenu(&s.main, "D6");
+    QVERIFY(!s.main.syncController().running());
+    QWidget *again = topLevel("frmSync");
+    QVERIFY(again && again->isVisible());
+}
+
+// A wrong password: the window asks for it again (once, for this attempt), nothing changes.
+void TestSyncWindow::wrongPasswordIsAskedAgain() {
+    Setup s;
+    START(s);
+    const QByteArray listBefore = testfiles::readBytes(QStringLiteral("family.lst"));
+    QWidget *window = s.openAndFind(s.server.options().password);
+    QVERIFY(window);
+    typeInto(window, "txtPassword", QStringLiteral("not the password"));
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    QVERIFY2(stateText(window).contains(QStringLiteral("type the password again")),
+             qPrintable(stateText(window)));
+    QCOMPARE(find<QLineEdit>(window, "txtPassword")->text(), QString());
+    QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listBefore);
+    // Tools > Sync Now does not try the refused password again: it asks.
+    triggerMenu(&s.main, "D6");
+    QVERIFY(!s.main.syncController().running());
+    // (once the secret store has answered that it holds none)
+    QTRY_VERIFY2_WITH_TIMEOUT(stateText(window).contains(QStringLiteral("Type the password")),
+                              qPrintable(stateText(window)), 15000);
+    typeInto(window, "txtPassword", s.server.options().password);
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    QVERIFY(testfiles::readBytes(QStringLiteral("family.lst")).contains("Cy Dunn"));
+}
+
+// A home server's own certificate: refused with its fingerprint, trusted by the user for this
+// pairing, which then syncs; renewed, it is refused again with the new fingerprint.
+void TestSyncWindow::untrustedCertificateTrustedThenRenewed() {
+    Setup s;
+    QTemporaryDir certificates;
+    QString error;
+    const QString first = makeCertificate(certificates.path(), QStringLiteral("first"), &error);
+    QVERIFY2(!first.isEmpty(), qPrintable(error));
+    const QString renewed = makeCertificate(certificates.path(), QStringLiteral("renewed"), &error);
+    QVERIFY2(!renewed.isEmpty(), qPrintable(error));
+    s.server.options().certificateFile = first;
+    s.server.options().keyFile = certificates.filePath(QStringLiteral("first.key"));
+    START(s);
+    auto fingerprintOf = [](const QString &pem) {
+        return DavClient::fingerprint(QSslCertificate(testfiles::readBytes(pem), QSsl::Pem));
+    };
+
+    triggerMenu(&s.main, "D5");
+    QWidget *window = topLevel("frmSync");
+    QVERIFY(window);
+    QVERIFY(s.server.url().scheme() == QLatin1String("https"));
+    typeInto(window, "txtServer", s.server.url().toString());
+    QVERIFY(!find<QLabel>(window, "lblWarning")->isVisible());
+    typeInto(window, "txtUser", s.server.options().user);
+    typeInto(window, "txtPassword", s.server.options().password);
+    click(window, "cmdFindBooks");
+    auto *certificate = find<QLabel>(window, "lblCertificate");
+    QTRY_VERIFY_WITH_TIMEOUT(certificate->isVisible(), 20000);
+    QVERIFY2(certificate->text().contains(fingerprintOf(first)), qPrintable(certificate->text()));
+    QCOMPARE(find<QComboBox>(window, "cmbBook")->count(), 0);
+
+    click(window, "cmdTrust");
+    click(window, "cmdFindBooks");
+    QTRY_VERIFY2_WITH_TIMEOUT(find<QComboBox>(window, "cmbBook")->count() == 1,
+                              qPrintable(stateText(window)), 20000);
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    QVERIFY2(s.main.statusBar()->currentMessage().startsWith(QStringLiteral("Synced")),
+             qPrintable(s.main.statusBar()->currentMessage()));
+    const std::optional<Pairing> pairing =
+        RESULT_VALUE(s.pairings().forList(QStringLiteral("family.lst")));
+    QVERIFY(pairing.has_value());
+    QCOMPARE(fingerprintOf(first),
+             DavClient::fingerprint(QSslCertificate(pairing->pinnedCertificate, QSsl::Pem)));
+
+    // The server's certificate renewed: the pinned one no longer matches, the sync is refused
+    // and the new fingerprint shown; the list is left as it was.
+    s.server.stop();
+    s.server.options().certificateFile = renewed;
+    s.server.options().keyFile = certificates.filePath(QStringLiteral("renewed.key"));
+    QVERIFY2(s.server.start(&error), qPrintable(error));
+    Pairing moved = *pairing;
+    moved.server = s.server.url().toString();
+    moved.bookUrl = s.server.url().resolved(QUrl(s.server.bookHref())).toString();
+    QVERIFY(s.pairings().forget(pairing->listPath));
+    QVERIFY(s.pairings().pair(moved));
+    const QByteArray listBefore = testfiles::readBytes(QStringLiteral("family.lst"));
+    // (On its new port the account's password is not known this session: the window asks.)
+    window->close();
+    triggerMenu(&s.main, "D6");
+    QTRY_VERIFY_WITH_TIMEOUT(topLevel("frmSync") && topLevel("frmSync")->isVisible(), 15000);
+    window = topLevel("frmSync");
+    QTRY_VERIFY_WITH_TIMEOUT(stateText(window).contains(QStringLiteral("Type the password")),
+                             15000);
+    typeInto(window, "txtPassword", s.server.options().password);
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    QVERIFY2(s.main.statusBar()->currentMessage().contains(QStringLiteral("not trusted")),
+             qPrintable(s.main.statusBar()->currentMessage()));
+    QVERIFY2(find<QLabel>(window, "lblCertificate")->text().contains(fingerprintOf(renewed)),
+             qPrintable(find<QLabel>(window, "lblCertificate")->text()));
+    QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listBefore);
+}
+
+QTEST_MAIN(TestSyncWindow)
+#include "tst_syncwindow.moc"
