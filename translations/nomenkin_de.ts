@@ -414,6 +414,122 @@
         <source>Label of the box beside it</source>
         <translation>Beschriftung des Felds daneben</translation>
     </message>
+    <message>
+        <source>Pairs the current list with an address book on a server and syncs the two</source>
+        <translation>Verknüpft die aktuelle Liste mit einem Adressbuch auf einem Server und gleicht beide ab</translation>
+    </message>
+    <message>
+        <source>The list this window syncs</source>
+        <translation>Die Liste, die dieses Fenster abgleicht</translation>
+    </message>
+    <message>
+        <source>Heading of the server&apos;s address</source>
+        <translation>Überschrift der Serveradresse</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address, beginning with https:// (or http://)</source>
+        <translation>Die Adresse des Servers, beginnend mit https:// (oder http://)</translation>
+    </message>
+    <message>
+        <source>Heading of the user name</source>
+        <translation>Überschrift des Benutzernamens</translation>
+    </message>
+    <message>
+        <source>The user name of the account on the server</source>
+        <translation>Der Benutzername des Kontos auf dem Server</translation>
+    </message>
+    <message>
+        <source>Heading of the password</source>
+        <translation>Überschrift des Passworts</translation>
+    </message>
+    <message>
+        <source>The password of the account</source>
+        <translation>Das Passwort des Kontos</translation>
+    </message>
+    <message>
+        <source>Keeps the password in the desktop&apos;s secret store; unticked, the stored one is deleted</source>
+        <translation>Bewahrt das Passwort im Passwortspeicher der Arbeitsumgebung auf; nicht angekreuzt wird das gespeicherte gelöscht</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Said when the address begins with http://</source>
+        <translation>Wird gesagt, wenn die Adresse mit http:// beginnt</translation>
+    </message>
+    <message>
+        <source>Asks the server for the account&apos;s address books</source>
+        <translation>Fragt den Server nach den Adressbüchern des Kontos</translation>
+    </message>
+    <message>
+        <source>Heading of the address book</source>
+        <translation>Überschrift des Adressbuchs</translation>
+    </message>
+    <message>
+        <source>The address book to pair the list with</source>
+        <translation>Das Adressbuch, mit dem die Liste verknüpft wird</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Zertifikat</translation>
+    </message>
+    <message>
+        <source>The fingerprint of a certificate this computer does not trust</source>
+        <translation>Der Fingerabdruck eines Zertifikats, dem dieser Rechner nicht vertraut</translation>
+    </message>
+    <message>
+        <source>Trusts the certificate shown, for this pairing only</source>
+        <translation>Vertraut dem gezeigten Zertifikat, nur für diese Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Pairs the list with the book chosen and syncs them</source>
+        <translation>Verknüpft die Liste mit dem gewählten Adressbuch und gleicht beide ab</translation>
+    </message>
+    <message>
+        <source>Stops the sync at its next safe point</source>
+        <translation>Hält den Abgleich an seinem nächsten sicheren Punkt an</translation>
+    </message>
+    <message>
+        <source>Forgets the pairing and its sync state; nothing changes in the list or on the server</source>
+        <translation>Vergisst die Verknüpfung und ihren Abgleichstand; in der Liste und auf dem Server ändert sich nichts</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Fortschritt des Abgleichs</translation>
+    </message>
+    <message>
+        <source>How far the sync has come</source>
+        <translation>Wie weit der Abgleich gekommen ist</translation>
+    </message>
+    <message>
+        <source>Sync state</source>
+        <translation>Stand des Abgleichs</translation>
+    </message>
+    <message>
+        <source>What the sync is doing, or what it did</source>
+        <translation>Was der Abgleich gerade tut oder getan hat</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <translation>Letzter Abgleich</translation>
+    </message>
+    <message>
+        <source>When the list was last synced, and how that ended</source>
+        <translation>Wann die Liste zuletzt abgeglichen wurde und wie das endete</translation>
+    </message>
+    <message>
+        <source>What the last sync did: every person received, sent, deleted or merged, and everything not taken</source>
+        <translation>Was der letzte Abgleich getan hat: jede Person, die empfangen, gesendet, gelöscht oder zusammengeführt wurde, und alles, was nicht übernommen wurde</translation>
+    </message>
+    <message>
+        <source>Sync report</source>
+        <translation>Abgleichsbericht</translation>
+    </message>
+    <message>
+        <source>The people received, sent, deleted or merged, and every card or text not taken with its reason</source>
+        <translation>Die empfangenen, gesendeten, gelöschten oder zusammengeführten Personen und jede Karte oder jeder Text, die nicht übernommen wurden, mit dem Grund</translation>
+    </message>
 </context>
 <context>
     <name>CardPatch</name>
@@ -582,16 +698,6 @@ Befehle:
 </translation>
     </message>
     <message>
-        <source>
-Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
-Exit status: 0 done or found, 1 nothing found, 2 an error.
-</source>
-        <translation>
-»%1 &lt;command&gt; --help« zeigt die Optionen eines Befehls.
-Rückgabewert: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler.
-</translation>
-    </message>
-    <message>
         <source>%1 %2
 License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
@@ -632,6 +738,58 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>cannot write the output: %1</source>
         <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Sync &lt;list&gt; with the address book it is paired with in the window.</source>
+        <translation>&lt;list&gt; mit dem Adressbuch abgleichen, mit dem sie im Fenster verknüpft ist.</translation>
+    </message>
+    <message>
+        <source>sync takes one list, not %1</source>
+        <translation>sync nimmt eine Liste, nicht %1</translation>
+    </message>
+    <message>
+        <source>Not synced: there is no list %1.</source>
+        <translation>Nicht abgeglichen: Es gibt keine Liste %1.</translation>
+    </message>
+    <message>
+        <source>Not synced: %1</source>
+        <translation>Nicht abgeglichen: %1</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 is paired with no address book. Pair it in the window first (Tools &gt; Sync with Address Book).</source>
+        <translation>Nicht abgeglichen: %1 ist mit keinem Adressbuch verknüpft. Verknüpfen Sie sie zuerst im Fenster (Extras &gt; Mit Adressbuch abgleichen).</translation>
+    </message>
+    <message>
+        <source>Not synced: no secret store answered without asking, so the password of %1 cannot be had. Sync from the window, which asks for it.</source>
+        <translation>Nicht abgeglichen: Kein Passwortspeicher hat geantwortet, ohne nachzufragen, daher ist das Passwort für %1 nicht zu bekommen. Gleichen Sie im Fenster ab, das danach fragt.</translation>
+    </message>
+    <message>
+        <source>Not synced: no password of %1 is stored. Sync once from the window with Remember password ticked.</source>
+        <translation>Nicht abgeglichen: Für %1 ist kein Passwort gespeichert. Gleichen Sie einmal im Fenster ab, mit angekreuztem „Passwort merken“.</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 Nothing changed in the list or on the server.</source>
+        <translation>Nicht abgeglichen: %1 An der Liste und auf dem Server hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The sync stopped part way: %1 The next sync finishes it.</source>
+        <translation>Der Abgleich wurde mittendrin angehalten: %1 Der nächste Abgleich schließt ihn ab.</translation>
+    </message>
+    <message>
+        <source>Sync a list with the address book it is paired with, with the stored password</source>
+        <translation>Eine Liste mit dem verknüpften Adressbuch abgleichen, mit dem gespeicherten Passwort</translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
+Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs
+a password typed.
+</source>
+        <translation>
+»%1 &lt;command&gt; --help« zeigt die Optionen eines Befehls.
+Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Abgleich,
+der ein eingegebenes Passwort braucht.
+</translation>
     </message>
 </context>
 <context>
@@ -722,6 +880,13 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>%2 was not taken: a list has no place for it (%1 cards).</source>
         <translation>%2 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%1 Karten).</translation>
+    </message>
+</context>
+<context>
+    <name>DavBookClient</name>
+    <message>
+        <source>The address book %1 is no longer on the server: it was deleted or moved. Forget the pairing and choose the book again.</source>
+        <translation>Das Adressbuch %1 ist nicht mehr auf dem Server: Es wurde gelöscht oder verschoben. Vergessen Sie die Verknüpfung und wählen Sie das Adressbuch erneut.</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2225,50 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>Export as PDF</source>
         <translation>Als PDF exportieren</translation>
     </message>
+    <message>
+        <source>S&amp;ync with Address Book…</source>
+        <translation>Mit Adressbuch &amp;abgleichen…</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>&amp;Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>A sync is already running.</source>
+        <translation>Ein Abgleich läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Nothing to sync: type or load a list first.</source>
+        <translation>Nichts abzugleichen: Geben Sie zuerst eine Liste ein oder laden Sie eine.</translation>
+    </message>
+    <message>
+        <source>Syncing %1 with “%2”…</source>
+        <translation>%1 wird mit „%2“ abgeglichen…</translation>
+    </message>
+    <message>
+        <source>Sync with “%1”</source>
+        <translation>Abgleich mit „%1“</translation>
+    </message>
+    <message>
+        <source>Not synced: %1</source>
+        <translation>Nicht abgeglichen: %1</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 Nothing changed in the list or on the server.</source>
+        <translation>Nicht abgeglichen: %1 An der Liste und auf dem Server hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The sync stopped part way: %1 The next sync finishes it.</source>
+        <translation>Der Abgleich wurde mittendrin angehalten: %1 Der nächste Abgleich schließt ihn ab.</translation>
+    </message>
+    <message>
+        <source>Sync stopped: nothing changed in the list or on the server.</source>
+        <translation>Abgleich angehalten: An der Liste und auf dem Server hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Sync stopped part way: the next sync finishes it.</source>
+        <translation>Abgleich mittendrin angehalten: Der nächste Abgleich schließt ihn ab.</translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2720,6 +2929,168 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Cannot remove the sync state in %1.</source>
         <translation>Der Abgleichstand in %1 kann nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncTask</name>
+    <message>
+        <source>The server&apos;s card before the sync is kept in %1; Import brings it back.</source>
+        <translation>Die Karte des Servers vor dem Abgleich ist in %1 aufbewahrt; Importieren holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Nothing changed on either side.</source>
+        <translation>Auf keiner Seite hat sich etwas geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>No list is loaded: load the list to sync first.</source>
+        <translation>Keine Liste geladen: Laden Sie zuerst die Liste, die abgeglichen werden soll.</translation>
+    </message>
+    <message>
+        <source>The list %1, with an address book on a server.</source>
+        <translation>Die Liste %1, mit einem Adressbuch auf einem Server.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Remember password</source>
+        <translation>&amp;Passwort merken</translation>
+    </message>
+    <message>
+        <source>With http:// the password crosses the network in the clear: anyone on the way can read it.</source>
+        <translation>Mit http:// geht das Passwort unverschlüsselt durchs Netz: Jeder auf dem Weg kann es lesen.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Address Books</source>
+        <translation>Adressbücher &amp;finden</translation>
+    </message>
+    <message>
+        <source>Address book</source>
+        <translation>Adressbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Trust Certificate</source>
+        <translation>Zertifikat &amp;vertrauen</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>&amp;Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Forget Pairin&amp;g</source>
+        <translation>Verknüpfung ver&amp;gessen</translation>
+    </message>
+    <message>
+        <source>%1 is paired with “%2” on %3.</source>
+        <translation>%1 ist mit „%2“ auf %3 verknüpft.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Letzter Abgleich: %1.</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Noch nicht abgeglichen.</translation>
+    </message>
+    <message>
+        <source>%1 was moved or renamed since it was paired with “%2”: it is no longer paired.</source>
+        <translation>%1 wurde verschoben oder umbenannt, seit es mit „%2“ verknüpft wurde: Es ist nicht mehr verknüpft.</translation>
+    </message>
+    <message>
+        <source>The server showed a certificate this computer does not trust. Its SHA-256 fingerprint is %1. Trust it only if it is the fingerprint of your server.</source>
+        <translation>Der Server hat ein Zertifikat gezeigt, dem dieser Rechner nicht vertraut. Sein SHA-256-Fingerabdruck ist %1. Vertrauen Sie ihm nur, wenn das der Fingerabdruck Ihres Servers ist.</translation>
+    </message>
+    <message>
+        <source>The certificate with the fingerprint %1 is trusted for this pairing only.</source>
+        <translation>Dem Zertifikat mit dem Fingerabdruck %1 wird nur für diese Verknüpfung vertraut.</translation>
+    </message>
+    <message>
+        <source>Type the server&apos;s address, beginning with https:// (or http://).</source>
+        <translation>Geben Sie die Adresse des Servers ein, beginnend mit https:// (oder http://).</translation>
+    </message>
+    <message>
+        <source>Looking for address books on %1…</source>
+        <translation>Adressbücher auf %1 werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Found %1. Choose the book, then press Sync Now.</source>
+        <translation>%1 gefunden. Wählen Sie das Adressbuch und drücken Sie dann Jetzt abgleichen.</translation>
+    </message>
+    <message>
+        <source>1 address book</source>
+        <translation>1 Adressbuch</translation>
+    </message>
+    <message>
+        <source>%1 address books</source>
+        <translation>%1 Adressbücher</translation>
+    </message>
+    <message>
+        <source>Press Find Address Books and choose a book first.</source>
+        <translation>Drücken Sie zuerst Adressbücher finden und wählen Sie ein Adressbuch.</translation>
+    </message>
+    <message>
+        <source>Type the password of the account.</source>
+        <translation>Geben Sie das Passwort des Kontos ein.</translation>
+    </message>
+    <message>
+        <source>The server did not accept the user name or password: type the password again, then press Sync Now.</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort nicht angenommen: Geben Sie das Passwort erneut ein und drücken Sie dann Jetzt abgleichen.</translation>
+    </message>
+    <message>
+        <source>Type the password of the account, then press Sync Now.</source>
+        <translation>Geben Sie das Passwort des Kontos ein und drücken Sie dann Jetzt abgleichen.</translation>
+    </message>
+    <message>
+        <source>%1 is not paired with an address book.</source>
+        <translation>%1 ist mit keinem Adressbuch verknüpft.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with “%2”: nothing changed in the list or on the server.</source>
+        <translation>%1 ist nicht mehr mit „%2“ verknüpft: In der Liste und auf dem Server hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Abgleich läuft…</translation>
+    </message>
+    <message>
+        <source>Stopped. The next sync finishes what this one began.</source>
+        <translation>Angehalten. Der nächste Abgleich schließt ab, was dieser begonnen hat.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1, %2</source>
+        <translation>Letzter Abgleich: %1, %2</translation>
+    </message>
+    <message>
+        <source>stopped.</source>
+        <translation>angehalten.</translation>
+    </message>
+    <message>
+        <source>done.</source>
+        <translation>fertig.</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
     </message>
 </context>
 </TS>

@@ -414,6 +414,122 @@
         <source>Label of the box beside it</source>
         <translation>Etiqueta del cuadro de al lado</translation>
     </message>
+    <message>
+        <source>Pairs the current list with an address book on a server and syncs the two</source>
+        <translation>Empareja la lista actual con una libreta de direcciones de un servidor y sincroniza ambas</translation>
+    </message>
+    <message>
+        <source>The list this window syncs</source>
+        <translation>La lista que sincroniza esta ventana</translation>
+    </message>
+    <message>
+        <source>Heading of the server&apos;s address</source>
+        <translation>Encabezado de la dirección del servidor</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address, beginning with https:// (or http://)</source>
+        <translation>La dirección del servidor, que empieza por https:// (o http://)</translation>
+    </message>
+    <message>
+        <source>Heading of the user name</source>
+        <translation>Encabezado del nombre de usuario</translation>
+    </message>
+    <message>
+        <source>The user name of the account on the server</source>
+        <translation>El nombre de usuario de la cuenta en el servidor</translation>
+    </message>
+    <message>
+        <source>Heading of the password</source>
+        <translation>Encabezado de la contraseña</translation>
+    </message>
+    <message>
+        <source>The password of the account</source>
+        <translation>La contraseña de la cuenta</translation>
+    </message>
+    <message>
+        <source>Keeps the password in the desktop&apos;s secret store; unticked, the stored one is deleted</source>
+        <translation>Guarda la contraseña en el depósito de secretos del escritorio; si se desmarca, se elimina la guardada</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Said when the address begins with http://</source>
+        <translation>Se muestra cuando la dirección empieza por http://</translation>
+    </message>
+    <message>
+        <source>Asks the server for the account&apos;s address books</source>
+        <translation>Pide al servidor las libretas de direcciones de la cuenta</translation>
+    </message>
+    <message>
+        <source>Heading of the address book</source>
+        <translation>Encabezado de la libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>The address book to pair the list with</source>
+        <translation>La libreta de direcciones con la que emparejar la lista</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>The fingerprint of a certificate this computer does not trust</source>
+        <translation>La huella digital de un certificado en el que este equipo no confía</translation>
+    </message>
+    <message>
+        <source>Trusts the certificate shown, for this pairing only</source>
+        <translation>Confía en el certificado mostrado, solo para este emparejamiento</translation>
+    </message>
+    <message>
+        <source>Pairs the list with the book chosen and syncs them</source>
+        <translation>Empareja la lista con la libreta elegida y las sincroniza</translation>
+    </message>
+    <message>
+        <source>Stops the sync at its next safe point</source>
+        <translation>Detiene la sincronización en su próximo punto seguro</translation>
+    </message>
+    <message>
+        <source>Forgets the pairing and its sync state; nothing changes in the list or on the server</source>
+        <translation>Olvida el emparejamiento y su estado de sincronización; no cambia nada en la lista ni en el servidor</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Progreso de la sincronización</translation>
+    </message>
+    <message>
+        <source>How far the sync has come</source>
+        <translation>Cuánto ha avanzado la sincronización</translation>
+    </message>
+    <message>
+        <source>Sync state</source>
+        <translation>Estado de la sincronización</translation>
+    </message>
+    <message>
+        <source>What the sync is doing, or what it did</source>
+        <translation>Lo que está haciendo la sincronización, o lo que hizo</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <translation>Última sincronización</translation>
+    </message>
+    <message>
+        <source>When the list was last synced, and how that ended</source>
+        <translation>Cuándo se sincronizó la lista por última vez y cómo terminó</translation>
+    </message>
+    <message>
+        <source>What the last sync did: every person received, sent, deleted or merged, and everything not taken</source>
+        <translation>Lo que hizo la última sincronización: cada persona recibida, enviada, eliminada o combinada, y todo lo no aceptado</translation>
+    </message>
+    <message>
+        <source>Sync report</source>
+        <translation>Informe de sincronización</translation>
+    </message>
+    <message>
+        <source>The people received, sent, deleted or merged, and every card or text not taken with its reason</source>
+        <translation>Las personas recibidas, enviadas, eliminadas o combinadas, y cada tarjeta o texto no aceptado con su motivo</translation>
+    </message>
 </context>
 <context>
     <name>CardPatch</name>
@@ -582,16 +698,6 @@ Commands:
 </translation>
     </message>
     <message>
-        <source>
-Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
-Exit status: 0 done or found, 1 nothing found, 2 an error.
-</source>
-        <translation>
-Ejecute «%1 &lt;command&gt; --help» para ver las opciones de una orden.
-Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error.
-</translation>
-    </message>
-    <message>
         <source>%1 %2
 License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
@@ -632,6 +738,58 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>cannot write the output: %1</source>
         <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>Sync &lt;list&gt; with the address book it is paired with in the window.</source>
+        <translation>Sincroniza &lt;lista&gt; con la libreta de direcciones con la que está emparejada en la ventana.</translation>
+    </message>
+    <message>
+        <source>sync takes one list, not %1</source>
+        <translation>sync admite una sola lista, no %1</translation>
+    </message>
+    <message>
+        <source>Not synced: there is no list %1.</source>
+        <translation>No sincronizado: no hay ninguna lista %1.</translation>
+    </message>
+    <message>
+        <source>Not synced: %1</source>
+        <translation>No sincronizado: %1</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 is paired with no address book. Pair it in the window first (Tools &gt; Sync with Address Book).</source>
+        <translation>No sincronizado: %1 no está emparejada con ninguna libreta de direcciones. Empareje primero en la ventana (Herramientas &gt; Sincronizar con la libreta de direcciones).</translation>
+    </message>
+    <message>
+        <source>Not synced: no secret store answered without asking, so the password of %1 cannot be had. Sync from the window, which asks for it.</source>
+        <translation>No sincronizado: ningún depósito de secretos respondió sin preguntar, así que no se puede obtener la contraseña de %1. Sincronice desde la ventana, que la pide.</translation>
+    </message>
+    <message>
+        <source>Not synced: no password of %1 is stored. Sync once from the window with Remember password ticked.</source>
+        <translation>No sincronizado: no hay ninguna contraseña guardada de %1. Sincronice una vez desde la ventana con Recordar contraseña marcado.</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 Nothing changed in the list or on the server.</source>
+        <translation>No sincronizado: %1 No cambió nada en la lista ni en el servidor.</translation>
+    </message>
+    <message>
+        <source>The sync stopped part way: %1 The next sync finishes it.</source>
+        <translation>La sincronización se detuvo a medias: %1 La próxima sincronización la termina.</translation>
+    </message>
+    <message>
+        <source>Sync a list with the address book it is paired with, with the stored password</source>
+        <translation>Sincroniza una lista con la libreta de direcciones con la que está emparejada, con la contraseña guardada</translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
+Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs
+a password typed.
+</source>
+        <translation>
+Ejecute «%1 &lt;orden&gt; --help» para ver las opciones de una orden.
+Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sincronización
+que necesita que se escriba una contraseña.
+</translation>
     </message>
 </context>
 <context>
@@ -722,6 +880,13 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>%2 was not taken: a list has no place for it (%1 cards).</source>
         <translation>%2 no se tomó: una lista no tiene sitio para ello (%1 tarjetas).</translation>
+    </message>
+</context>
+<context>
+    <name>DavBookClient</name>
+    <message>
+        <source>The address book %1 is no longer on the server: it was deleted or moved. Forget the pairing and choose the book again.</source>
+        <translation>La libreta de direcciones %1 ya no está en el servidor: se eliminó o se movió. Olvide el emparejamiento y vuelva a elegir la libreta.</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2225,50 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <source>Export as PDF</source>
         <translation>Exportar como PDF</translation>
     </message>
+    <message>
+        <source>S&amp;ync with Address Book…</source>
+        <translation>&amp;Sincronizar con la libreta de direcciones…</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>Sincronizar &amp;ahora</translation>
+    </message>
+    <message>
+        <source>A sync is already running.</source>
+        <translation>Ya hay una sincronización en curso.</translation>
+    </message>
+    <message>
+        <source>Nothing to sync: type or load a list first.</source>
+        <translation>Nada que sincronizar: escriba o cargue primero una lista.</translation>
+    </message>
+    <message>
+        <source>Syncing %1 with “%2”…</source>
+        <translation>Sincronizando %1 con “%2”…</translation>
+    </message>
+    <message>
+        <source>Sync with “%1”</source>
+        <translation>Sincronizar con “%1”</translation>
+    </message>
+    <message>
+        <source>Not synced: %1</source>
+        <translation>No sincronizado: %1</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 Nothing changed in the list or on the server.</source>
+        <translation>No sincronizado: %1 No cambió nada en la lista ni en el servidor.</translation>
+    </message>
+    <message>
+        <source>The sync stopped part way: %1 The next sync finishes it.</source>
+        <translation>La sincronización se detuvo a medias: %1 La próxima sincronización la termina.</translation>
+    </message>
+    <message>
+        <source>Sync stopped: nothing changed in the list or on the server.</source>
+        <translation>Sincronización detenida: no cambió nada en la lista ni en el servidor.</translation>
+    </message>
+    <message>
+        <source>Sync stopped part way: the next sync finishes it.</source>
+        <translation>Sincronización detenida a medias: la próxima sincronización la termina.</translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2720,6 +2929,168 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Cannot remove the sync state in %1.</source>
         <translation>No se puede quitar el estado de sincronización en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncTask</name>
+    <message>
+        <source>The server&apos;s card before the sync is kept in %1; Import brings it back.</source>
+        <translation>La tarjeta del servidor anterior a la sincronización se guarda en %1; Importar la recupera.</translation>
+    </message>
+    <message>
+        <source>Nothing changed on either side.</source>
+        <translation>No cambió nada en ninguno de los dos lados.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>No list is loaded: load the list to sync first.</source>
+        <translation>No hay ninguna lista cargada: cargue primero la lista que quiere sincronizar.</translation>
+    </message>
+    <message>
+        <source>The list %1, with an address book on a server.</source>
+        <translation>La lista %1, con una libreta de direcciones de un servidor.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Remember password</source>
+        <translation>&amp;Recordar contraseña</translation>
+    </message>
+    <message>
+        <source>With http:// the password crosses the network in the clear: anyone on the way can read it.</source>
+        <translation>Con http:// la contraseña viaja por la red sin cifrar: cualquiera en el camino puede leerla.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Address Books</source>
+        <translation>&amp;Buscar libretas de direcciones</translation>
+    </message>
+    <message>
+        <source>Address book</source>
+        <translation>Libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>&amp;Trust Certificate</source>
+        <translation>&amp;Confiar en el certificado</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>Sincronizar &amp;ahora</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Forget Pairin&amp;g</source>
+        <translation>&amp;Olvidar emparejamiento</translation>
+    </message>
+    <message>
+        <source>%1 is paired with “%2” on %3.</source>
+        <translation>%1 está emparejada con “%2” en %3.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Última sincronización: %1.</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Aún no se ha sincronizado.</translation>
+    </message>
+    <message>
+        <source>%1 was moved or renamed since it was paired with “%2”: it is no longer paired.</source>
+        <translation>%1 se movió o se renombró desde que se emparejó con “%2”: ya no está emparejada.</translation>
+    </message>
+    <message>
+        <source>The server showed a certificate this computer does not trust. Its SHA-256 fingerprint is %1. Trust it only if it is the fingerprint of your server.</source>
+        <translation>El servidor mostró un certificado en el que este equipo no confía. Su huella digital SHA-256 es %1. Confíe en él solo si es la huella digital de su servidor.</translation>
+    </message>
+    <message>
+        <source>The certificate with the fingerprint %1 is trusted for this pairing only.</source>
+        <translation>El certificado con la huella digital %1 es de confianza solo para este emparejamiento.</translation>
+    </message>
+    <message>
+        <source>Type the server&apos;s address, beginning with https:// (or http://).</source>
+        <translation>Escriba la dirección del servidor, que empieza por https:// (o http://).</translation>
+    </message>
+    <message>
+        <source>Looking for address books on %1…</source>
+        <translation>Buscando libretas de direcciones en %1…</translation>
+    </message>
+    <message>
+        <source>Found %1. Choose the book, then press Sync Now.</source>
+        <translation>Se encontraron %1. Elija la libreta y pulse Sincronizar ahora.</translation>
+    </message>
+    <message>
+        <source>1 address book</source>
+        <translation>1 libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>%1 address books</source>
+        <translation>%1 libretas de direcciones</translation>
+    </message>
+    <message>
+        <source>Press Find Address Books and choose a book first.</source>
+        <translation>Pulse Buscar libretas de direcciones y elija primero una libreta.</translation>
+    </message>
+    <message>
+        <source>Type the password of the account.</source>
+        <translation>Escriba la contraseña de la cuenta.</translation>
+    </message>
+    <message>
+        <source>The server did not accept the user name or password: type the password again, then press Sync Now.</source>
+        <translation>El servidor no aceptó el nombre de usuario o la contraseña: escriba de nuevo la contraseña y pulse Sincronizar ahora.</translation>
+    </message>
+    <message>
+        <source>Type the password of the account, then press Sync Now.</source>
+        <translation>Escriba la contraseña de la cuenta y pulse Sincronizar ahora.</translation>
+    </message>
+    <message>
+        <source>%1 is not paired with an address book.</source>
+        <translation>%1 no está emparejada con ninguna libreta de direcciones.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with “%2”: nothing changed in the list or on the server.</source>
+        <translation>%1 ya no está emparejada con “%2”: no cambió nada en la lista ni en el servidor.</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Stopped. The next sync finishes what this one began.</source>
+        <translation>Detenida. La próxima sincronización termina lo que esta empezó.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1, %2</source>
+        <translation>Última sincronización: %1, %2</translation>
+    </message>
+    <message>
+        <source>stopped.</source>
+        <translation>detenida.</translation>
+    </message>
+    <message>
+        <source>done.</source>
+        <translation>hecha.</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falló: %1</translation>
     </message>
 </context>
 </TS>

@@ -414,6 +414,122 @@
         <source>Label of the box beside it</source>
         <translation>Étiquette de la zone à côté</translation>
     </message>
+    <message>
+        <source>Pairs the current list with an address book on a server and syncs the two</source>
+        <translation>Associe la liste en cours à un carnet d&apos;adresses sur un serveur et synchronise les deux</translation>
+    </message>
+    <message>
+        <source>The list this window syncs</source>
+        <translation>La liste que cette fenêtre synchronise</translation>
+    </message>
+    <message>
+        <source>Heading of the server&apos;s address</source>
+        <translation>Titre de l&apos;adresse du serveur</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address, beginning with https:// (or http://)</source>
+        <translation>L&apos;adresse du serveur, commençant par https:// (ou http://)</translation>
+    </message>
+    <message>
+        <source>Heading of the user name</source>
+        <translation>Titre du nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>The user name of the account on the server</source>
+        <translation>Le nom d&apos;utilisateur du compte sur le serveur</translation>
+    </message>
+    <message>
+        <source>Heading of the password</source>
+        <translation>Titre du mot de passe</translation>
+    </message>
+    <message>
+        <source>The password of the account</source>
+        <translation>Le mot de passe du compte</translation>
+    </message>
+    <message>
+        <source>Keeps the password in the desktop&apos;s secret store; unticked, the stored one is deleted</source>
+        <translation>Garde le mot de passe dans le trousseau du bureau ; décoché, celui qui est gardé est supprimé</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Said when the address begins with http://</source>
+        <translation>Dit quand l&apos;adresse commence par http://</translation>
+    </message>
+    <message>
+        <source>Asks the server for the account&apos;s address books</source>
+        <translation>Demande au serveur les carnets d&apos;adresses du compte</translation>
+    </message>
+    <message>
+        <source>Heading of the address book</source>
+        <translation>Titre du carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>The address book to pair the list with</source>
+        <translation>Le carnet d&apos;adresses auquel associer la liste</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>The fingerprint of a certificate this computer does not trust</source>
+        <translation>L&apos;empreinte d&apos;un certificat auquel cet ordinateur ne fait pas confiance</translation>
+    </message>
+    <message>
+        <source>Trusts the certificate shown, for this pairing only</source>
+        <translation>Fait confiance au certificat affiché, pour cette association seulement</translation>
+    </message>
+    <message>
+        <source>Pairs the list with the book chosen and syncs them</source>
+        <translation>Associe la liste au carnet choisi et les synchronise</translation>
+    </message>
+    <message>
+        <source>Stops the sync at its next safe point</source>
+        <translation>Arrête la synchronisation à son prochain point sûr</translation>
+    </message>
+    <message>
+        <source>Forgets the pairing and its sync state; nothing changes in the list or on the server</source>
+        <translation>Oublie l&apos;association et son état de synchronisation ; rien ne change dans la liste ni sur le serveur</translation>
+    </message>
+    <message>
+        <source>Sync progress</source>
+        <translation>Progression de la synchronisation</translation>
+    </message>
+    <message>
+        <source>How far the sync has come</source>
+        <translation>Où en est la synchronisation</translation>
+    </message>
+    <message>
+        <source>Sync state</source>
+        <translation>État de la synchronisation</translation>
+    </message>
+    <message>
+        <source>What the sync is doing, or what it did</source>
+        <translation>Ce que fait la synchronisation, ou ce qu&apos;elle a fait</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <translation>Dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>When the list was last synced, and how that ended</source>
+        <translation>Quand la liste a été synchronisée pour la dernière fois, et comment cela s&apos;est terminé</translation>
+    </message>
+    <message>
+        <source>What the last sync did: every person received, sent, deleted or merged, and everything not taken</source>
+        <translation>Ce qu&apos;a fait la dernière synchronisation : chaque personne reçue, envoyée, supprimée ou fusionnée, et tout ce qui n&apos;a pas été repris</translation>
+    </message>
+    <message>
+        <source>Sync report</source>
+        <translation>Rapport de synchronisation</translation>
+    </message>
+    <message>
+        <source>The people received, sent, deleted or merged, and every card or text not taken with its reason</source>
+        <translation>Les personnes reçues, envoyées, supprimées ou fusionnées, et chaque fiche ou texte non repris avec sa raison</translation>
+    </message>
 </context>
 <context>
     <name>CardPatch</name>
@@ -582,16 +698,6 @@ Commandes :
 </translation>
     </message>
     <message>
-        <source>
-Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
-Exit status: 0 done or found, 1 nothing found, 2 an error.
-</source>
-        <translation>
-Lancez « %1 &lt;command&gt; --help » pour les options d&apos;une commande.
-Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur.
-</translation>
-    </message>
-    <message>
         <source>%1 %2
 License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
@@ -632,6 +738,58 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>cannot write the output: %1</source>
         <translation>impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <source>Sync &lt;list&gt; with the address book it is paired with in the window.</source>
+        <translation>Synchroniser &lt;list&gt; avec le carnet d&apos;adresses auquel elle est associée dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>sync takes one list, not %1</source>
+        <translation>sync prend une liste, pas %1</translation>
+    </message>
+    <message>
+        <source>Not synced: there is no list %1.</source>
+        <translation>Non synchronisé : il n&apos;y a pas de liste %1.</translation>
+    </message>
+    <message>
+        <source>Not synced: %1</source>
+        <translation>Non synchronisé : %1</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 is paired with no address book. Pair it in the window first (Tools &gt; Sync with Address Book).</source>
+        <translation>Non synchronisé : %1 n&apos;est associée à aucun carnet d&apos;adresses. Associez-la d&apos;abord dans la fenêtre (Outils &gt; Synchroniser avec le carnet d&apos;adresses).</translation>
+    </message>
+    <message>
+        <source>Not synced: no secret store answered without asking, so the password of %1 cannot be had. Sync from the window, which asks for it.</source>
+        <translation>Non synchronisé : aucun trousseau n&apos;a répondu sans demander, le mot de passe de %1 ne peut donc pas être obtenu. Synchronisez depuis la fenêtre, qui le demande.</translation>
+    </message>
+    <message>
+        <source>Not synced: no password of %1 is stored. Sync once from the window with Remember password ticked.</source>
+        <translation>Non synchronisé : aucun mot de passe de %1 n&apos;est gardé. Synchronisez une fois depuis la fenêtre avec « Retenir le mot de passe » coché.</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 Nothing changed in the list or on the server.</source>
+        <translation>Non synchronisé : %1 Rien n&apos;a changé dans la liste ni sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The sync stopped part way: %1 The next sync finishes it.</source>
+        <translation>La synchronisation s&apos;est arrêtée en cours de route : %1 La prochaine synchronisation la terminera.</translation>
+    </message>
+    <message>
+        <source>Sync a list with the address book it is paired with, with the stored password</source>
+        <translation>Synchroniser une liste avec le carnet d&apos;adresses auquel elle est associée, avec le mot de passe gardé</translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
+Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs
+a password typed.
+</source>
+        <translation>
+« %1 &lt;command&gt; --help » donne les options d&apos;une commande.
+Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchronisation
+qui demande un mot de passe saisi.
+</translation>
     </message>
 </context>
 <context>
@@ -722,6 +880,13 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>%2 was not taken: a list has no place for it (%1 cards).</source>
         <translation>%2 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%1 fiches).</translation>
+    </message>
+</context>
+<context>
+    <name>DavBookClient</name>
+    <message>
+        <source>The address book %1 is no longer on the server: it was deleted or moved. Forget the pairing and choose the book again.</source>
+        <translation>Le carnet d&apos;adresses %1 n&apos;est plus sur le serveur : il a été supprimé ou déplacé. Oubliez l&apos;association et choisissez à nouveau le carnet.</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2225,50 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <source>Export as PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
+    <message>
+        <source>S&amp;ync with Address Book…</source>
+        <translation>&amp;Synchroniser avec le carnet d&apos;adresses…</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>Synchroniser &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>A sync is already running.</source>
+        <translation>Une synchronisation est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>Nothing to sync: type or load a list first.</source>
+        <translation>Rien à synchroniser : saisissez ou chargez d&apos;abord une liste.</translation>
+    </message>
+    <message>
+        <source>Syncing %1 with “%2”…</source>
+        <translation>Synchronisation de %1 avec « %2 »…</translation>
+    </message>
+    <message>
+        <source>Sync with “%1”</source>
+        <translation>Synchroniser avec « %1 »</translation>
+    </message>
+    <message>
+        <source>Not synced: %1</source>
+        <translation>Non synchronisé : %1</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 Nothing changed in the list or on the server.</source>
+        <translation>Non synchronisé : %1 Rien n&apos;a changé dans la liste ni sur le serveur.</translation>
+    </message>
+    <message>
+        <source>The sync stopped part way: %1 The next sync finishes it.</source>
+        <translation>La synchronisation s&apos;est arrêtée en cours de route : %1 La prochaine synchronisation la terminera.</translation>
+    </message>
+    <message>
+        <source>Sync stopped: nothing changed in the list or on the server.</source>
+        <translation>Synchronisation arrêtée : rien n&apos;a changé dans la liste ni sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Sync stopped part way: the next sync finishes it.</source>
+        <translation>Synchronisation arrêtée en cours de route : la prochaine la terminera.</translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2720,6 +2929,168 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Cannot remove the sync state in %1.</source>
         <translation>Impossible de supprimer l&apos;état de synchronisation dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncTask</name>
+    <message>
+        <source>The server&apos;s card before the sync is kept in %1; Import brings it back.</source>
+        <translation>La fiche du serveur d&apos;avant la synchronisation est gardée dans %1 ; Importer la ramène.</translation>
+    </message>
+    <message>
+        <source>Nothing changed on either side.</source>
+        <translation>Rien n&apos;a changé d&apos;un côté ni de l&apos;autre.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncWindow</name>
+    <message>
+        <source>No list is loaded: load the list to sync first.</source>
+        <translation>Aucune liste n&apos;est chargée : chargez d&apos;abord la liste à synchroniser.</translation>
+    </message>
+    <message>
+        <source>The list %1, with an address book on a server.</source>
+        <translation>La liste %1, avec un carnet d&apos;adresses sur un serveur.</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Remember password</source>
+        <translation>&amp;Retenir le mot de passe</translation>
+    </message>
+    <message>
+        <source>With http:// the password crosses the network in the clear: anyone on the way can read it.</source>
+        <translation>Avec http://, le mot de passe traverse le réseau en clair : n&apos;importe qui sur le chemin peut le lire.</translation>
+    </message>
+    <message>
+        <source>&amp;Find Address Books</source>
+        <translation>&amp;Chercher les carnets d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Address book</source>
+        <translation>Carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>&amp;Trust Certificate</source>
+        <translation>&amp;Approuver le certificat</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>Synchroniser &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Forget Pairin&amp;g</source>
+        <translation>&amp;Oublier l&apos;association</translation>
+    </message>
+    <message>
+        <source>%1 is paired with “%2” on %3.</source>
+        <translation>%1 est associée à « %2 » sur %3.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1.</source>
+        <translation>Dernière synchronisation : %1.</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Pas encore synchronisée.</translation>
+    </message>
+    <message>
+        <source>%1 was moved or renamed since it was paired with “%2”: it is no longer paired.</source>
+        <translation>%1 a été déplacée ou renommée depuis son association à « %2 » : elle n&apos;est plus associée.</translation>
+    </message>
+    <message>
+        <source>The server showed a certificate this computer does not trust. Its SHA-256 fingerprint is %1. Trust it only if it is the fingerprint of your server.</source>
+        <translation>Le serveur a présenté un certificat auquel cet ordinateur ne fait pas confiance. Son empreinte SHA-256 est %1. Ne l&apos;approuvez que si c&apos;est l&apos;empreinte de votre serveur.</translation>
+    </message>
+    <message>
+        <source>The certificate with the fingerprint %1 is trusted for this pairing only.</source>
+        <translation>Le certificat d&apos;empreinte %1 est approuvé pour cette association seulement.</translation>
+    </message>
+    <message>
+        <source>Type the server&apos;s address, beginning with https:// (or http://).</source>
+        <translation>Saisissez l&apos;adresse du serveur, commençant par https:// (ou http://).</translation>
+    </message>
+    <message>
+        <source>Looking for address books on %1…</source>
+        <translation>Recherche des carnets d&apos;adresses sur %1…</translation>
+    </message>
+    <message>
+        <source>Found %1. Choose the book, then press Sync Now.</source>
+        <translation>Trouvé : %1. Choisissez le carnet, puis appuyez sur Synchroniser maintenant.</translation>
+    </message>
+    <message>
+        <source>1 address book</source>
+        <translation>1 carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>%1 address books</source>
+        <translation>%1 carnets d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Press Find Address Books and choose a book first.</source>
+        <translation>Appuyez d&apos;abord sur Chercher les carnets d&apos;adresses et choisissez un carnet.</translation>
+    </message>
+    <message>
+        <source>Type the password of the account.</source>
+        <translation>Saisissez le mot de passe du compte.</translation>
+    </message>
+    <message>
+        <source>The server did not accept the user name or password: type the password again, then press Sync Now.</source>
+        <translation>Le serveur n&apos;a pas accepté le nom d&apos;utilisateur ou le mot de passe : saisissez à nouveau le mot de passe, puis appuyez sur Synchroniser maintenant.</translation>
+    </message>
+    <message>
+        <source>Type the password of the account, then press Sync Now.</source>
+        <translation>Saisissez le mot de passe du compte, puis appuyez sur Synchroniser maintenant.</translation>
+    </message>
+    <message>
+        <source>%1 is not paired with an address book.</source>
+        <translation>%1 n&apos;est associée à aucun carnet d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer paired with “%2”: nothing changed in the list or on the server.</source>
+        <translation>%1 n&apos;est plus associée à « %2 » : rien n&apos;a changé dans la liste ni sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>Stopped. The next sync finishes what this one began.</source>
+        <translation>Arrêtée. La prochaine synchronisation termine ce que celle-ci a commencé.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Last sync: %1, %2</source>
+        <translation>Dernière synchronisation : %1, %2</translation>
+    </message>
+    <message>
+        <source>stopped.</source>
+        <translation>arrêtée.</translation>
+    </message>
+    <message>
+        <source>done.</source>
+        <translation>terminée.</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échouée : %1</translation>
     </message>
 </context>
 </TS>
