@@ -236,6 +236,9 @@ Printed printList(const ListDocument &document, const QString &title, const QDat
 
     printed.pages = static_cast<int>(onPage.size());
     QPainter painter(&device);
+    printed.drawn = painter.isActive();
+    if (!printed.drawn)
+        return printed;
     const QString day = date.toString(Qt::ISODate);
     for (int page = 1; page <= printed.pages; ++page) {
         if (page > 1)

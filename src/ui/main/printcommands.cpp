@@ -54,6 +54,10 @@ void Main::print() {
                                                      }});
     if (!done)
         return;
+    if (!printed.drawn) {
+        tell(QStringLiteral("Nothing was printed: the printer could not be opened."));
+        return;
+    }
     tell(QStringLiteral("Printed %1 of %2 on %3.")
              .arg(peopleText(static_cast<int>(printed.people.size())), shownPath(path),
                   pagesText(printed.pages)));
