@@ -165,6 +165,8 @@ private Q_SLOTS:
     void exportList();
     void noPlatformPlugin_data();
     void noPlatformPlugin();
+    void argumentNamingNothingToldBeforeTheDisplay_data();
+    void argumentNamingNothingToldBeforeTheDisplay();
     void brokenPipeEndsQuietly();
     void fullDiskIsAnError();
     void windowOpensListFile();
@@ -523,6 +525,35 @@ void TestCommandLine::exportList() {
     QVERIFY2(itself.err.contains("./family.lst is the list itself"), itself.err.constData());
     QCOMPARE(testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst"))),
              listBytes);
+}
+
+// On a terminal without a display, a mistyped command or folder is what is wrong: the program
+// says that, not that it needs a display. Without arguments the display is what it lacks.
+void TestCommandLine::argumentNamingNothingToldBeforeTheDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("mistyped command")
+        << QStringList{"serch"}
+        << QByteArray("nomenkin: There is no folder or list file serch.\n"
+                      "Try 'nomenkin --help' for more information.\n");
+    QTest::newRow("mistyped command and its text")
+        << QStringList{"serch", "Ann"}
+        << QByteArray("nomenkin: the window opens one folder or list file, not 2\n"
+                      "Try 'nomenkin --help' for more information.\n");
+    QTest::newRow("no arguments") << QStringList{}
+                                  << QByteArray("Nomenkin needs a graphical display and found "
+                                                "none (DISPLAY is not set)");
+}
+
+void TestCommandLine::argumentNamingNothingToldBeforeTheDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const Run run = runProgram(arguments, m_folder);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    if (!arguments.isEmpty())
+        QVERIFY2(!run.err.contains("graphical display"), run.err.constData());
 }
 
 void TestCommandLine::noPlatformPlugin_data() {
