@@ -291,6 +291,43 @@ private Q_SLOTS:
         QCOMPARE(readBytes(QStringLiteral("family.lst")), listBytes);
     }
 
+    // Cancel, or the window's close box, leaves no instruction to press Import behind in the
+    // status bar; a message of another command since is left as it is.
+    void cancelledColumnsLeaveNoInstruction_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("otherCommandMeanwhile");
+        QTest::newRow("Cancel") << false << false;
+        QTest::newRow("close box") << true << false;
+        QTest::newRow("Cancel after another command") << false << true;
+    }
+
+    void cancelledColumnsLeaveNoInstruction() {
+        QFETCH(bool, closeBox);
+        QFETCH(bool, otherCommandMeanwhile);
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        writeBytes(QStringLiteral("c.csv"), "Carol Jones,carol@example.org\r\n");
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("c.csv");
+        Main w;
+        w.show();
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QWidget *columns = topLevel("frmImportColumns");
+        QVERIFY(columns && columns->isVisible());
+        QCOMPARE(statusText(w),
+                 QStringLiteral("Choose what each column of c.csv holds, then press Import."));
+        if (otherCommandMeanwhile)
+            click(&w, "cmdLoadList");
+        const QString meanwhile = statusText(w);
+        if (closeBox)
+            columns->close();
+        else
+            click(columns, "cmdCancelColumns");
+        QVERIFY(!columns->isVisible());
+        QCOMPARE(statusText(w), otherCommandMeanwhile ? meanwhile : QString());
+    }
+
     // One column of words is a table of names.
     void importOfOneColumnOfNames() {
         WorkingFolder folder;

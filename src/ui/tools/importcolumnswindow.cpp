@@ -6,6 +6,7 @@
 #include "ui/common/windowlook.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -111,7 +112,10 @@ ImportColumnsWindow::ImportColumnsWindow(const QString &path, const csv::Unnamed
         hide();
         Q_EMIT importChosen(m_path, choices(), firstLineNamesColumns());
     });
-    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        hide();
+        Q_EMIT cancelled();
+    });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -137,4 +141,9 @@ QList<csv::ColumnChoice> ImportColumnsWindow::choices() const {
 
 bool ImportColumnsWindow::firstLineNamesColumns() const {
     return m_firstLine->isChecked();
+}
+
+void ImportColumnsWindow::closeEvent(QCloseEvent *event) {
+    QWidget::closeEvent(event);
+    Q_EMIT cancelled();
 }
