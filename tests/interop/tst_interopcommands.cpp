@@ -328,6 +328,26 @@ private Q_SLOTS:
         QCOMPARE(statusText(w), otherCommandMeanwhile ? meanwhile : QString());
     }
 
+    // The window opens with the first column's drop-down to type on, not on the scroll area
+    // around the columns, and Tab goes on to the next column.
+    void columnsWindowStartsOnTheFirstColumn() {
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        writeBytes(QStringLiteral("c.csv"), "Carol Jones,carol@example.org\r\n");
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("c.csv");
+        Main w;
+        w.show();
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QWidget *columns = topLevel("frmImportColumns");
+        QVERIFY(columns);
+        QVERIFY(QTest::qWaitForWindowActive(columns));
+        QTRY_COMPARE(QApplication::focusWidget(), find<QComboBox>(columns, "cmbColumn1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find<QComboBox>(columns, "cmbColumn2"));
+    }
+
     // One column of words is a table of names.
     void importOfOneColumnOfNames() {
         WorkingFolder folder;

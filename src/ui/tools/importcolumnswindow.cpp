@@ -98,6 +98,9 @@ ImportColumnsWindow::ImportColumnsWindow(const QString &path, const csv::Unnamed
     scroll->setWidgetResizable(true);
     scroll->setWidget(columns);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The focus goes to the columns' drop-downs, which the area scrolls into view, not to the
+    // area itself: the window opens on the first column.
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     m_firstLine = new QCheckBox(tr("The first line names the columns"), this);
     m_firstLine->setObjectName(QStringLiteral("chkFirstLine"));
