@@ -40,7 +40,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = 1.2 ] || fail "the package's version is $(field Version)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture $(field Architecture)"
 depends=$(field Depends)
-for needed in fonts-liberation2 libc6 libqt6core6 libqt6gui6 libqt6widgets6 libfontconfig1; do
+for needed in fonts-liberation2 qt6-translations-l10n libc6 libqt6core6 libqt6gui6 libqt6widgets6 libfontconfig1; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(field Description | wc -l)" -gt 3 ] || fail "the package has no long description"

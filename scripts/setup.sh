@@ -4,7 +4,8 @@
 # Uses sudo when not run as root. Safe to run again: it installs only what is absent.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libfontconfig-dev libicu-dev fonts-liberation2 xvfb xauth)
+packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
+          libfontconfig-dev libicu-dev fonts-liberation2 xvfb xauth)
 packages+=("$@")
 
 missing=()

@@ -7,6 +7,7 @@
 #include "app/sweepafterfirstpaint.h"
 #include "cli/commandline.h"
 #include "cli/output.h"
+#include "language/language.h"
 #include "lists/listcommands.h"
 #include "programversion.h"
 #include "storage/versionstore.h"
@@ -63,6 +64,10 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
     QApplication::setApplicationName(QStringLiteral("Nomenkin"));
     QApplication::setApplicationVersion(QLatin1String(programVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nomenkin.Nomenkin"));
+    // The language before any window, Qt's own texts only for a language the program speaks;
+    // the fixed places of the windows are laid out left to right in every language.
+    language::installTranslations(language::chooseLanguage(language::processEnvironment()), true);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     if (!inMemory) {
         fonts.start();
         QAccessible::isActive(); // connects the bridge, where the platform has one

@@ -5,6 +5,7 @@
 #include "cli/output.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
+#include "language/language.h"
 #include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "lists/listsearch.h"
@@ -84,7 +85,8 @@ struct Command {
 int wrongUse(const QString &what, const QString &command = QString()) {
     tellError(what);
     writeError(command.isEmpty() ? helpHint()
-                                 : QStringLiteral("Try '%1 %2 --help' for more information.\n")
+                                 : QCoreApplication::translate(
+                                       "CommandLine", "Try '%1 %2 --help' for more information.\n")
                                        .arg(programName, command));
     return exitError;
 }
@@ -96,20 +98,25 @@ int finished(int status) {
 }
 
 void defineSearch(QCommandLineParser &parser) {
-    parser.addOption(QCommandLineOption(QStringLiteral("alias"),
-                                        QStringLiteral("Find the aliases equal to <text>."),
-                                        QStringLiteral("text")));
     parser.addOption(QCommandLineOption(
-        QStringLiteral("close"), QStringLiteral("Show the close matches below the exact ones.")));
-    parser.addPositionalArgument(QStringLiteral("name"),
-                                 QStringLiteral("Find the people named exactly <name>."),
-                                 QStringLiteral("[<name>]"));
+        QStringLiteral("alias"),
+        QCoreApplication::translate("CommandLine", "Find the aliases equal to <text>."),
+        QStringLiteral("text")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("close"),
+                           QCoreApplication::translate(
+                               "CommandLine", "Show the close matches below the exact ones.")));
+    parser.addPositionalArgument(
+        QStringLiteral("name"),
+        QCoreApplication::translate("CommandLine", "Find the people named exactly <name>."),
+        QStringLiteral("[<name>]"));
 }
 
 int runSearch(const QCommandLineParser &parser) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return wrongUse(QStringLiteral("search takes one name, not %1").arg(positional.size()),
+        return wrongUse(QCoreApplication::translate("CommandLine", "search takes one name, not %1")
+                            .arg(positional.size()),
                         QStringLiteral("search"));
     const QString name = positional.value(0);
     const QString alias = parser.value(QStringLiteral("alias"));
@@ -123,7 +130,8 @@ int runSearch(const QCommandLineParser &parser) {
     // The lists not fully searched are messages, in the user's language: standard error. The
     // lines on standard output are the window's others, the same under every language.
     for (const SearchFailure &failure : result.failures)
-        tellError(QStringLiteral("Not fully searched: %1").arg(failure.reason));
+        tellError(QCoreApplication::translate("CommandLine", "Not fully searched: %1")
+                      .arg(failure.reason));
     SearchResult lines = result;
     lines.failures.clear();
     QString text = searchResultText(lines);
@@ -138,18 +146,21 @@ int runSearch(const QCommandLineParser &parser) {
 void defineQuery(QCommandLineParser &parser) {
     parser.addOption(QCommandLineOption(
         QStringLiteral("no-header"),
-        QStringLiteral("Leave out the first line, which tells what was found.")));
+        QCoreApplication::translate("CommandLine",
+                                    "Leave out the first line, which tells what was found.")));
     parser.addPositionalArgument(
         QStringLiteral("text"),
-        QStringLiteral("Matched with the close matches' folding against the names, nicknames, "
-                       "aliases and e-mail addresses of every registered list."),
+        QCoreApplication::translate(
+            "CommandLine", "Matched with the close matches' folding against the names, nicknames, "
+                           "aliases and e-mail addresses of every registered list."),
         QStringLiteral("<text>"));
 }
 
 int runQuery(const QCommandLineParser &parser) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return wrongUse(QStringLiteral("query takes one text, not %1").arg(positional.size()),
+        return wrongUse(QCoreApplication::translate("CommandLine", "query takes one text, not %1")
+                            .arg(positional.size()),
                         QStringLiteral("query"));
     const QString typed = positional.first();
     const addressquery::Answer answer = addressquery::findAddresses(typed);
@@ -161,7 +172,8 @@ int runQuery(const QCommandLineParser &parser) {
     const bool header = !parser.isSet(QStringLiteral("no-header"));
     if (!header) {
         for (const addressquery::ListFailure &failure : answer.failures)
-            tellError(QStringLiteral("Not searched: %1").arg(failure.reason));
+            tellError(
+                QCoreApplication::translate("CommandLine", "Not searched: %1").arg(failure.reason));
     }
     writeOut(addressquery::answerLines(answer, typed, header));
     return finished(answer.addresses.isEmpty() ? exitNothing : exitFound);
@@ -170,19 +182,24 @@ int runQuery(const QCommandLineParser &parser) {
 void defineExport(QCommandLineParser &parser) {
     parser.addOption(QCommandLineOption(
         QStringLiteral("text"),
-        QStringLiteral("The list as text, as File > Save as text writes it (in the list's code "
-                       "page, Windows-1252, into a file; in UTF-8 on standard output).")));
+        QCoreApplication::translate(
+            "CommandLine", "The list as text, as File > Save as text writes it (in the list's code "
+                           "page, Windows-1252, into a file; in UTF-8 on standard output).")));
     parser.addOption(
-        QCommandLineOption(QStringLiteral("vcard"), QStringLiteral("The list as vCard 3.0.")));
+        QCommandLineOption(QStringLiteral("vcard"),
+                           QCoreApplication::translate("CommandLine", "The list as vCard 3.0.")));
     parser.addOption(
-        QCommandLineOption(QStringLiteral("csv"), QStringLiteral("The list as a CSV table.")));
+        QCommandLineOption(QStringLiteral("csv"),
+                           QCoreApplication::translate("CommandLine", "The list as a CSV table.")));
     parser.addOption(QCommandLineOption(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write <file>, replaced safely, instead of standard output."),
+        QCoreApplication::translate("CommandLine",
+                                    "Write <file>, replaced safely, instead of standard output."),
         QStringLiteral("file")));
     parser.addPositionalArgument(
         QStringLiteral("list"),
-        QStringLiteral("The list: a list file's path, or a list's name without .lst."),
+        QCoreApplication::translate("CommandLine",
+                                    "The list: a list file's path, or a list's name without .lst."),
         QStringLiteral("<list>"));
 }
 
@@ -214,16 +231,19 @@ int runExport(const QCommandLineParser &parser) {
         if (!parser.isSet(QLatin1String(candidate.option)))
             continue;
         if (format)
-            return wrongUse(QStringLiteral("export takes one of --text, --vcard and --csv"),
+            return wrongUse(QCoreApplication::translate(
+                                "CommandLine", "export takes one of --text, --vcard and --csv"),
                             QStringLiteral("export"));
         format = &candidate;
     }
     if (!format)
-        return wrongUse(QStringLiteral("export needs --text, --vcard or --csv"),
-                        QStringLiteral("export"));
+        return wrongUse(
+            QCoreApplication::translate("CommandLine", "export needs --text, --vcard or --csv"),
+            QStringLiteral("export"));
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return wrongUse(QStringLiteral("export takes one list, not %1").arg(positional.size()),
+        return wrongUse(QCoreApplication::translate("CommandLine", "export takes one list, not %1")
+                            .arg(positional.size()),
                         QStringLiteral("export"));
     const QString failure = QLatin1String(format->failure);
     const QString path = listPath(positional.first());
@@ -235,12 +255,14 @@ int runExport(const QCommandLineParser &parser) {
     const bool toFile = parser.isSet(QStringLiteral("output"));
     const QString target = parser.value(QStringLiteral("output"));
     if (toFile && target.isEmpty())
-        return wrongUse(QStringLiteral("the output file's name is empty"),
-                        QStringLiteral("export"));
+        return wrongUse(
+            QCoreApplication::translate("CommandLine", "the output file's name is empty"),
+            QStringLiteral("export"));
     // An export over the list it is made from would lose the list.
     if (toFile && QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
         tellError(failure.arg(
-            QStringLiteral("%1 is the list itself; give another file.").arg(shownPath(target))));
+            QCoreApplication::translate("CommandLine", "%1 is the list itself; give another file.")
+                .arg(shownPath(target))));
         return exitError;
     }
 
@@ -276,11 +298,18 @@ int runExport(const QCommandLineParser &parser) {
 }
 
 const std::array<Command, 3> commands = {{
-    {"search", "Search every registered list for a name or an alias, as the Search window does",
+    {"search",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Search every registered list for a name or an alias, as the Search window does"),
      "[--alias <text>] [--close] [<name>]", &defineSearch, &runSearch},
-    {"query", "Answer a mail program's address query: e-mail, name and list per line",
+    {"query",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Answer a mail program's address query: e-mail, name and list per line"),
      "[--no-header] <text>", &defineQuery, &runQuery},
-    {"export", "Write a list as text, vCard or CSV, to a file or standard output",
+    {"export",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Write a list as text, vCard or CSV, to a file or standard output"),
      "--text|--vcard|--csv <list> [-o <file>]", &defineExport, &runExport},
 }};
 
@@ -297,11 +326,13 @@ void defineCommand(const Command &command, QCommandLineParser &parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOption(QCommandLineOption(
         {QStringLiteral("C"), QStringLiteral("directory")},
-        QStringLiteral("Use the Lists.dat and the lists of <folder> (default: the current "
-                       "folder)."),
+        QCoreApplication::translate(
+            "CommandLine", "Use the Lists.dat and the lists of <folder> (default: the current "
+                           "folder)."),
         QStringLiteral("folder")));
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Show this help and exit.")));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QCoreApplication::translate("CommandLine", "Show this help and exit.")));
     command.define(parser);
 }
 
@@ -315,8 +346,9 @@ QString helpBelowUsage(const QCommandLineParser &parser) {
 QString commandHelp(const Command &command) {
     QCommandLineParser parser;
     defineCommand(command, parser);
-    parser.setApplicationDescription(QLatin1String(command.summary) + QLatin1Char('.'));
-    return QStringLiteral("Usage: %1 %2 [-C <folder>] %3\n")
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", command.summary) +
+                                     QLatin1Char('.'));
+    return QCoreApplication::translate("CommandLine", "Usage: %1 %2 [-C <folder>] %3\n")
                .arg(programName, QLatin1String(command.name), QLatin1String(command.usage)) +
            helpBelowUsage(parser);
 }
@@ -324,42 +356,50 @@ QString commandHelp(const Command &command) {
 void defineTopLevel(QCommandLineParser &parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Show this help and exit.")));
-    parser.addOption(QCommandLineOption(QStringLiteral("help-all"),
-                                        QStringLiteral("Show the help of every command too.")));
-    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                        QStringLiteral("Show the version and exit.")));
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QCoreApplication::translate("CommandLine", "Show this help and exit.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("help-all"),
+        QCoreApplication::translate("CommandLine", "Show the help of every command too.")));
+    parser.addOption(QCommandLineOption(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit.")));
 }
 
 QString mainHelp() {
     QCommandLineParser parser;
     defineTopLevel(parser);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Keeps named lists of people and the aliases they go by.\n\n"
         "Without a command the window opens in <folder> (default: the current folder), or in\n"
         "the folder of <list-file> with that list loaded."));
-    QString text = QStringLiteral("Usage: %1 [<folder> | <list-file>]\n"
-                                  "       %1 <command> [-C <folder>] [<options>] [<arguments>]\n")
-                       .arg(programName);
+    QString text =
+        QCoreApplication::translate("CommandLine",
+                                    "Usage: %1 [<folder> | <list-file>]\n"
+                                    "       %1 <command> [-C <folder>] [<options>] [<arguments>]\n")
+            .arg(programName);
     text += helpBelowUsage(parser);
-    text += QStringLiteral("\nCommands:\n");
+    text += QCoreApplication::translate("CommandLine", "\nCommands:\n");
     for (const Command &command : commands)
         text += QStringLiteral("  %1  %2.\n")
                     .arg(QString(QLatin1String(command.name)).leftJustified(8),
-                         QLatin1String(command.summary));
-    text += QStringLiteral("\nRun '%1 <command> --help' for the options of a command.\n"
-                           "Exit status: 0 done or found, 1 nothing found, 2 an error.\n")
+                         QCoreApplication::translate("CommandLine", command.summary));
+    text += QCoreApplication::translate(
+                "CommandLine", "\nRun '%1 <command> --help' for the options of a command.\n"
+                               "Exit status: 0 done or found, 1 nothing found, 2 an error.\n")
                 .arg(programName);
     return text;
 }
 
 QString versionText() {
-    return QStringLiteral("%1 %2\n"
-                          "License GPLv3+: GNU GPL version 3 or later "
-                          "<https://gnu.org/licenses/gpl.html>.\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.\n")
+    return QCoreApplication::translate(
+               "CommandLine", "%1 %2\n"
+                              "License GPLv3+: GNU GPL version 3 or later "
+                              "<https://gnu.org/licenses/gpl.html>.\n"
+                              "This is free software: you are free to change and redistribute it.\n"
+                              "There is NO WARRANTY, to the extent permitted by law.\n")
         .arg(programName, QLatin1String(programVersion));
 }
 
@@ -376,7 +416,8 @@ int runCommand(const Command &command, const QStringList &arguments) {
     if (parser.isSet(QStringLiteral("directory"))) {
         const QString folder = parser.value(QStringLiteral("directory"));
         if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
-            tellError(QStringLiteral("Cannot work in %1: there is no such folder.")
+            tellError(QCoreApplication::translate("CommandLine",
+                                                  "Cannot work in %1: there is no such folder.")
                           .arg(shownPath(folder)));
             return exitError;
         }
@@ -387,7 +428,8 @@ int runCommand(const Command &command, const QStringList &arguments) {
 } // namespace
 
 QString helpHint() {
-    return QStringLiteral("Try '%1 --help' for more information.\n").arg(programName);
+    return QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.\n")
+        .arg(programName);
 }
 
 bool isCommandLine(int argc, char **argv) {
@@ -406,6 +448,8 @@ int run(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(programName);
     QCoreApplication::setApplicationVersion(QLatin1String(programVersion));
+    // Messages and help in the user's language; the results never change with it.
+    language::installTranslations(language::chooseLanguage(language::processEnvironment()), true);
 
     QCommandLineParser parser;
     defineTopLevel(parser);
@@ -430,10 +474,11 @@ int run(int argc, char **argv) {
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
-        return wrongUse(QStringLiteral("a command is missing"));
+        return wrongUse(QCoreApplication::translate("CommandLine", "a command is missing"));
     const Command *command = findCommand(positional.first());
     if (!command)
-        return wrongUse(QStringLiteral("unknown command %1").arg(quoted(positional.first())));
+        return wrongUse(QCoreApplication::translate("CommandLine", "unknown command %1")
+                            .arg(quoted(positional.first())));
     return runCommand(*command, positional.mid(1));
 }
 
@@ -442,7 +487,8 @@ WindowStart windowStart(const QStringList &arguments) {
     if (arguments.isEmpty())
         return start;
     if (arguments.size() > 1) {
-        start.failure = QStringLiteral("the window opens one folder or list file, not %1")
+        start.failure = QCoreApplication::translate(
+                            "CommandLine", "the window opens one folder or list file, not %1")
                             .arg(arguments.size());
         return start;
     }
@@ -454,7 +500,9 @@ WindowStart windowStart(const QStringList &arguments) {
         start.folder = info.path();
         start.list = info.fileName();
     } else {
-        start.failure = QStringLiteral("There is no folder or list file %1.").arg(shownPath(given));
+        start.failure =
+            QCoreApplication::translate("CommandLine", "There is no folder or list file %1.")
+                .arg(shownPath(given));
     }
     return start;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
@@ -45,7 +46,7 @@ bool writeOut(const QByteArray &bytes) {
     outputStopped = true;
     if (error != EPIPE) {
         outputBroken = true;
-        tellError(QStringLiteral("cannot write the output: %1")
+        tellError(QCoreApplication::translate("CommandLine", "cannot write the output: %1")
                       .arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     return false;

@@ -4,6 +4,7 @@
 #include "lists/personops.h"
 #include "storage/listregistry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -71,7 +72,9 @@ public:
         for (const char *label : fieldLabels)
             m_labelWidth =
                 std::max(m_labelWidth, bold.horizontalAdvance(QLatin1String(label) + u':'));
-        m_labelWidth = std::max(m_labelWidth, bold.horizontalAdvance(QStringLiteral("Aliases:")));
+        m_labelWidth =
+            std::max(m_labelWidth,
+                     bold.horizontalAdvance(QCoreApplication::translate("ListPrint", "Aliases:")));
         m_labelWidth += body.horizontalAdvance(QStringLiteral("  "));
         const QFontMetricsF title(m_title, &device);
         m_top = title.height() + body.height() * 0.8;
@@ -93,8 +96,8 @@ public:
             if (!alias.isEmpty())
                 aliases << alias;
         if (!aliases.isEmpty())
-            addText(block, QStringLiteral("Aliases:"), aliases.join(QStringLiteral(", ")), m_body,
-                    m_indent);
+            addText(block, QCoreApplication::translate("ListPrint", "Aliases:"),
+                    aliases.join(QStringLiteral(", ")), m_body, m_indent);
         return block;
     }
 
@@ -126,7 +129,8 @@ public:
         painter.setPen(QPen(Qt::black, m_device.logicalDpiY() / 144.0));
         painter.drawLine(QPointF(0, ruleY), QPointF(m_width, ruleY));
         painter.setFont(m_body);
-        const QString number = QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+        const QString number =
+            QCoreApplication::translate("ListPrint", "Page %1 of %2").arg(page).arg(pages);
         painter.drawText(
             QPointF((m_width - body.horizontalAdvance(number)) / 2, m_height - body.descent()),
             number);
@@ -192,7 +196,7 @@ struct Placed {
 } // namespace
 
 QString noPeopleText() {
-    return QStringLiteral("This list has no people.");
+    return QCoreApplication::translate("ListPrint", "This list has no people.");
 }
 
 QString listTitle(const QString &path) {
@@ -239,7 +243,9 @@ Printed printList(const ListDocument &document, const QString &title, const QDat
     printed.drawn = painter.isActive();
     if (!printed.drawn)
         return printed;
-    const QString day = date.toString(Qt::ISODate);
+    // The date as the language writes it: the format is the translation's (English: ISO 8601).
+    const QString day =
+        date.toString(QCoreApplication::translate("ListPrint", "yyyy-MM-dd", "date format"));
     for (int page = 1; page <= printed.pages; ++page) {
         if (page > 1)
             device.newPage();

@@ -6,6 +6,7 @@
 #include "storage/safefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -16,7 +17,8 @@ Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDat
     Pdf pdf;
     QBuffer buffer(&pdf.bytes);
     if (!buffer.open(QIODevice::WriteOnly))
-        return Failure{QStringLiteral("Cannot make the PDF: %1").arg(buffer.errorString())};
+        return Failure{QCoreApplication::translate("PdfExport", "Cannot make the PDF: %1")
+                           .arg(buffer.errorString())};
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
@@ -27,7 +29,8 @@ Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDat
     }
     buffer.close();
     if (!pdf.printed.drawn || pdf.printed.pages == 0 || pdf.bytes.isEmpty())
-        return Failure{QStringLiteral("Cannot make the PDF: nothing could be drawn.")};
+        return Failure{QCoreApplication::translate("PdfExport",
+                                                   "Cannot make the PDF: nothing could be drawn.")};
     return pdf;
 }
 

@@ -3,6 +3,7 @@
 
 #include "interop/vcard.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <optional>
@@ -299,15 +300,17 @@ QByteArray nicknameLines(const Contact &texts, bool fold) {
 } // namespace
 
 Result<Contact> meaning(const QByteArray &card) {
-    const Result<ContactFile> read = vcard::parse(card, QStringLiteral("the card"));
+    const Result<ContactFile> read =
+        vcard::parse(card, QCoreApplication::translate("CardPatch", "the card"));
     if (!read)
         return Failure{read.error()};
     // A server's item is one card: the first, which the patch changes. When the reader
     // skipped it (it has nothing to name it by), a later card must not stand in for it.
     if (read->contacts.empty() ||
         !read->contacts.front().where.startsWith(QLatin1String("card 1 (")))
-        return Failure{read->remarks.isEmpty() ? QStringLiteral("The card has no name.")
-                                               : read->remarks.first()};
+        return Failure{read->remarks.isEmpty()
+                           ? QCoreApplication::translate("CardPatch", "The card has no name.")
+                           : read->remarks.first()};
     return read->contacts.front();
 }
 

@@ -6,6 +6,7 @@
 #include "storage/messagetext.h"
 #include "sync/cardpatch.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QUuid>
 
@@ -159,8 +160,9 @@ PersonMerge mergePerson(const PersonRecord &baseList, const Contact &baseCard,
         out.received = true;
     }
     if (!noRoom.isEmpty())
-        out.remarks << QStringLiteral("%1: a person holds %2 aliases; these stay on the server "
-                                      "only: %3.")
+        out.remarks << QCoreApplication::translate(
+                           "SyncMerge", "%1: a person holds %2 aliases; these stay on the server "
+                                        "only: %3.")
                            .arg(where)
                            .arg(maxAliases)
                            .arg(noRoom.join(QLatin1String(", ")));
@@ -210,8 +212,9 @@ PersonRecord personOf(const Contact &card, const QString &where, QStringList &re
         p.alias(++slot) = fit;
     }
     if (!noRoom.isEmpty())
-        remarks << QStringLiteral("%1: a person holds %2 aliases; these stay on the server "
-                                  "only: %3.")
+        remarks << QCoreApplication::translate(
+                       "SyncMerge", "%1: a person holds %2 aliases; these stay on the server "
+                                    "only: %3.")
                        .arg(where)
                        .arg(maxAliases)
                        .arg(noRoom.join(QLatin1String(", ")));
@@ -365,12 +368,13 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
         entry.card = op.vcard;
         entry.listPerson = person;
         result.state.push_back(entry);
-        result.items << item(why.isEmpty() ? Kind::Sent : Kind::Restored, slot, person.name,
-                             op.href,
-                             why.isEmpty() ? QStringLiteral("%1 (slot %2) sent as a new card.")
-                                                 .arg(personName(person.name))
-                                                 .arg(slot)
-                                           : why);
+        result.items << item(
+            why.isEmpty() ? Kind::Sent : Kind::Restored, slot, person.name, op.href,
+            why.isEmpty()
+                ? QCoreApplication::translate("SyncMerge", "%1 (slot %2) sent as a new card.")
+                      .arg(personName(person.name))
+                      .arg(slot)
+                : why);
         creates.push_back(op);
     };
 
@@ -396,26 +400,29 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             entry.card = op.vcard;
             updates.push_back(op);
             result.items << item(Kind::Sent, slot, merge.person.name, op.href,
-                                 QStringLiteral("%1 (slot %2) sent: the card on the server was "
-                                                "changed.")
+                                 QCoreApplication::translate(
+                                     "SyncMerge", "%1 (slot %2) sent: the card on the server was "
+                                                  "changed.")
                                      .arg(personName(merge.person.name))
                                      .arg(slot));
         }
         if (merge.person != result.list.person(slot)) {
             result.list.edit(slot) = merge.person;
-            result.items << item(Kind::Received, slot, merge.person.name, card.server->href,
-                                 QStringLiteral("%1 (slot %2) received: the list took the "
-                                                "server's changes.")
-                                     .arg(personName(merge.person.name))
-                                     .arg(slot));
+            result.items << item(
+                Kind::Received, slot, merge.person.name, card.server->href,
+                QCoreApplication::translate("SyncMerge", "%1 (slot %2) received: the list took the "
+                                                         "server's changes.")
+                    .arg(personName(merge.person.name))
+                    .arg(slot));
             ++result.received;
         }
         for (SyncReportItem conflict : merge.conflicts) {
             conflict.slot = slot;
             conflict.name = merge.person.name;
             conflict.href = card.server->href;
-            conflict.text = QStringLiteral("%1 (slot %2): the %3 was changed on both sides; the "
-                                           "list's text was kept and sent, the server's was %4.")
+            conflict.text = QCoreApplication::translate(
+                                "SyncMerge", "%1 (slot %2): the %3 was changed on both sides; the "
+                                             "list's text was kept and sent, the server's was %4.")
                                 .arg(personName(merge.person.name))
                                 .arg(slot)
                                 .arg(conflict.field, quoted(conflict.serverValue));
@@ -439,8 +446,9 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
         if (card && !card->contact) {
             // A card that cannot be read is left as it is, and so is its person.
             result.items << item(Kind::NotTaken, slot, entry.listPerson.name, card->server->href,
-                                 QStringLiteral("The card %1 cannot be read and was left as it "
-                                                "is: %2")
+                                 QCoreApplication::translate(
+                                     "SyncMerge", "The card %1 cannot be read and was left as it "
+                                                  "is: %2")
                                      .arg(card->server->href, card->problem));
             SyncEntry kept = entry;
             kept.slot = slot;
@@ -452,8 +460,9 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             continue;
         }
         if (card && slot != 0) {
-            const QString where =
-                QStringLiteral("%1 (slot %2)").arg(personName(list.name(slot))).arg(slot);
+            const QString where = QCoreApplication::translate("SyncMerge", "%1 (slot %2)")
+                                      .arg(personName(list.name(slot)))
+                                      .arg(slot);
             settle(
                 slot, *card, entry.uid,
                 mergePerson(entry.listPerson, baseCard, list.person(slot), *card->contact, where));
@@ -465,15 +474,17 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             if (person == entry.listPerson) {
                 result.list.edit(slot) = PersonRecord();
                 result.items << item(Kind::DeletedHere, slot, person.name, entry.href,
-                                     QStringLiteral("%1 (slot %2) was deleted on the server and "
-                                                    "so removed here.")
+                                     QCoreApplication::translate(
+                                         "SyncMerge", "%1 (slot %2) was deleted on the server and "
+                                                      "so removed here.")
                                          .arg(personName(person.name))
                                          .arg(slot));
                 ++result.deletedHere;
             } else {
                 newCardFor(slot, person,
-                           QStringLiteral("%1 (slot %2) was deleted on the server but changed "
-                                          "here, and was sent again as a new card.")
+                           QCoreApplication::translate(
+                               "SyncMerge", "%1 (slot %2) was deleted on the server but changed "
+                                            "here, and was sent again as a new card.")
                                .arg(personName(person.name))
                                .arg(slot));
             }
@@ -489,8 +500,9 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             op.name = entry.listPerson.name;
             deletes.push_back(op);
             result.items << item(Kind::DeletedOnServer, 0, op.name, op.href,
-                                 QStringLiteral("%1 was deleted here and so deleted on the "
-                                                "server.")
+                                 QCoreApplication::translate(
+                                     "SyncMerge", "%1 was deleted here and so deleted on the "
+                                                  "server.")
                                      .arg(personName(op.name)));
             ++result.deletedOnServer;
         } else {
@@ -516,12 +528,15 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             continue;
         }
         pair->matched = true;
-        const QString where = QStringLiteral("%1 (slot %2)").arg(personName(person.name)).arg(slot);
+        const QString where = QCoreApplication::translate("SyncMerge", "%1 (slot %2)")
+                                  .arg(personName(person.name))
+                                  .arg(slot);
         const PersonMerge merge =
             mergePerson(PersonRecord(), Contact(), person, *pair->contact, where);
         result.items << item(Kind::Paired, slot, person.name, pair->server->href,
-                             QStringLiteral("%1 (slot %2) and the card %3 are the same person "
-                                            "and were paired.")
+                             QCoreApplication::translate(
+                                 "SyncMerge", "%1 (slot %2) and the card %3 are the same person "
+                                              "and were paired.")
                                  .arg(personName(person.name))
                                  .arg(slot)
                                  .arg(pair->server->href));
@@ -535,8 +550,9 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             continue;
         if (!c.contact) {
             result.items << item(Kind::NotTaken, 0, QString(), c.server->href,
-                                 QStringLiteral("The card %1 cannot be read and was left on the "
-                                                "server: %2")
+                                 QCoreApplication::translate(
+                                     "SyncMerge", "The card %1 cannot be read and was left on the "
+                                                  "server: %2")
                                      .arg(c.server->href, c.problem));
             continue;
         }
@@ -565,12 +581,15 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             continue;
         }
         QStringList remarks;
-        const QString where = QStringLiteral("%1 (slot %2)").arg(personName(cardName)).arg(free);
+        const QString where = QCoreApplication::translate("SyncMerge", "%1 (slot %2)")
+                                  .arg(personName(cardName))
+                                  .arg(free);
         PersonRecord person = personOf(*c.contact, where, remarks);
         if (person.name.isEmpty()) {
             result.items << item(Kind::NotTaken, 0, cardName, c.server->href,
-                                 QStringLiteral("The card %1 was left on the server: nothing of "
-                                                "its name %2 can be stored in a list.")
+                                 QCoreApplication::translate(
+                                     "SyncMerge", "The card %1 was left on the server: nothing of "
+                                                  "its name %2 can be stored in a list.")
                                      .arg(c.server->href, quoted(cardName)));
             continue;
         }
@@ -578,14 +597,17 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
         ++result.received;
         if (in.entry)
             result.items << item(Kind::Restored, free, person.name, c.server->href,
-                                 QStringLiteral("%1 was deleted here but changed on the server, "
-                                                "and came back into slot %2.")
+                                 QCoreApplication::translate(
+                                     "SyncMerge", "%1 was deleted here but changed on the server, "
+                                                  "and came back into slot %2.")
                                      .arg(personName(person.name))
                                      .arg(free));
         else
             result.items << item(
                 Kind::Received, free, person.name, c.server->href,
-                QStringLiteral("%1 received into slot %2.").arg(personName(person.name)).arg(free));
+                QCoreApplication::translate("SyncMerge", "%1 received into slot %2.")
+                    .arg(personName(person.name))
+                    .arg(free));
         for (const QString &remark : remarks)
             result.items << item(Kind::NotTaken, free, person.name, c.server->href, remark);
         SyncEntry entry;
@@ -599,8 +621,9 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
     }
     if (!noRoom.isEmpty())
         result.items << item(Kind::NotTaken, 0, QString(), QString(),
-                             QStringLiteral("A list holds %1 people and this one is full; these "
-                                            "cards stay on the server only: %2.")
+                             QCoreApplication::translate(
+                                 "SyncMerge", "A list holds %1 people and this one is full; these "
+                                              "cards stay on the server only: %2.")
                                  .arg(maxPeople)
                                  .arg(noRoom.join(QLatin1String(", "))));
 

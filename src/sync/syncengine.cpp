@@ -6,6 +6,7 @@
 #include "storage/safefile.h"
 #include "sync/cardpatch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
@@ -178,14 +179,18 @@ private:
             if (stopNow())
                 return false;
             if (!insideBook(op.href)) {
-                failed(QStringLiteral("The sync refused to send a request to %1, which is no "
-                                      "card of the address book %2.")
+                failed(QCoreApplication::translate(
+                           "SyncEngine", "The sync refused to send a request to %1, which is no "
+                                         "card of the address book %2.")
                            .arg(op.href, m_pairing.bookUrl));
                 return false;
             }
             if (m_control.progress)
-                m_control.progress(i, total,
-                                   QStringLiteral("Sending %1 of %2\u2026").arg(i + 1).arg(total));
+                m_control.progress(
+                    i, total,
+                    QCoreApplication::translate("SyncEngine", "Sending %1 of %2\u2026")
+                        .arg(i + 1)
+                        .arg(total));
             if (op.kind != SyncOperation::Kind::Create && !op.replaced.isEmpty()) {
                 // Nothing the server held is lost: the card as it was, before it goes.
                 const Result<QString> kept =

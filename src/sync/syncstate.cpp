@@ -5,6 +5,7 @@
 #include "storage/safefile.h"
 #include "storage/targetpath.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -44,24 +45,29 @@ Status makePrivateFolder(const QString &folder) {
         if (error == ENOENT) {
             const QString parent = QFileInfo(folder).absolutePath();
             if (parent == folder)
-                return Failure{QStringLiteral("Cannot create the folder %1: %2.")
-                                   .arg(shownPath(folder), systemError(error))};
+                return Failure{
+                    QCoreApplication::translate("SyncState", "Cannot create the folder %1: %2.")
+                        .arg(shownPath(folder), systemError(error))};
             if (const Status made = makePrivateFolder(parent); !made)
                 return made;
             if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-                return Failure{QStringLiteral("Cannot create the folder %1: %2.")
-                                   .arg(shownPath(folder), systemError(errno))};
+                return Failure{
+                    QCoreApplication::translate("SyncState", "Cannot create the folder %1: %2.")
+                        .arg(shownPath(folder), systemError(errno))};
         } else if (error != EEXIST) {
-            return Failure{QStringLiteral("Cannot create the folder %1: %2.")
-                               .arg(shownPath(folder), systemError(error))};
+            return Failure{
+                QCoreApplication::translate("SyncState", "Cannot create the folder %1: %2.")
+                    .arg(shownPath(folder), systemError(error))};
         }
     }
     struct stat st {};
     if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return Failure{QStringLiteral("%1 is not a folder.").arg(shownPath(folder))};
+        return Failure{
+            QCoreApplication::translate("SyncState", "%1 is not a folder.").arg(shownPath(folder))};
     if ((st.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
-        return Failure{QStringLiteral("Cannot make the folder %1 private: %2.")
-                           .arg(shownPath(folder), systemError(errno))};
+        return Failure{
+            QCoreApplication::translate("SyncState", "Cannot make the folder %1 private: %2.")
+                .arg(shownPath(folder), systemError(errno))};
     return Status::success();
 }
 
@@ -73,14 +79,14 @@ Status writePrivateFile(const QString &path, const QByteArray &bytes) {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return Failure{
-            QStringLiteral("Cannot write %1: %2.").arg(shownPath(path), systemError(errno))};
+        return Failure{QCoreApplication::translate("SyncState", "Cannot write %1: %2.")
+                           .arg(shownPath(path), systemError(errno))};
     const bool privateMode = ::fchmod(fd, 0600) == 0;
     const int error = errno;
     ::close(fd);
     if (!privateMode)
-        return Failure{
-            QStringLiteral("Cannot make %1 private: %2.").arg(shownPath(path), systemError(error))};
+        return Failure{QCoreApplication::translate("SyncState", "Cannot make %1 private: %2.")
+                           .arg(shownPath(path), systemError(error))};
     return replaceFile(path, bytes);
 }
 
@@ -97,14 +103,16 @@ Result<QJsonObject> readJson(const QString &path, const QString &what) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Failure{QStringLiteral("The %1 %2 cannot be read: %3.")
-                           .arg(what, shownPath(path),
-                                error.error != QJsonParseError::NoError
-                                    ? error.errorString()
-                                    : QStringLiteral("it holds no object"))};
+        return Failure{
+            QCoreApplication::translate("SyncState", "The %1 %2 cannot be read: %3.")
+                .arg(what, shownPath(path),
+                     error.error != QJsonParseError::NoError
+                         ? error.errorString()
+                         : QCoreApplication::translate("SyncState", "it holds no object"))};
     const QJsonObject object = document.object();
     if (object.value(QLatin1String("format")).toInt() != fileFormat)
-        return Failure{QStringLiteral("The %1 %2 is of a form this version does not know.")
+        return Failure{QCoreApplication::translate(
+                           "SyncState", "The %1 %2 is of a form this version does not know.")
                            .arg(what, shownPath(path))};
     return object;
 }
@@ -330,7 +338,8 @@ QString SyncPairings::filePath() const {
 }
 
 Result<QList<Pairing>> SyncPairings::all() const {
-    const Result<QJsonObject> object = readJson(filePath(), QStringLiteral("list of pairings"));
+    const Result<QJsonObject> object =
+        readJson(filePath(), QCoreApplication::translate("SyncState", "list of pairings"));
     if (!object)
         return Failure{object.error()};
     QList<Pairing> out;
@@ -369,8 +378,9 @@ Status SyncPairings::pair(Pairing pairing, std::optional<Pairing> *replaced) {
     if (replaced)
         replaced->reset();
     if (holdsCredentials(pairing.server) || holdsCredentials(pairing.bookUrl))
-        return Failure{QStringLiteral("The server's address must not hold a user name or "
-                                      "password; give them in their own boxes.")};
+        return Failure{QCoreApplication::translate(
+            "SyncState", "The server's address must not hold a user name or "
+                         "password; give them in their own boxes.")};
     const Result<QString> canonical = canonicalTargetPath(pairing.listPath);
     if (!canonical)
         return Failure{canonical.error()};
@@ -387,8 +397,9 @@ Status SyncPairings::pair(Pairing pairing, std::optional<Pairing> *replaced) {
             continue;
         }
         if (bookKey(p.bookUrl) == key)
-            return Failure{QStringLiteral("The address book %1 is already paired with the list "
-                                          "%2.")
+            return Failure{QCoreApplication::translate(
+                               "SyncState", "The address book %1 is already paired with the list "
+                                            "%2.")
                                .arg(quoted(p.bookName.isEmpty() ? p.bookUrl : p.bookName),
                                     shownPath(p.listPath))};
         kept << p;
@@ -444,7 +455,8 @@ QString SyncStateStore::statePath(const QString &bookUrl) const {
 }
 
 Result<BookState> SyncStateStore::read(const QString &bookUrl) const {
-    const Result<QJsonObject> object = readJson(statePath(bookUrl), QStringLiteral("sync state"));
+    const Result<QJsonObject> object =
+        readJson(statePath(bookUrl), QCoreApplication::translate("SyncState", "sync state"));
     if (!object)
         return Failure{object.error()};
     BookState state;
@@ -462,7 +474,8 @@ Status SyncStateStore::write(const QString &bookUrl, const BookState &state) {
 
 Result<std::optional<SyncJournal>> SyncStateStore::readJournal(const QString &bookUrl) const {
     const QString path = bookFolder(bookUrl) + u'/' + journalFileName;
-    const Result<QJsonObject> object = readJson(path, QStringLiteral("sync journal"));
+    const Result<QJsonObject> object =
+        readJson(path, QCoreApplication::translate("SyncState", "sync journal"));
     if (!object)
         return Failure{object.error()};
     if (object->isEmpty())
@@ -474,8 +487,9 @@ Result<std::optional<SyncJournal>> SyncStateStore::readJournal(const QString &bo
         const std::optional<SyncOperation::Kind> kind =
             kindFrom(o.value(QLatin1String("kind")).toString());
         if (!kind)
-            return Failure{QStringLiteral("The sync journal %1 cannot be read: it names a "
-                                          "request it does not know.")
+            return Failure{QCoreApplication::translate(
+                               "SyncState", "The sync journal %1 cannot be read: it names a "
+                                            "request it does not know.")
                                .arg(shownPath(path))};
         SyncOperation op;
         op.kind = *kind;
@@ -525,7 +539,9 @@ Status SyncStateStore::writeJournal(const QString &bookUrl, const SyncJournal &j
 Status SyncStateStore::removeJournal(const QString &bookUrl) {
     const QString path = bookFolder(bookUrl) + u'/' + journalFileName;
     if (QFile::exists(path) && !QFile::remove(path))
-        return Failure{QStringLiteral("Cannot remove the sync journal %1.").arg(shownPath(path))};
+        return Failure{
+            QCoreApplication::translate("SyncState", "Cannot remove the sync journal %1.")
+                .arg(shownPath(path))};
     return Status::success();
 }
 
@@ -572,6 +588,7 @@ Status SyncStateStore::remove(const QString &bookUrl) {
     QDir folder(bookFolder(bookUrl));
     if (folder.exists() && !folder.removeRecursively())
         return Failure{
-            QStringLiteral("Cannot remove the sync state in %1.").arg(shownPath(folder.path()))};
+            QCoreApplication::translate("SyncState", "Cannot remove the sync state in %1.")
+                .arg(shownPath(folder.path()))};
     return Status::success();
 }

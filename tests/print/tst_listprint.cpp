@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "language/language.h"
 #include "lists/personops.h"
 #include "print/listprint.h"
 #include "print/paper.h"
@@ -213,6 +214,8 @@ private Q_SLOTS:
     void paperOfTheLocale();
     void paperFromLcPaper();
     void exportReplacesSafely();
+    void pagesInTheLanguage_data();
+    void pagesInTheLanguage();
 };
 
 void TestListPrint::everyTextInOrderOnItsPages_data() {
@@ -438,6 +441,43 @@ void TestListPrint::exportReplacesSafely() {
     QVERIFY(!failed.report.written());
     QVERIFY(!failed.report.failure.reason.isEmpty());
     QCOMPARE(testfiles::readBytes(QStringLiteral("broken.pdf")), QByteArray("old"));
+}
+
+// The pages are for people: their words and the date follow the language shown.
+void TestListPrint::pagesInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("English") << QString()
+                             << QStringList{QStringLiteral("2026-03-14"),
+                                            QStringLiteral("Aliases:"),
+                                            QStringLiteral("Page 1 of 1")};
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QStringList{QStringLiteral("14.03.2026"),
+                                           QStringLiteral("Aliasnamen:"),
+                                           QStringLiteral("Seite 1 von 1")};
+    QTest::newRow("French") << QStringLiteral("fr")
+                            << QStringList{QStringLiteral("14/03/2026"), QStringLiteral("Alias :"),
+                                           QStringLiteral("Page 1 sur 1")};
+    QTest::newRow("Spanish") << QStringLiteral("es")
+                             << QStringList{QStringLiteral("14/03/2026"), QStringLiteral("Alias:"),
+                                            QStringLiteral("Página 1 de 1")};
+}
+
+void TestListPrint::pagesInTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    ListDocument d = newListDocument();
+    d.edit(1).name = QStringLiteral("Zoë");
+    d.edit(1).alias(1) = QStringLiteral("Zo");
+    if (!code.isEmpty())
+        QVERIFY(language::installTranslations(code, true));
+    listprint::Printed printed;
+    const QString pdf = writePdf(dir, d, printed);
+    language::removeTranslations();
+    const QString text = pageText(pdf, 1);
+    for (const QString &words : expected)
+        QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" not in: ") + text));
 }
 
 QTEST_MAIN(TestListPrint)

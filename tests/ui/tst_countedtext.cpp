@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Messages with a count: one source sentence each, the English singulars while no English
-// translation is installed, and a translation's own forms once one is.
+// Messages with a count: one source sentence each, the English singulars from the built-in
+// English plurals, and a translation's own forms once one is installed above them.
 
 #include "ui/common/countedtext.h"
 
@@ -32,31 +32,42 @@ private Q_SLOTS:
     void englishAsAlways_data() {
         QTest::addColumn<QByteArray>("source");
         QTest::addColumn<int>("n");
+        QTest::addColumn<QByteArray>("context");
         QTest::addColumn<QString>("expected");
         QTest::newRow("one person")
-            << QByteArray("Loaded %1 (%n people).") << 1 << QStringLiteral("Loaded %1 (1 person).");
-        QTest::newRow("no people")
-            << QByteArray("Loaded %1 (%n people).") << 0 << QStringLiteral("Loaded %1 (0 people).");
-        QTest::newRow("two people") << QByteArray("Exported %n people to %1.") << 2
-                                    << QStringLiteral("Exported 2 people to %1.");
-        QTest::newRow("one list") << QByteArray("%n lists") << 1 << QStringLiteral("1 list");
-        QTest::newRow("eleven lists") << QByteArray("%n lists") << 11 << QStringLiteral("11 lists");
+            << QByteArray("Loaded %1 (%n people).") << 1 << QByteArray("Main")
+            << QStringLiteral("Loaded %1 (1 person).");
+        QTest::newRow("no people") << QByteArray("Loaded %1 (%n people).") << 0
+                                   << QByteArray("Main") << QStringLiteral("Loaded %1 (0 people).");
+        QTest::newRow("two people")
+            << QByteArray("Exported %n people to %1.") << 2 << QByteArray("Main")
+            << QStringLiteral("Exported 2 people to %1.");
+        QTest::newRow("one list") << QByteArray("%n lists") << 1
+                                  << QByteArray("EarlierVersionsWindow")
+                                  << QStringLiteral("1 list");
+        QTest::newRow("eleven lists")
+            << QByteArray("%n lists") << 11 << QByteArray("EarlierVersionsWindow")
+            << QStringLiteral("11 lists");
         QTest::newRow("the one slot")
             << QByteArray("Cleared the %n slots without a name in %1 (Name is empty).") << 1
+            << QByteArray("Main")
             << QStringLiteral("Cleared the one slot without a name in %1 (Name is empty).");
         QTest::newRow("the 3 slots")
             << QByteArray("Cleared the %n slots without a name in %1 (Name is empty).") << 3
+            << QByteArray("Main")
             << QStringLiteral("Cleared the 3 slots without a name in %1 (Name is empty).");
         // The count and "people" of another place in the sentence are left alone.
         QTest::newRow("people named, not counted")
             << QByteArray("Added %1 to %2; there are now %n people named %1.") << 2
+            << QByteArray("Main")
             << QStringLiteral("Added %1 to %2; there are now 2 people named %1.");
     }
     void englishAsAlways() {
         QFETCH(QByteArray, source);
         QFETCH(int, n);
+        QFETCH(QByteArray, context);
         QFETCH(QString, expected);
-        QCOMPARE(countedText("Main", source.constData(), nullptr, n), expected);
+        QCOMPARE(countedText(context.constData(), source.constData(), nullptr, n), expected);
     }
 
     // An installed translation decides every form, the one for one included.
@@ -65,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(QCoreApplication::installTranslator(&translation));
         const QString one = countedText("Main", "Loaded %1 (%n people).", nullptr, 1);
         const QString five = countedText("Main", "Loaded %1 (%n people).", nullptr, 5);
-        const QString other = countedText("Main", "%n lists", nullptr, 1);
+        const QString other = countedText("EarlierVersionsWindow", "%n lists", nullptr, 1);
         QCoreApplication::removeTranslator(&translation);
         QCOMPARE(one, QStringLiteral("Geladen: %1 (eine Person)."));
         QCOMPARE(five, QStringLiteral("Geladen: %1 (5 Personen)."));

@@ -2,8 +2,10 @@
 // Every window as drawn on the screen it is on: run once at the screen's own density and once
 // more with QT_SCALE_FACTOR=2 (a second ctest entry), where each logical pixel is 2x2 device
 // pixels. The twip layout is in logical pixels, so the windows keep their layout and every
-// text must still be drawn whole, with no control over another.
+// text must still be drawn whole, with no control over another. The language comes from the
+// environment as the program takes it: the ctest entries run English and each translation.
 #include "everywindow.h"
+#include "language/language.h"
 #include "layoutcheck.h"
 #include "storage/listfile.h"
 #include "support/testfiles.h"
@@ -86,7 +88,11 @@ class TestHighDpi : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { installLook(); }
+    void initTestCase() {
+        language::installTranslations(language::chooseLanguage(language::processEnvironment()),
+                                      true);
+        installLook();
+    }
 
     void drawnAtTheScreensRatio_data() { everyWindowRow(); }
     void drawnAtTheScreensRatio() {

@@ -5,6 +5,7 @@
 // without it, one made-up list. Runs headless:
 //     QT_QPA_PLATFORM=offscreen ./build/nomenkin_screenshots docs/screenshots examples
 // To add a window, add a row to `shots` that opens it and returns it.
+#include "language/language.h"
 #include "lists/listcommands.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
@@ -329,6 +330,36 @@ int main(int argc, char *argv[]) {
             continue;
         }
         std::printf("%s\n", qPrintable(path));
+    }
+    // The main window, Search with its results and Help once more in each translation, into a
+    // folder of the language's own (de/, fr/, es/).
+    for (const QString &code : language::translatedLanguages()) {
+        language::installTranslations(code, true);
+        Main translated(listcommands::Context{&versions});
+        translated.show();
+        translated.findChild<QLineEdit *>(QStringLiteral("txtList"))
+            ->setText(QStringLiteral("family.lst"));
+        translated.loadList();
+        const QString folder = outDir + QLatin1Char('/') + code;
+        QDir().mkpath(folder);
+        for (const Shot &shot : shots) {
+            const QLatin1String file(shot.file);
+            if (file != QLatin1String("Main") && file != QLatin1String("frmSearch") &&
+                file != QLatin1String("frmHelp"))
+                continue;
+            QWidget *window = shot.open(translated);
+            QApplication::processEvents();
+            const QString path = folder + QLatin1Char('/') + file + QStringLiteral(".png");
+            if (!window || !window->grab().save(path)) {
+                std::fprintf(stderr, "Could not grab %s in %s\n", shot.file, qPrintable(code));
+                ++failures;
+                continue;
+            }
+            std::printf("%s\n", qPrintable(path));
+            if (window != &translated)
+                window->close();
+        }
+        language::removeTranslations();
     }
     if (writePrintedPage(main, outDir)) {
         std::printf("%s/printed-page.png\n", qPrintable(outDir));

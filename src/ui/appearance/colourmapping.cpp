@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/appearance/colourmapping.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -68,8 +69,10 @@ std::optional<QColor> colourFromNumber(double number) {
 QString describeUnusableColour(double number) {
     const std::optional<ColourValue> value = toColourValue(number);
     if (!value)
-        return QStringLiteral("%1 is not a whole 32-bit number").arg(number, 0, 'g', 17);
-    return QStringLiteral("%1 (0x%2) is neither an RGB colour nor a known system colour")
+        return QCoreApplication::translate("ColourMapping", "%1 is not a whole 32-bit number")
+            .arg(number, 0, 'g', 17);
+    return QCoreApplication::translate(
+               "ColourMapping", "%1 (0x%2) is neither an RGB colour nor a known system colour")
         .arg(number, 0, 'f', 0)
         .arg(static_cast<quint32>(*value), 8, 16, QLatin1Char('0'));
 }

@@ -5,6 +5,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,9 +20,12 @@ struct GroupLayout {
 };
 
 constexpr GroupLayout groupLayouts[] = {
-    {ColourGroup::Background, "Label1", "Background Color", 120, "Background colour"},
-    {ColourGroup::Label, "Label2", "Label Color", 1200, "Label colour"},
-    {ColourGroup::Font, "Label3", "Font Color", 2280, "Font colour"},
+    {ColourGroup::Background, "Label1", QT_TRANSLATE_NOOP("EditColorsWindow", "Background Color"),
+     120, QT_TRANSLATE_NOOP("EditColorsWindow", "Background colour")},
+    {ColourGroup::Label, "Label2", QT_TRANSLATE_NOOP("EditColorsWindow", "Label Color"), 1200,
+     QT_TRANSLATE_NOOP("EditColorsWindow", "Label colour")},
+    {ColourGroup::Font, "Label3", QT_TRANSLATE_NOOP("EditColorsWindow", "Font Color"), 2280,
+     QT_TRANSLATE_NOOP("EditColorsWindow", "Font colour")},
 };
 
 // A flat face painted in the colour, with a thin frame so that neighbours stay apart; the
@@ -38,12 +42,13 @@ QString faceStyle(const QColor &colour) {
 
 EditColorsWindow::EditColorsWindow(QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(this,
-                         {"frmEditColors", QStringLiteral("Edit Colors"), 3000, 4335, 6135, 3375});
+    setupSecondaryWindow(this, {"frmEditColors",
+                                QCoreApplication::translate("EditColorsWindow", "Edit Colors"),
+                                3000, 4335, 6135, 3375});
 
     for (const GroupLayout &layout : groupLayouts) {
-        QLabel *label = makeLabel(this, layout.labelName, QLatin1String(layout.caption), 120,
-                                  layout.top, 1455, 255);
+        QLabel *label =
+            makeLabel(this, layout.labelName, tr(layout.caption), 120, layout.top, 1455, 255);
         setLabelColours(label, Qt::white, palette().color(QPalette::WindowText));
 
         for (const PaletteCell &cell : paletteCells()) {
@@ -52,9 +57,9 @@ EditColorsWindow::EditColorsWindow(QWidget *parent)
             button->setObjectName(QStringLiteral("Command%1").arg(number));
             button->setFlat(true);
             button->setAutoDefault(false);
-            const QString colourName = QLatin1String(cell.name);
+            const QString colourName = QCoreApplication::translate("Palette", cell.name);
             button->setAccessibleName(
-                QStringLiteral("%1 %2").arg(QLatin1String(layout.spokenGroup), colourName));
+                tr("%1 %2", "colour group, then colour").arg(tr(layout.spokenGroup), colourName));
             button->setAccessibleDescription(colourValueText(cell.value));
             button->setToolTip(colourName);
             // Every palette value is an explicit colour.

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
@@ -29,113 +30,113 @@ struct WindowText {
 
 // clang-format off
 const WindowText windows[] = {
-    {"Main", "Lists of people and the aliases they go by: the person above, the lists below", {
-        {"cmbName", "lblName", nullptr, "The person shown: pick a name of the loaded list, or type one"},
-        {"cmdAddName", nullptr, "Add name", "Adds the name typed in Name to the list as a new person"},
-        {"cmdDeleteName", nullptr, "Delete name", "Deletes the person named in Name from the list"},
-        {"cmdRenameName", nullptr, "Rename name", "Opens a window to give the person named in Name a new name"},
-        {"txtNickname", "lblNickname", nullptr, "The person's nickname"},
-        {"cmdAddAlias", nullptr, "Add alias", "Adds the alias typed in Aliases to the person"},
-        {"cmdDeleteAlias", nullptr, "Delete alias", "Deletes the alias shown in Aliases from the person"},
-        {"cmdRenameAlias", nullptr, "Rename alias", "Opens a window to give the alias shown in Aliases a new text"},
-        {"txtAge", "lblAge", nullptr, "The person's age"},
-        {"txtHeight", "lblHeight", nullptr, "The person's height"},
-        {"cmbAlias", "lblAlias", nullptr, "The person's aliases: pick one, or type one to add"},
-        {"txtPhone", "lblPhone", nullptr, "The person's phone number"},
-        {"txtEmail", "lblEmail", nullptr, "The person's e-mail address"},
-        {"txtLocation", "lblLocation", nullptr, "Where the person lives or can be found"},
-        {"txtDescription", "lblDescription", nullptr, "A description of the person"},
-        {"Line1", nullptr, "Divider", "Separates the person above from the lists below"},
-        {"txtList", "lblList", nullptr, "The list file to load, such as family.lst, or the name of a new list to add, such as family"},
-        {"File1", nullptr, "List files", "The list files in this folder: picking one puts its name into List"},
-        {"cmdAddList", nullptr, nullptr, "Creates a new, empty list named as typed in List"},
-        {"cmdLoadList", nullptr, nullptr, "Shows the people of the list file named in List"},
-        {"Picture1", nullptr, "Nomenkin logo", "The program's logo"},
-        {"statusBar", nullptr, nullptr, "What the last command did, or why it failed"},
+    {"Main", QT_TRANSLATE_NOOP("Accessibility", "Lists of people and the aliases they go by: the person above, the lists below"), {
+        {"cmbName", "lblName", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The person shown: pick a name of the loaded list, or type one")},
+        {"cmdAddName", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Add name"), QT_TRANSLATE_NOOP("Accessibility", "Adds the name typed in Name to the list as a new person")},
+        {"cmdDeleteName", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Delete name"), QT_TRANSLATE_NOOP("Accessibility", "Deletes the person named in Name from the list")},
+        {"cmdRenameName", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Rename name"), QT_TRANSLATE_NOOP("Accessibility", "Opens a window to give the person named in Name a new name")},
+        {"txtNickname", "lblNickname", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The person's nickname")},
+        {"cmdAddAlias", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Add alias"), QT_TRANSLATE_NOOP("Accessibility", "Adds the alias typed in Aliases to the person")},
+        {"cmdDeleteAlias", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Delete alias"), QT_TRANSLATE_NOOP("Accessibility", "Deletes the alias shown in Aliases from the person")},
+        {"cmdRenameAlias", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Rename alias"), QT_TRANSLATE_NOOP("Accessibility", "Opens a window to give the alias shown in Aliases a new text")},
+        {"txtAge", "lblAge", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The person's age")},
+        {"txtHeight", "lblHeight", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The person's height")},
+        {"cmbAlias", "lblAlias", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The person's aliases: pick one, or type one to add")},
+        {"txtPhone", "lblPhone", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The person's phone number")},
+        {"txtEmail", "lblEmail", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The person's e-mail address")},
+        {"txtLocation", "lblLocation", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Where the person lives or can be found")},
+        {"txtDescription", "lblDescription", nullptr, QT_TRANSLATE_NOOP("Accessibility", "A description of the person")},
+        {"Line1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Divider"), QT_TRANSLATE_NOOP("Accessibility", "Separates the person above from the lists below")},
+        {"txtList", "lblList", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The list file to load, such as family.lst, or the name of a new list to add, such as family")},
+        {"File1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "List files"), QT_TRANSLATE_NOOP("Accessibility", "The list files in this folder: picking one puts its name into List")},
+        {"cmdAddList", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Creates a new, empty list named as typed in List")},
+        {"cmdLoadList", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Shows the people of the list file named in List")},
+        {"Picture1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Nomenkin logo"), QT_TRANSLATE_NOOP("Accessibility", "The program's logo")},
+        {"statusBar", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "What the last command did, or why it failed")},
     }},
-    {"frmNoteNewV", "Tells that an old list was upgraded", {
-        {"Label1", nullptr, nullptr, "Notice"},
-        {"Label2", nullptr, nullptr, "Notice, continued"},
-        {"cmdOk", nullptr, nullptr, "Closes this notice"},
+    {"frmNoteNewV", QT_TRANSLATE_NOOP("Accessibility", "Tells that an old list was upgraded"), {
+        {"Label1", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Notice")},
+        {"Label2", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Notice, continued")},
+        {"cmdOk", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Closes this notice")},
     }},
-    {"frmRenameName", "Gives the person named in the main window a new name", {
-        {"lblRename", nullptr, nullptr, "The question this window asks"},
-        {"txtRename", "lblRename", nullptr, "The new name"},
-        {"cmdChange", nullptr, nullptr, "Gives the person the new name"},
-        {"cmdCancel", nullptr, nullptr, "Closes this window without renaming"},
+    {"frmRenameName", QT_TRANSLATE_NOOP("Accessibility", "Gives the person named in the main window a new name"), {
+        {"lblRename", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "The question this window asks")},
+        {"txtRename", "lblRename", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The new name")},
+        {"cmdChange", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Gives the person the new name")},
+        {"cmdCancel", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Closes this window without renaming")},
     }},
-    {"frmRenameAlias", "Gives the alias shown in the main window a new text", {
-        {"lblRename", nullptr, nullptr, "The question this window asks"},
-        {"txtRename", "lblRename", nullptr, "The new text of the alias"},
-        {"cmdChange", nullptr, nullptr, "Gives the alias the new text"},
-        {"cmdCancel", nullptr, nullptr, "Closes this window without renaming"},
+    {"frmRenameAlias", QT_TRANSLATE_NOOP("Accessibility", "Gives the alias shown in the main window a new text"), {
+        {"lblRename", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "The question this window asks")},
+        {"txtRename", "lblRename", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The new text of the alias")},
+        {"cmdChange", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Gives the alias the new text")},
+        {"cmdCancel", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Closes this window without renaming")},
     }},
-    {"frmSearch", "Searches every registered list for a name or an alias", {
-        {"Label3", nullptr, nullptr, "Heading"},
-        {"txtSName", "Label1", nullptr, "The name to find"},
-        {"txtSAlias", "Label2", nullptr, "The alias to find"},
-        {"cmdSearch", nullptr, nullptr, "Searches every registered list and shows what it finds below"},
-        {"Line1", nullptr, "Divider", "Separates the question from the results"},
-        {"searchResults", nullptr, nullptr, "What the last search found: a line for each person or alias, with the list it is in"},
+    {"frmSearch", QT_TRANSLATE_NOOP("Accessibility", "Searches every registered list for a name or an alias"), {
+        {"Label3", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Heading")},
+        {"txtSName", "Label1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The name to find")},
+        {"txtSAlias", "Label2", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The alias to find")},
+        {"cmdSearch", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Searches every registered list and shows what it finds below")},
+        {"Line1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Divider"), QT_TRANSLATE_NOOP("Accessibility", "Separates the question from the results")},
+        {"searchResults", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "What the last search found: a line for each person or alias, with the list it is in")},
     }},
-    {"frmImportColumns", "Which column of a table without a header of known names holds which field, before it is imported", {
-        {"lblColumnsIntro", nullptr, nullptr, "Why the columns are asked for"},
-        {"scrColumns", nullptr, "Columns", "Each column with its first values and what it holds"},
-        {"chkFirstLine", nullptr, nullptr, "Whether the first line holds the columns' names rather than a person"},
-        {"cmdImportColumns", nullptr, nullptr, "Imports the table with the columns as chosen"},
-        {"cmdCancelColumns", nullptr, nullptr, "Closes this window and imports nothing"},
+    {"frmImportColumns", QT_TRANSLATE_NOOP("Accessibility", "Which column of a table without a header of known names holds which field, before it is imported"), {
+        {"lblColumnsIntro", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Why the columns are asked for")},
+        {"scrColumns", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Columns"), QT_TRANSLATE_NOOP("Accessibility", "Each column with its first values and what it holds")},
+        {"chkFirstLine", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Whether the first line holds the columns' names rather than a person")},
+        {"cmdImportColumns", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Imports the table with the columns as chosen")},
+        {"cmdCancelColumns", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Closes this window and imports nothing")},
     }},
-    {"frmImportReport", "What the last import did: the people added and every contact or text not taken as it stood", {
-        {"txtReport", nullptr, "Import report", "The people added, to which slots, and every change or omission with its reason"},
-        {"cmdOk", nullptr, nullptr, "Closes this window"},
+    {"frmImportReport", QT_TRANSLATE_NOOP("Accessibility", "What the last import did: the people added and every contact or text not taken as it stood"), {
+        {"txtReport", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Import report"), QT_TRANSLATE_NOOP("Accessibility", "The people added, to which slots, and every change or omission with its reason")},
+        {"cmdOk", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Closes this window")},
     }},
-    {"frmListInfo", "The figures of the current list", {
-        {"Label4", nullptr, nullptr, "Heading of the version"},
-        {"lblVersion", "Label4", nullptr, "The format version of the list file"},
-        {"Label1", nullptr, nullptr, "Heading of the list file"},
-        {"lblList", "Label1", nullptr, "The list file"},
-        {"Label2", nullptr, "Number of people", "Heading of the number of people"},
-        {"lblPeople", "Label2", nullptr, "The number of people in the list"},
-        {"Label3", nullptr, "Number of aliases", "Heading of the number of aliases"},
-        {"lblAlias", "Label3", nullptr, "The number of aliases in the list"},
-        {"Command1", nullptr, nullptr, "Closes this window"},
+    {"frmListInfo", QT_TRANSLATE_NOOP("Accessibility", "The figures of the current list"), {
+        {"Label4", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Heading of the version")},
+        {"lblVersion", "Label4", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The format version of the list file")},
+        {"Label1", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Heading of the list file")},
+        {"lblList", "Label1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The list file")},
+        {"Label2", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Number of people"), QT_TRANSLATE_NOOP("Accessibility", "Heading of the number of people")},
+        {"lblPeople", "Label2", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The number of people in the list")},
+        {"Label3", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Number of aliases"), QT_TRANSLATE_NOOP("Accessibility", "Heading of the number of aliases")},
+        {"lblAlias", "Label3", nullptr, QT_TRANSLATE_NOOP("Accessibility", "The number of aliases in the list")},
+        {"Command1", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Closes this window")},
     }},
-    {"frmEditColors", "Colours for the main window: its background, the labels' background and the labels' text", {
-        {"Label1", nullptr, nullptr, "The colours beside it set the main window's background"},
-        {"Label2", nullptr, nullptr, "The colours beside it set the labels' background"},
-        {"Label3", nullptr, nullptr, "The colours beside it set the labels' text"},
+    {"frmEditColors", QT_TRANSLATE_NOOP("Accessibility", "Colours for the main window: its background, the labels' background and the labels' text"), {
+        {"Label1", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "The colours beside it set the main window's background")},
+        {"Label2", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "The colours beside it set the labels' background")},
+        {"Label3", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "The colours beside it set the labels' text")},
     }},
-    {"frmHelp", "Short help on six topics", {
-        {"Label1", nullptr, nullptr, "Heading"},
-        {"cmdGeneral", nullptr, nullptr, "Shows the general help"},
-        {"cmdLists", nullptr, nullptr, "Shows help on lists"},
-        {"cmdNames", nullptr, "Names", "Shows help on names"},
-        {"cmdAlias", nullptr, "Aliases", "Shows help on aliases"},
-        {"cmdColors", nullptr, nullptr, "Shows help on colours"},
-        {"cmdSearch", nullptr, nullptr, "Shows help on searching"},
-        {"txtTopic", nullptr, nullptr, "The help on the topic last chosen"},
+    {"frmHelp", QT_TRANSLATE_NOOP("Accessibility", "Short help on six topics"), {
+        {"Label1", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Heading")},
+        {"cmdGeneral", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Shows the general help")},
+        {"cmdLists", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Shows help on lists")},
+        {"cmdNames", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Names"), QT_TRANSLATE_NOOP("Accessibility", "Shows help on names")},
+        {"cmdAlias", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Aliases"), QT_TRANSLATE_NOOP("Accessibility", "Shows help on aliases")},
+        {"cmdColors", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Shows help on colours")},
+        {"cmdSearch", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Shows help on searching")},
+        {"txtTopic", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "The help on the topic last chosen")},
     }},
-    {"frmAbout", "About this program", {
-        {"Label1", nullptr, nullptr, "Product name"},
-        {"Label2", nullptr, nullptr, "Version"},
-        {"Label3", nullptr, nullptr, "Release date"},
-        {"Label4", nullptr, nullptr, "Credits"},
-        {"Picture1", nullptr, "Nomenkin logo", "The program's logo"},
+    {"frmAbout", QT_TRANSLATE_NOOP("Accessibility", "About this program"), {
+        {"Label1", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Product name")},
+        {"Label2", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Version")},
+        {"Label3", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Release date")},
+        {"Label4", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Credits")},
+        {"Picture1", nullptr, QT_TRANSLATE_NOOP("Accessibility", "Nomenkin logo"), QT_TRANSLATE_NOOP("Accessibility", "The program's logo")},
     }},
-    {"frmNotes", "What is new in this version", {
-        {"Label1", nullptr, nullptr, "Heading"},
-        {"Label2", nullptr, nullptr, "What is new"},
-        {"Label3", nullptr, nullptr, "What is new"},
-        {"Label4", nullptr, nullptr, "What is new"},
-        {"Label5", nullptr, nullptr, "What is new"},
-        {"Label8", nullptr, nullptr, "How to reach the maker"},
-        {"Label9", nullptr, nullptr, "How to reach the maker, continued"},
+    {"frmNotes", QT_TRANSLATE_NOOP("Accessibility", "What is new in this version"), {
+        {"Label1", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "Heading")},
+        {"Label2", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "What is new")},
+        {"Label3", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "What is new")},
+        {"Label4", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "What is new")},
+        {"Label5", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "What is new")},
+        {"Label8", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "How to reach the maker")},
+        {"Label9", nullptr, nullptr, QT_TRANSLATE_NOOP("Accessibility", "How to reach the maker, continued")},
     }},
 };
 // clang-format on
 
 QString text(const char *s) {
-    return QString::fromUtf8(s);
+    return QCoreApplication::translate("Accessibility", s);
 }
 
 // Roles Qt does not give by itself. A plain line is a separator: it would be offered as a
@@ -190,6 +191,7 @@ void describeForAssistiveTechnology(QWidget *window) {
     // A label that names a field says so.
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->buddy() && label->accessibleDescription().isEmpty())
-            label->setAccessibleDescription(QStringLiteral("Label of the box beside it"));
+            label->setAccessibleDescription(
+                QCoreApplication::translate("Accessibility", "Label of the box beside it"));
     }
 }

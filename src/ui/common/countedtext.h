@@ -5,9 +5,9 @@
 
 // A message that holds a count, worded as one whole sentence from one call: `sourceText` has
 // %n where the count goes and is written in its English plural form ("Loaded %1 (%n
-// people)."), so that a translation can give every plural form of its language. Until an
-// English translation is shipped, the English singular forms ("1 person", "1 list", "the one
-// slot") are put in here for a count of one, and the English texts read as they always have.
+// people)."), so that a translation can give every plural form of its language; the English
+// forms for one ("1 person", "the one slot") come from the built-in English plurals, which
+// every program linking this file installs when its application object is made.
 //
 // The arguments are those of QCoreApplication::translate(), so that lupdate finds the texts
 // when told `-tr-function-alias translate+=countedText`.

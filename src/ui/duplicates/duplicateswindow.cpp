@@ -7,6 +7,7 @@
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,36 +16,43 @@
 
 DuplicatesWindow::DuplicatesWindow(QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(
-        this, {"frmDuplicates", QStringLiteral("Find Duplicates"), 2400, 2700, 9000, 4200, true});
+    setupSecondaryWindow(this, {"frmDuplicates",
+                                QCoreApplication::translate("DuplicatesWindow", "Find Duplicates"),
+                                2400, 2700, 9000, 4200, true});
 
-    setAccessibleDescription(QStringLiteral(
+    setAccessibleDescription(QCoreApplication::translate(
+        "DuplicatesWindow",
         "The pairs of people of the current list who are probably one, nearest first"));
     m_lblSummary = new FittedLabel(this);
     m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    m_lblSummary->setAccessibleDescription(QStringLiteral("How many pairs were found, and where"));
+    m_lblSummary->setAccessibleDescription(
+        QCoreApplication::translate("DuplicatesWindow", "How many pairs were found, and where"));
     m_lstDuplicates = new QListWidget(this);
     m_lstDuplicates->setObjectName(QStringLiteral("lstDuplicates"));
-    m_lstDuplicates->setAccessibleName(QStringLiteral("Pairs that may be one person"));
+    m_lstDuplicates->setAccessibleName(
+        QCoreApplication::translate("DuplicatesWindow", "Pairs that may be one person"));
     m_lstDuplicates->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstDuplicates->setAccessibleDescription(
-        QStringLiteral("Each pair with the reasons they may be one person; pick one to merge"));
+    m_lstDuplicates->setAccessibleDescription(QCoreApplication::translate(
+        "DuplicatesWindow",
+        "Each pair with the reasons they may be one person; pick one to merge"));
     // A line wider than the list is shortened, the whole of it in its tooltip; the window
     // can be made wider.
     m_lstDuplicates->setItemDelegate(new WholeTextDelegate(m_lstDuplicates));
     m_lstDuplicates->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lblSummary->setBuddy(m_lstDuplicates);
 
-    m_cmdMerge = new QPushButton(QStringLiteral("Merge\u2026"), this);
+    m_cmdMerge =
+        new QPushButton(QCoreApplication::translate("DuplicatesWindow", "Merge\u2026"), this);
     m_cmdMerge->setObjectName(QStringLiteral("cmdMerge"));
     m_cmdMerge->setAutoDefault(false);
     m_cmdMerge->setEnabled(false);
-    m_cmdMerge->setAccessibleDescription(
-        QStringLiteral("Shows the pair picked side by side, to make one person of them"));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    m_cmdMerge->setAccessibleDescription(QCoreApplication::translate(
+        "DuplicatesWindow", "Shows the pair picked side by side, to make one person of them"));
+    auto *close = new QPushButton(QCoreApplication::translate("DuplicatesWindow", "Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setAutoDefault(false);
-    close->setAccessibleDescription(QStringLiteral("Closes this window"));
+    close->setAccessibleDescription(
+        QCoreApplication::translate("DuplicatesWindow", "Closes this window"));
 
     connect(m_lstDuplicates, &QListWidget::currentRowChanged, this,
             [this](int row) { m_cmdMerge->setEnabled(row >= 0 && row < m_pairs.size()); });
@@ -65,7 +73,7 @@ DuplicatesWindow::DuplicatesWindow(QWidget *parent)
 }
 
 QString DuplicatesWindow::lineOf(const ListDocument &document, const duplicates::Pair &pair) {
-    return QStringLiteral("%1 (slot %2) and %3 (slot %4): %5")
+    return QCoreApplication::translate("DuplicatesWindow", "%1 (slot %2) and %3 (slot %4): %5")
         .arg(quoted(document.name(pair.first)))
         .arg(pair.first)
         .arg(quoted(document.name(pair.second)))
@@ -82,12 +90,15 @@ void DuplicatesWindow::showPairs(const QString &listPath, const ListDocument &do
     m_cmdMerge->setEnabled(false);
     if (m_pairs.isEmpty()) {
         m_lblSummary->setText(
-            QStringLiteral("No two people of %1 seem to be one.").arg(shownPath(listPath)));
+            QCoreApplication::translate("DuplicatesWindow", "No two people of %1 seem to be one.")
+                .arg(shownPath(listPath)));
     } else {
         m_lblSummary->setText(
-            (m_pairs.size() == 1
-                 ? QStringLiteral("1 pair of %2 may be one person:")
-                 : QStringLiteral("%1 pairs of %2 may be one person each:").arg(m_pairs.size()))
+            (m_pairs.size() == 1 ? QCoreApplication::translate("DuplicatesWindow",
+                                                               "1 pair of %2 may be one person:")
+                                 : QCoreApplication::translate(
+                                       "DuplicatesWindow", "%1 pairs of %2 may be one person each:")
+                                       .arg(m_pairs.size()))
                 .arg(shownPath(listPath)));
         m_lstDuplicates->setCurrentRow(0);
     }

@@ -4,6 +4,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,10 @@ namespace {
 
 // The labels of the eight fields as the main window shows them.
 constexpr std::array<const char *, personFieldCount> fieldCaptions = {
-    "Name", "Nickname", "Height", "Age", "Phone #", "Email", "Description", "Location"};
+    QT_TRANSLATE_NOOP("Main", "Name"),        QT_TRANSLATE_NOOP("Main", "Nickname"),
+    QT_TRANSLATE_NOOP("Main", "Height"),      QT_TRANSLATE_NOOP("Main", "Age"),
+    QT_TRANSLATE_NOOP("Main", "Phone #"),     QT_TRANSLATE_NOOP("Main", "Email"),
+    QT_TRANSLATE_NOOP("Main", "Description"), QT_TRANSLATE_NOOP("Main", "Location")};
 constexpr std::array<const char *, personFieldCount> fieldKeys = {
     "Name", "Nickname", "Height", "Age", "Phone", "Email", "Description", "Location"};
 
@@ -50,26 +54,29 @@ QString MergeWindow::fieldKey(PersonField field) {
 
 MergeWindow::MergeWindow(QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(
-        this, {"frmMerge", QStringLiteral("Merge People"), 2400, 2100, 9600, 5400, true});
-    setAccessibleDescription(
-        QStringLiteral("Two people side by side, field by field, and the one person they become"));
+    setupSecondaryWindow(this,
+                         {"frmMerge", QCoreApplication::translate("MergeWindow", "Merge People"),
+                          2400, 2100, 9600, 5400, true});
+    setAccessibleDescription(QCoreApplication::translate(
+        "MergeWindow", "Two people side by side, field by field, and the one person they become"));
 
     auto *grid = new QGridLayout;
     m_lblFirst = new QLabel(this);
     m_lblFirst->setObjectName(QStringLiteral("lblFirst"));
     m_lblSecond = new QLabel(this);
     m_lblSecond->setObjectName(QStringLiteral("lblSecond"));
-    auto *mergedHeading = new QLabel(QStringLiteral("Merged"), this);
+    auto *mergedHeading = new QLabel(QCoreApplication::translate("MergeWindow", "Merged"), this);
     mergedHeading->setObjectName(QStringLiteral("lblMerged"));
     QFont bold = font();
     bold.setBold(true);
     for (QLabel *heading : {m_lblFirst, m_lblSecond, mergedHeading})
         heading->setFont(bold);
-    m_lblFirst->setAccessibleDescription(QStringLiteral("Heading of the first person's column"));
-    m_lblSecond->setAccessibleDescription(QStringLiteral("Heading of the second person's column"));
-    mergedHeading->setAccessibleDescription(
-        QStringLiteral("Heading of the column of what the merged person will hold"));
+    m_lblFirst->setAccessibleDescription(
+        QCoreApplication::translate("MergeWindow", "Heading of the first person's column"));
+    m_lblSecond->setAccessibleDescription(
+        QCoreApplication::translate("MergeWindow", "Heading of the second person's column"));
+    mergedHeading->setAccessibleDescription(QCoreApplication::translate(
+        "MergeWindow", "Heading of the column of what the merged person will hold"));
     grid->addWidget(m_lblFirst, 0, 1);
     grid->addWidget(m_lblSecond, 0, 2);
     grid->addWidget(mergedHeading, 0, 3);
@@ -79,9 +86,10 @@ MergeWindow::MergeWindow(QWidget *parent)
         const int row = static_cast<int>(i) + 1;
         const QString key = fieldKey(field);
         FieldRow &r = m_rows[i];
-        auto *caption = new QLabel(QLatin1String(fieldCaptions[i]), this);
+        auto *caption = new QLabel(QCoreApplication::translate("Main", fieldCaptions[i]), this);
         caption->setObjectName(QStringLiteral("lblField") + key);
-        caption->setAccessibleDescription(QStringLiteral("Heading of the row"));
+        caption->setAccessibleDescription(
+            QCoreApplication::translate("MergeWindow", "Heading of the row"));
         grid->addWidget(caption, row, 0, Qt::AlignTop);
         // Each side's text as a label, or as a choice where both hold different texts.
         r.firstText = textLabel(this, QStringLiteral("lblFirst") + key);
@@ -105,16 +113,21 @@ MergeWindow::MergeWindow(QWidget *parent)
         r.merged = textLabel(this, QStringLiteral("lblMerged") + key);
         grid->addWidget(r.merged, row, 3);
         const QString lower = caption->text().toLower();
-        r.optFirst->setAccessibleName(QStringLiteral("The first's %1").arg(lower));
+        r.optFirst->setAccessibleName(
+            QCoreApplication::translate("MergeWindow", "The first's %1").arg(lower));
         r.optFirst->setAccessibleDescription(
-            QStringLiteral("Keeps the first person's %1").arg(lower));
-        r.optSecond->setAccessibleName(QStringLiteral("The second's %1").arg(lower));
+            QCoreApplication::translate("MergeWindow", "Keeps the first person's %1").arg(lower));
+        r.optSecond->setAccessibleName(
+            QCoreApplication::translate("MergeWindow", "The second's %1").arg(lower));
         r.optSecond->setAccessibleDescription(
-            QStringLiteral("Takes the second person's %1").arg(lower));
-        r.firstText->setAccessibleDescription(QStringLiteral("The first person's %1").arg(lower));
-        r.secondText->setAccessibleDescription(QStringLiteral("The second person's %1").arg(lower));
+            QCoreApplication::translate("MergeWindow", "Takes the second person's %1").arg(lower));
+        r.firstText->setAccessibleDescription(
+            QCoreApplication::translate("MergeWindow", "The first person's %1").arg(lower));
+        r.secondText->setAccessibleDescription(
+            QCoreApplication::translate("MergeWindow", "The second person's %1").arg(lower));
         r.merged->setAccessibleDescription(
-            QStringLiteral("The %1 the merged person will hold").arg(lower));
+            QCoreApplication::translate("MergeWindow", "The %1 the merged person will hold")
+                .arg(lower));
         for (auto [option, other] :
              {std::pair{r.optFirst, r.optSecond}, std::pair{r.optSecond, r.optFirst}}) {
             connect(option, &QRadioButton::toggled, this, [this, option, other](bool checked) {
@@ -127,17 +140,20 @@ MergeWindow::MergeWindow(QWidget *parent)
         }
     }
     const int aliasRow = personFieldCount + 1;
-    auto *aliasCaption = new QLabel(QStringLiteral("Aliases"), this);
+    auto *aliasCaption = new QLabel(QCoreApplication::translate("MergeWindow", "Aliases"), this);
     aliasCaption->setObjectName(QStringLiteral("lblFieldAliases"));
-    aliasCaption->setAccessibleDescription(QStringLiteral("Heading of the row"));
+    aliasCaption->setAccessibleDescription(
+        QCoreApplication::translate("MergeWindow", "Heading of the row"));
     grid->addWidget(aliasCaption, aliasRow, 0, Qt::AlignTop);
     m_firstAliases = textLabel(this, QStringLiteral("lblFirstAliases"));
     m_secondAliases = textLabel(this, QStringLiteral("lblSecondAliases"));
     m_mergedAliases = textLabel(this, QStringLiteral("lblMergedAliases"));
-    m_firstAliases->setAccessibleDescription(QStringLiteral("The first person's aliases"));
-    m_secondAliases->setAccessibleDescription(QStringLiteral("The second person's aliases"));
-    m_mergedAliases->setAccessibleDescription(
-        QStringLiteral("The aliases the merged person will hold, in their slots' order"));
+    m_firstAliases->setAccessibleDescription(
+        QCoreApplication::translate("MergeWindow", "The first person's aliases"));
+    m_secondAliases->setAccessibleDescription(
+        QCoreApplication::translate("MergeWindow", "The second person's aliases"));
+    m_mergedAliases->setAccessibleDescription(QCoreApplication::translate(
+        "MergeWindow", "The aliases the merged person will hold, in their slots' order"));
     grid->addWidget(m_firstAliases, aliasRow, 1);
     grid->addWidget(m_secondAliases, aliasRow, 2);
     grid->addWidget(m_mergedAliases, aliasRow, 3);
@@ -145,15 +161,17 @@ MergeWindow::MergeWindow(QWidget *parent)
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(3, 1);
 
-    auto *ok = new QPushButton(QStringLiteral("Merge"), this);
+    auto *ok = new QPushButton(QCoreApplication::translate("MergeWindow", "Merge"), this);
     ok->setObjectName(QStringLiteral("cmdMergeOk"));
     ok->setAutoDefault(false);
-    ok->setAccessibleDescription(QStringLiteral(
+    ok->setAccessibleDescription(QCoreApplication::translate(
+        "MergeWindow",
         "Makes one person of the two in the first one's slot and empties the other slot"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(QCoreApplication::translate("MergeWindow", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setAutoDefault(false);
-    cancel->setAccessibleDescription(QStringLiteral("Closes this window without merging"));
+    cancel->setAccessibleDescription(
+        QCoreApplication::translate("MergeWindow", "Closes this window without merging"));
     connect(ok, &QPushButton::clicked, this, [this] {
         Q_EMIT mergeChosen(m_listPath, m_firstSlot, m_secondSlot, m_first, m_second, choices());
     });
@@ -178,8 +196,10 @@ void MergeWindow::showPeople(const QString &listPath, int firstSlot, const Perso
     m_secondSlot = secondSlot;
     m_first = first;
     m_second = second;
-    m_lblFirst->setText(QStringLiteral("Slot %1 (kept)").arg(firstSlot));
-    m_lblSecond->setText(QStringLiteral("Slot %1 (emptied)").arg(secondSlot));
+    m_lblFirst->setText(
+        QCoreApplication::translate("MergeWindow", "Slot %1 (kept)").arg(firstSlot));
+    m_lblSecond->setText(
+        QCoreApplication::translate("MergeWindow", "Slot %1 (emptied)").arg(secondSlot));
     for (const PersonField field : personFields) {
         FieldRow &r = m_rows[static_cast<std::size_t>(field)];
         r.firstText->setText(first.field(field));
@@ -202,14 +222,18 @@ void MergeWindow::nameTexts() {
     };
     for (const PersonField field : personFields) {
         const FieldRow &r = m_rows[static_cast<std::size_t>(field)];
-        const QString caption = QLatin1String(fieldCaptions[static_cast<std::size_t>(field)]);
-        name(r.firstText, QStringLiteral("First's %1").arg(caption.toLower()));
-        name(r.secondText, QStringLiteral("Second's %1").arg(caption.toLower()));
-        name(r.merged, QStringLiteral("Merged %1").arg(caption.toLower()));
+        const QString caption =
+            QCoreApplication::translate("Main", fieldCaptions[static_cast<std::size_t>(field)]);
+        name(r.firstText,
+             QCoreApplication::translate("MergeWindow", "First's %1").arg(caption.toLower()));
+        name(r.secondText,
+             QCoreApplication::translate("MergeWindow", "Second's %1").arg(caption.toLower()));
+        name(r.merged,
+             QCoreApplication::translate("MergeWindow", "Merged %1").arg(caption.toLower()));
     }
-    name(m_firstAliases, QStringLiteral("First's aliases"));
-    name(m_secondAliases, QStringLiteral("Second's aliases"));
-    name(m_mergedAliases, QStringLiteral("Merged aliases"));
+    name(m_firstAliases, QCoreApplication::translate("MergeWindow", "First's aliases"));
+    name(m_secondAliases, QCoreApplication::translate("MergeWindow", "Second's aliases"));
+    name(m_mergedAliases, QCoreApplication::translate("MergeWindow", "Merged aliases"));
 }
 
 personmerge::Choices MergeWindow::choices() const {
@@ -227,7 +251,8 @@ void MergeWindow::showMerged() {
     for (const PersonField field : personFields)
         m_rows[static_cast<std::size_t>(field)].merged->setText(merged.person.field(field));
     m_mergedAliases->setText(merged.aliases.size() > maxAliases
-                                 ? QStringLiteral("%1 (%2 aliases: more than a person holds)")
+                                 ? QCoreApplication::translate(
+                                       "MergeWindow", "%1 (%2 aliases: more than a person holds)")
                                        .arg(aliasesText(merged.aliases))
                                        .arg(merged.aliases.size())
                                  : aliasesText(merged.aliases));

@@ -5,11 +5,13 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(this, {"frmAbout", QStringLiteral("About..."), 4110, 3780, 3735, 2730});
+    setupSecondaryWindow(this, {"frmAbout", QCoreApplication::translate("AboutWindow", "About..."),
+                                4110, 3780, 3735, 2730});
 
     struct Line {
         const char *name;
@@ -18,10 +20,13 @@ AboutWindow::AboutWindow(QWidget *parent)
     };
     const Line lines[] = {
         {"Label1", QStringLiteral("Nomenkin"), 840, 120, 1935},
-        {"Label2", QStringLiteral("Version %1").arg(QLatin1String(programVersion)), 1080, 480,
+        {"Label2",
+         QCoreApplication::translate("AboutWindow", "Version %1")
+             .arg(QLatin1String(programVersion)),
+         1080, 480, 1455},
+        {"Label3", QCoreApplication::translate("AboutWindow", "Oct 20, 2002"), 1080, 840, 1455},
+        {"Label4", QCoreApplication::translate("AboutWindow", "The Nomenkin team"), 1080, 1200,
          1455},
-        {"Label3", QStringLiteral("Oct 20, 2002"), 1080, 840, 1455},
-        {"Label4", QStringLiteral("The Nomenkin team"), 1080, 1200, 1455},
     };
     for (const Line &line : lines) {
         QLabel *label = makeLabel(this, line.name, line.text, line.left, line.top, line.width, 375);
@@ -32,7 +37,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     // The main window's logo, centred in its box.
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setAccessibleName(QStringLiteral("Nomenkin logo"));
+    picture->setAccessibleName(QCoreApplication::translate("AboutWindow", "Nomenkin logo"));
     picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     picture->setPixmap(programLogo());
     setLabelColours(picture, Qt::white, palette().color(QPalette::WindowText));

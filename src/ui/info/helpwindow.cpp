@@ -5,6 +5,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,77 +22,113 @@ struct Topic {
 // Headings start with one blank, instructions with two blanks and a hyphen.
 const Topic topics[] = {
     {"cmdGeneral",
-     "General",
+     QT_TRANSLATE_NOOP("HelpWindow", "General"),
      120,
-     {" GENERAL HELP:", "  -A list must be created before anything else.",
-      "  -Names are then added to the list.", "  -Alias' are added to names.",
-      "  -A list must always be loaded to modify anything.",
-      "  -It automatically saves when you add a person or alias.",
-      "  -The search feature is case sensitive."}},
+     {QT_TRANSLATE_NOOP("HelpWindow", " GENERAL HELP:"),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -A list must be created before anything else."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Names are then added to the list."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Alias' are added to names."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -A list must always be loaded to modify anything."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -It automatically saves when you add a person or alias."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -The search feature is case sensitive.")}},
     {"cmdLists",
-     "Lists",
+     QT_TRANSLATE_NOOP("HelpWindow", "Lists"),
      1080,
-     {" ADDING A LIST:",
-      "  -Type the name you want in the list text box. (Do NOT include the .lst)",
-      "  -Click the Add List button.", "",
-      " LOADING A LIST:", "  -Select the list name from the box that shows all of the lists.",
-      "  -Click the Load List button."}},
+     {QT_TRANSLATE_NOOP("HelpWindow", " ADDING A LIST:"),
+      QT_TRANSLATE_NOOP(
+          "HelpWindow",
+          "  -Type the name you want in the list text box. (Do NOT include the .lst)"),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click the Add List button."), "",
+      QT_TRANSLATE_NOOP("HelpWindow", " LOADING A LIST:"),
+      QT_TRANSLATE_NOOP("HelpWindow",
+                        "  -Select the list name from the box that shows all of the lists."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click the Load List button.")}},
     {"cmdNames",
-     "Names",
+     QT_TRANSLATE_NOOP("HelpWindow", "Names"),
      1920,
-     {" ADDING A NAME:", "  -Make sure you already have a list loaded.",
-      "  -Type in the name you want in the name text box.",
-      "  -Click on the Add button to the right of the name box.", "",
-      " DELETING A NAME:", "  -Select the name you wish to delete from the drop down list.",
-      "  -Click the Delete button to the right of the name box.", "",
-      " RENAMING A NAME:", "  -Make sure to have a list loaded and a name selected.",
-      "  -Click on the Rename button to the right of the name box.",
-      "  -Type in the new name in the text box.", "  -Click on the Change button.", "",
-      " STORING INFORMATION WITH NAMES:",
-      "  -Type in whatever you want in the numerous information fields below Name.",
-      "  -Goto the menu at the top and click on File.", "  -Click on Save."}},
+     {QT_TRANSLATE_NOOP("HelpWindow", " ADDING A NAME:"),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Make sure you already have a list loaded."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Type in the name you want in the name text box."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on the Add button to the right of the name box."),
+      "", QT_TRANSLATE_NOOP("HelpWindow", " DELETING A NAME:"),
+      QT_TRANSLATE_NOOP("HelpWindow",
+                        "  -Select the name you wish to delete from the drop down list."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click the Delete button to the right of the name box."),
+      "", QT_TRANSLATE_NOOP("HelpWindow", " RENAMING A NAME:"),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Make sure to have a list loaded and a name selected."),
+      QT_TRANSLATE_NOOP("HelpWindow",
+                        "  -Click on the Rename button to the right of the name box."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Type in the new name in the text box."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on the Change button."), "",
+      QT_TRANSLATE_NOOP("HelpWindow", " STORING INFORMATION WITH NAMES:"),
+      QT_TRANSLATE_NOOP(
+          "HelpWindow",
+          "  -Type in whatever you want in the numerous information fields below Name."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Goto the menu at the top and click on File."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on Save.")}},
     {"cmdAlias",
-     "Alias'",
+     QT_TRANSLATE_NOOP("HelpWindow", "Alias'"),
      2880,
-     {" ADDING AN ALIAS:",
-      "  -Make sure you have a list loaded and have the correct name selected.",
-      "  -Type in the alias you wish to add in the Alias box.",
-      "  -Click on the Add button near the Alias label.", "", " DELETING AN ALIAS:",
-      "  -Select the alias you want to delete drop the Alias dropdown arrow.",
-      "  -Click on the Del button near the Alias label.", "", " RENAMING AN ALIAS:",
-      "  -Make sure to have a list loaded, a Name selected and an Alias selected.",
-      "  -Click on the Rename button that is to the right of the Alias label.",
-      "  -Type in the new alias in the text box.", "  -Click on the Change button."}},
+     {QT_TRANSLATE_NOOP("HelpWindow", " ADDING AN ALIAS:"),
+      QT_TRANSLATE_NOOP("HelpWindow",
+                        "  -Make sure you have a list loaded and have the correct name selected."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Type in the alias you wish to add in the Alias box."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on the Add button near the Alias label."), "",
+      QT_TRANSLATE_NOOP("HelpWindow", " DELETING AN ALIAS:"),
+      QT_TRANSLATE_NOOP("HelpWindow",
+                        "  -Select the alias you want to delete drop the Alias dropdown arrow."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on the Del button near the Alias label."), "",
+      QT_TRANSLATE_NOOP("HelpWindow", " RENAMING AN ALIAS:"),
+      QT_TRANSLATE_NOOP(
+          "HelpWindow",
+          "  -Make sure to have a list loaded, a Name selected and an Alias selected."),
+      QT_TRANSLATE_NOOP("HelpWindow",
+                        "  -Click on the Rename button that is to the right of the Alias label."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Type in the new alias in the text box."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on the Change button.")}},
     {"cmdColors",
-     "Colors",
+     QT_TRANSLATE_NOOP("HelpWindow", "Colors"),
      3720,
-     {" CHANGING COLORS:",
-      "  -To get to the colors window, goto the menu at the top and click on Edit.",
-      "  -Click on Colors.", "  -Now select what colors you want by pressing any color button.",
-      "  -When your colors are selected, close the color window.",
-      "  -On the main window, goto the menu at the top and click File.", "  -Click on Save."}},
+     {QT_TRANSLATE_NOOP("HelpWindow", " CHANGING COLORS:"),
+      QT_TRANSLATE_NOOP(
+          "HelpWindow",
+          "  -To get to the colors window, goto the menu at the top and click on Edit."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on Colors."),
+      QT_TRANSLATE_NOOP("HelpWindow",
+                        "  -Now select what colors you want by pressing any color button."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -When your colors are selected, close the color window."),
+      QT_TRANSLATE_NOOP("HelpWindow",
+                        "  -On the main window, goto the menu at the top and click File."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on Save.")}},
     {"cmdSearch",
-     "Search",
+     QT_TRANSLATE_NOOP("HelpWindow", "Search"),
      4680,
-     {" SEARCHING FOR NAMES AND ALIAS':",
-      "  -To get to the search window, goto the menu at the top and click on Tools.",
-      "  -Click on Search.", "  -Type in what name and/or alias you want to search for.",
-      "  -Click on the Search button."}},
+     {QT_TRANSLATE_NOOP("HelpWindow", " SEARCHING FOR NAMES AND ALIAS':"),
+      QT_TRANSLATE_NOOP(
+          "HelpWindow",
+          "  -To get to the search window, goto the menu at the top and click on Tools."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on Search."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Type in what name and/or alias you want to search for."),
+      QT_TRANSLATE_NOOP("HelpWindow", "  -Click on the Search button.")}},
 };
 
 } // namespace
 
 HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(this, {"frmHelp", QStringLiteral("Help..."), 3270, 2325, 5655, 6060});
+    setupSecondaryWindow(this, {"frmHelp", QCoreApplication::translate("HelpWindow", "Help..."),
+                                3270, 2325, 5655, 6060});
 
     // The grey title strip, in the system's button face and button text colours.
-    QLabel *title = makeLabel(this, "Label1", QStringLiteral("Help Topics"), 120, 120, 5415, 255);
+    QLabel *title =
+        makeLabel(this, "Label1", QCoreApplication::translate("HelpWindow", "Help Topics"), 120,
+                  120, 5415, 255);
     setLabelColours(title, colourFromValue(systemColour(0x0F)).value(),
                     colourFromValue(systemColour(0x12)).value());
 
     for (const Topic &topic : topics) {
-        auto *button = new QPushButton(QLatin1String(topic.caption), this);
+        auto *button =
+            new QPushButton(QCoreApplication::translate("HelpWindow", topic.caption), this);
         button->setObjectName(QLatin1String(topic.buttonName));
         button->setAutoDefault(false);
         twips::place(button, topic.left, 360, 855, 375);
@@ -103,7 +140,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     // window's own font and text colour: read-only, selectable, never wrapped or scrolled.
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtTopic"));
-    m_text->setAccessibleName(QStringLiteral("Help text"));
+    m_text->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help text"));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -124,7 +161,7 @@ QStringList HelpWindow::topicLines(const QString &buttonName) {
         if (buttonName == QLatin1String(topic.buttonName)) {
             QStringList lines;
             for (const char *line : topic.lines)
-                lines << QLatin1String(line);
+                lines << (*line ? QCoreApplication::translate("HelpWindow", line) : QString());
             return lines;
         }
     }

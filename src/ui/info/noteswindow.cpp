@@ -4,11 +4,13 @@
 #include "programversion.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 NotesWindow::NotesWindow(QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(this, {"frmNotes", QStringLiteral("Notes..."), 3675, 3255, 4680, 2295});
+    setupSecondaryWindow(this, {"frmNotes", QCoreApplication::translate("NotesWindow", "Notes..."),
+                                3675, 3255, 4680, 2295});
 
     struct Line {
         const char *name;
@@ -18,17 +20,25 @@ NotesWindow::NotesWindow(QWidget *parent)
     };
     const Line lines[] = {
         {"Label1", 120, true,
-         QStringLiteral("Version %1 -- Info").arg(QLatin1String(programVersion))},
+         QCoreApplication::translate("NotesWindow", "Version %1 -- Info")
+             .arg(QLatin1String(programVersion))},
         {"Label2", 360, false,
-         QStringLiteral("--A new feature allows the list to be saved as a text file.")},
-        {"Label3", 600, false, QStringLiteral("--The font color on labels is now changable.")},
+         QCoreApplication::translate(
+             "NotesWindow", "--A new feature allows the list to be saved as a text file.")},
+        {"Label3", 600, false,
+         QCoreApplication::translate("NotesWindow",
+                                     "--The font color on labels is now changable.")},
         {"Label4", 840, false,
-         QStringLiteral("--A general help topic was added to the help screen.")},
+         QCoreApplication::translate("NotesWindow",
+                                     "--A general help topic was added to the help screen.")},
         {"Label5", 1080, false,
-         QStringLiteral("--An option to display a list's stats has been added.")},
+         QCoreApplication::translate("NotesWindow",
+                                     "--An option to display a list's stats has been added.")},
         {"Label8", 1680, true,
-         QStringLiteral("Email me at %1 if you find problems or if you").arg(contactAddress())},
-        {"Label9", 1920, true, QStringLiteral("have comments or suggestions.")},
+         QCoreApplication::translate("NotesWindow", "Email me at %1 if you find problems or if you")
+             .arg(contactAddress())},
+        {"Label9", 1920, true,
+         QCoreApplication::translate("NotesWindow", "have comments or suggestions.")},
     };
     for (const Line &line : lines) {
         QLabel *label = makeLabel(this, line.name, line.text, 120, line.top, 4455, 255);

@@ -11,6 +11,7 @@
 #include "ui/duplicates/duplicateswindow.h"
 #include "ui/duplicates/mergewindow.h"
 #include "ui/main/mainwindow.h"
+#include <QCoreApplication>
 
 void Main::openDuplicates() {
     clearReport();
@@ -18,7 +19,8 @@ void Main::openDuplicates() {
     // Read as Save reads it: a list in the old form is refused, not read shifted.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("No duplicates were looked for: %1").arg(failureText(read.failure())));
+        tell(QCoreApplication::translate("Main", "No duplicates were looked for: %1")
+                 .arg(failureText(read.failure())));
         return;
     }
     QPointer<QWidget> slot = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates"));
@@ -30,11 +32,14 @@ void Main::openDuplicates() {
     auto *window = static_cast<DuplicatesWindow *>(slot.data());
     window->showPairs(path, *read);
     const qsizetype pairs = window->pairs().size();
-    tell(pairs == 0   ? QStringLiteral("No two people of %1 seem to be one.").arg(shownPath(path))
-         : pairs == 1 ? QStringLiteral("1 pair of %1 may be one person.").arg(shownPath(path))
-                      : QStringLiteral("%1 pairs of %2 may be one person each.")
-                            .arg(pairs)
-                            .arg(shownPath(path)));
+    tell(pairs == 0 ? QCoreApplication::translate("Main", "No two people of %1 seem to be one.")
+                          .arg(shownPath(path))
+         : pairs == 1
+             ? QCoreApplication::translate("Main", "1 pair of %1 may be one person.")
+                   .arg(shownPath(path))
+             : QCoreApplication::translate("Main", "%1 pairs of %2 may be one person each.")
+                   .arg(pairs)
+                   .arg(shownPath(path)));
 }
 
 void Main::openMerge(const QString &path, int first, int second) {
@@ -42,12 +47,14 @@ void Main::openMerge(const QString &path, int first, int second) {
     // The people as the list holds them now, not as they were when the pairs were found.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("Not merged: %1").arg(failureText(read.failure())));
+        tell(
+            QCoreApplication::translate("Main", "Not merged: %1").arg(failureText(read.failure())));
         return;
     }
     if (read->name(first).isEmpty() || read->name(second).isEmpty()) {
-        tell(QStringLiteral("Not merged: slot %1 or %2 of %3 holds no person any more; look "
-                            "for duplicates again.")
+        tell(QCoreApplication::translate(
+                 "Main", "Not merged: slot %1 or %2 of %3 holds no person any more; look "
+                         "for duplicates again.")
                  .arg(first)
                  .arg(second)
                  .arg(shownPath(path)));
@@ -71,10 +78,10 @@ void Main::mergePeople(const QString &path, int first, int second, const PersonR
     recordStep(merged.report);
     // A refused merge keeps its window open, to choose otherwise or cancel.
     if (!merged.refused.isEmpty()) {
-        tell(QStringLiteral("Not merged: %1").arg(merged.refused));
+        tell(QCoreApplication::translate("Main", "Not merged: %1").arg(merged.refused));
         return;
     }
-    if (commandStopped(merged.report, QStringLiteral("Not merged.")))
+    if (commandStopped(merged.report, QCoreApplication::translate("Main", "Not merged.")))
         return;
     if (auto *window = findChild<MergeWindow *>(QStringLiteral("frmMerge")))
         window->hide();
@@ -89,7 +96,8 @@ void Main::mergePeople(const QString &path, int first, int second, const PersonR
         }
     }
     const QString gone = merged.kept == first ? b.name : a.name;
-    tell(QStringLiteral("Merged %1 into %2 (slot %3) in %4; slot %5 is empty now.")
+    tell(QCoreApplication::translate("Main",
+                                     "Merged %1 into %2 (slot %3) in %4; slot %5 is empty now.")
              .arg(quoted(gone), quoted(kept.name))
              .arg(merged.kept)
              .arg(shownPath(path))

@@ -15,6 +15,7 @@
 #include "ui/tools/importcolumnswindow.h"
 #include "ui/tools/importreportwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
@@ -54,7 +55,7 @@ void exportList(Main &main, const ExportFormat &format) {
         return;
     }
     const QString target = filedialogs::askSavePath(
-        {&main, QStringLiteral("Export as %1").arg(name),
+        {&main, QCoreApplication::translate("Main", "Export as %1").arg(name),
          proposedPath(listPath, QLatin1String(format.extension)), QLatin1String(format.filter)});
     if (target.isEmpty())
         return;
@@ -88,9 +89,11 @@ void Main::importContactFile() {
         return;
     }
     const QString source = filedialogs::askOpenPath(
-        {this, QStringLiteral("Import contacts"), QFileInfo(list).absolutePath(),
-         QStringLiteral("Contact files (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;"
-                        "CSV files (*.csv);;All files (*)")});
+        {this, QCoreApplication::translate("Main", "Import contacts"),
+         QFileInfo(list).absolutePath(),
+         QCoreApplication::translate(
+             "Main", "Contact files (*.vcf *.vcard *.csv);;vCard files (*.vcf *.vcard);;"
+                     "CSV files (*.csv);;All files (*)")});
     if (source.isEmpty())
         return;
     importFrom(list, source, std::nullopt);

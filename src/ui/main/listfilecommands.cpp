@@ -16,6 +16,7 @@
 #include "ui/main/notenewversionwindow.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -73,8 +74,9 @@ void Main::openList(const QString &list) {
 Main::Loaded Main::loadAndShow() {
     const QString path = listPath();
     if (path.isEmpty())
-        return {false, QStringLiteral("Type a list file's name into List, or pick one from the "
-                                      "file list, then press Load List.")};
+        return {false, QCoreApplication::translate(
+                           "Main", "Type a list file's name into List, or pick one from the "
+                                   "file list, then press Load List.")};
     // A list whose file name is not UTF-8 is renamed to its reading first, as a list of an
     // earlier version is upgraded in place; the message says so before the load's own.
     QString renamed;
@@ -98,12 +100,13 @@ Main::Loaded Main::loadRenamed(const QString &path) {
         // Right after Add List, List holds the new list's name without ".lst".
         const QString withSuffix = listFileFor(path);
         if (!QFileInfo::exists(path) && QFileInfo::exists(withSuffix))
-            return {false, QStringLiteral("No file %1; the list is %2.")
+            return {false, QCoreApplication::translate("Main", "No file %1; the list is %2.")
                                .arg(shownPath(path), shownPath(withSuffix))};
         return {false, failureText(loaded.report.failure)};
     }
     if (!loaded.report.done())
-        return {false, QStringLiteral("%1 is in the old format and could not be upgraded. %2")
+        return {false, QCoreApplication::translate(
+                           "Main", "%1 is in the old format and could not be upgraded. %2")
                            .arg(shownPath(path), failureText(loaded.report.failure))};
     if (loaded.upgraded())
         showNewVersionNotice();
@@ -128,11 +131,12 @@ void Main::addList() {
     // A name of blanks alone names nothing; blanks around a name are kept, as a stored file may
     // be named so.
     if (name.trimmed().isEmpty()) {
-        tell(QStringLiteral(
-            "Type the new list's name into List (without .lst), then press Add List."));
+        tell(QCoreApplication::translate(
+            "Main", "Type the new list's name into List (without .lst), then press Add List."));
         return;
     }
-    if (const Status storable = checkStorableText(name, QStringLiteral("The list name"));
+    if (const Status storable =
+            checkStorableText(name, QCoreApplication::translate("Main", "The list name"));
         !storable) {
         tell(storable.error());
         return;
@@ -148,16 +152,19 @@ void Main::addList() {
 
     const QString path = shownPath(added.listPath);
     if (!added.registered) {
-        tell(QStringLiteral("Created %1, but could not register it, so Search will not find it: %2")
+        tell(QCoreApplication::translate(
+                 "Main", "Created %1, but could not register it, so Search will not find it: %2")
                  .arg(path, added.registered.error()));
     } else if (added.registered->slot == 0) {
-        tell(QStringLiteral("Created %1, but %2 is full (%3 lists): the list was not "
-                            "registered, so Search will not find it.")
+        tell(QCoreApplication::translate("Main",
+                                         "Created %1, but %2 is full (%3 lists): the list was not "
+                                         "registered, so Search will not find it.")
                  .arg(path, registryFileName)
                  .arg(maxLists));
     } else {
-        tell(QStringLiteral("Created %1. To use it, type %1 into List or pick it from the "
-                            "file list, then press Load List.")
+        tell(QCoreApplication::translate(
+                 "Main", "Created %1. To use it, type %1 into List or pick it from the "
+                         "file list, then press Load List.")
                  .arg(path),
              added.report);
     }

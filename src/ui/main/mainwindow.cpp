@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -103,41 +104,61 @@ void Main::buildControls() {
     setCentralWidget(m_client);
     QWidget *c = m_client;
 
-    QLabel *lblName = makeLabel(c, "lblName", QStringLiteral("Name"), 120, 120, 855, 255);
-    m_cmbName = makeDropDown(c, "cmbName", QStringLiteral("Name"), 1080, 120, 2295, 315);
-    m_cmdAddName = makeButton(c, "cmdAddName", QStringLiteral("Add"), 3480, 120, 735, 255);
-    m_cmdDeleteName = makeButton(c, "cmdDeleteName", QStringLiteral("Delete"), 4320, 120, 735, 255);
-    m_cmdRenameName = makeButton(c, "cmdRenameName", QStringLiteral("Rename"), 5160, 120, 855, 255);
+    QLabel *lblName =
+        makeLabel(c, "lblName", QCoreApplication::translate("Main", "Name"), 120, 120, 855, 255);
+    m_cmbName = makeDropDown(c, "cmbName", QCoreApplication::translate("Main", "Name"), 1080, 120,
+                             2295, 315);
+    m_cmdAddName = makeButton(c, "cmdAddName", QCoreApplication::translate("Main", "Add"), 3480,
+                              120, 735, 255);
+    m_cmdDeleteName = makeButton(c, "cmdDeleteName", QCoreApplication::translate("Main", "Delete"),
+                                 4320, 120, 735, 255);
+    m_cmdRenameName = makeButton(c, "cmdRenameName", QCoreApplication::translate("Main", "Rename"),
+                                 5160, 120, 855, 255);
 
-    QLabel *lblNickname =
-        makeLabel(c, "lblNickname", QStringLiteral("Nickname"), 120, 600, 855, 255);
-    m_txtNickname = makeTextBox(c, "txtNickname", QStringLiteral("Nickname"), 1080, 600, 2295, 285);
-    QLabel *lblAlias = makeLabel(c, "lblAlias", QStringLiteral("Alias'"), 3480, 600, 2535, 375);
-    m_cmdAddAlias = makeButton(c, "cmdAddAlias", QStringLiteral("Add"), 3960, 600, 495, 255);
-    m_cmdDeleteAlias = makeButton(c, "cmdDeleteAlias", QStringLiteral("Del"), 4560, 600, 495, 255);
-    m_cmdRenameAlias =
-        makeButton(c, "cmdRenameAlias", QStringLiteral("Rename"), 5160, 600, 855, 255);
+    QLabel *lblNickname = makeLabel(
+        c, "lblNickname", QCoreApplication::translate("Main", "Nickname"), 120, 600, 855, 255);
+    m_txtNickname = makeTextBox(c, "txtNickname", QCoreApplication::translate("Main", "Nickname"),
+                                1080, 600, 2295, 285);
+    QLabel *lblAlias = makeLabel(c, "lblAlias", QCoreApplication::translate("Main", "Alias'"), 3480,
+                                 600, 2535, 375);
+    m_cmdAddAlias = makeButton(
+        c, "cmdAddAlias", QCoreApplication::translate("Main", "Add", "alias"), 3960, 600, 495, 255);
+    m_cmdDeleteAlias = makeButton(c, "cmdDeleteAlias", QCoreApplication::translate("Main", "Del"),
+                                  4560, 600, 495, 255);
+    m_cmdRenameAlias = makeButton(
+        c, "cmdRenameAlias", QCoreApplication::translate("Main", "Rename"), 5160, 600, 855, 255);
 
-    QLabel *lblAge = makeLabel(c, "lblAge", QStringLiteral("Age"), 120, 960, 375, 255);
+    QLabel *lblAge =
+        makeLabel(c, "lblAge", QCoreApplication::translate("Main", "Age"), 120, 960, 375, 255);
     lblAge->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_txtAge = makeTextBox(c, "txtAge", QStringLiteral("Age"), 600, 960, 735, 285);
-    m_txtHeight = makeTextBox(c, "txtHeight", QStringLiteral("Height"), 1800, 960, 855, 285);
-    QLabel *lblHeight = makeLabel(c, "lblHeight", QStringLiteral("Height"), 2760, 960, 615, 255);
+    m_txtAge =
+        makeTextBox(c, "txtAge", QCoreApplication::translate("Main", "Age"), 600, 960, 735, 285);
+    m_txtHeight = makeTextBox(c, "txtHeight", QCoreApplication::translate("Main", "Height"), 1800,
+                              960, 855, 285);
+    QLabel *lblHeight = makeLabel(c, "lblHeight", QCoreApplication::translate("Main", "Height"),
+                                  2760, 960, 615, 255);
     lblHeight->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_cmbAlias = makeDropDown(c, "cmbAlias", QStringLiteral("Aliases"), 3480, 960, 2535, 315);
+    m_cmbAlias = makeDropDown(c, "cmbAlias", QCoreApplication::translate("Main", "Aliases"), 3480,
+                              960, 2535, 315);
 
-    QLabel *lblPhone = makeLabel(c, "lblPhone", QStringLiteral("Phone #"), 120, 1320, 855, 255);
-    m_txtPhone = makeTextBox(c, "txtPhone", QStringLiteral("Phone number"), 1080, 1320, 1335, 285);
-    QLabel *lblEmail = makeLabel(c, "lblEmail", QStringLiteral("Email"), 120, 1680, 855, 255);
-    m_txtEmail = makeTextBox(c, "txtEmail", QStringLiteral("Email"), 1080, 1680, 2775, 285);
-    QLabel *lblLocation =
-        makeLabel(c, "lblLocation", QStringLiteral("Location"), 120, 2040, 855, 255);
-    m_txtLocation =
-        makeTextBox(c, "txtLocation", QStringLiteral("Location"), 1080, 2040, 2775, 285);
+    QLabel *lblPhone = makeLabel(c, "lblPhone", QCoreApplication::translate("Main", "Phone #"), 120,
+                                 1320, 855, 255);
+    m_txtPhone = makeTextBox(c, "txtPhone", QCoreApplication::translate("Main", "Phone number"),
+                             1080, 1320, 1335, 285);
+    QLabel *lblEmail =
+        makeLabel(c, "lblEmail", QCoreApplication::translate("Main", "Email"), 120, 1680, 855, 255);
+    m_txtEmail = makeTextBox(c, "txtEmail", QCoreApplication::translate("Main", "Email"), 1080,
+                             1680, 2775, 285);
+    QLabel *lblLocation = makeLabel(
+        c, "lblLocation", QCoreApplication::translate("Main", "Location"), 120, 2040, 855, 255);
+    m_txtLocation = makeTextBox(c, "txtLocation", QCoreApplication::translate("Main", "Location"),
+                                1080, 2040, 2775, 285);
     QLabel *lblDescription =
-        makeLabel(c, "lblDescription", QStringLiteral("Description"), 120, 2400, 855, 255);
+        makeLabel(c, "lblDescription", QCoreApplication::translate("Main", "Description"), 120,
+                  2400, 855, 255);
     m_txtDescription =
-        makeTextBox(c, "txtDescription", QStringLiteral("Description"), 1080, 2400, 4935, 285);
+        makeTextBox(c, "txtDescription", QCoreApplication::translate("Main", "Description"), 1080,
+                    2400, 4935, 285);
 
     auto *line = new QFrame(c);
     line->setObjectName(QStringLiteral("Line1"));
@@ -147,20 +168,23 @@ void Main::buildControls() {
     // client area can lie half a device pixel off, which would clip a one-pixel frame away.
     line->setGeometry(0, twips::toPixels(2760) - 1, twips::toPixels(6120), 3);
 
-    QLabel *lblList = makeLabel(c, "lblList", QStringLiteral("List"), 120, 3000, 735, 255);
-    m_txtList = makeTextBox(c, "txtList", QStringLiteral("List"), 960, 3000, 2655, 285);
+    QLabel *lblList =
+        makeLabel(c, "lblList", QCoreApplication::translate("Main", "List"), 120, 3000, 735, 255);
+    m_txtList = makeTextBox(c, "txtList", QCoreApplication::translate("Main", "List"), 960, 3000,
+                            2655, 285);
     m_file1 = new QListWidget(c);
     m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setAccessibleName(QStringLiteral("List files"));
+    m_file1->setAccessibleName(QCoreApplication::translate("Main", "List files"));
     m_file1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_file1->setItemDelegate(new WholeTextDelegate(m_file1));
     twips::place(m_file1, 3720, 3000, 2295, 1650);
-    m_cmdAddList = makeButton(c, "cmdAddList", QStringLiteral("Add List"), 120, 3360, 1695, 255);
-    m_cmdLoadList =
-        makeButton(c, "cmdLoadList", QStringLiteral("Load List"), 1920, 3360, 1695, 255);
+    m_cmdAddList = makeButton(c, "cmdAddList", QCoreApplication::translate("Main", "Add List"), 120,
+                              3360, 1695, 255);
+    m_cmdLoadList = makeButton(c, "cmdLoadList", QCoreApplication::translate("Main", "Load List"),
+                               1920, 3360, 1695, 255);
     m_picture1 = new QLabel(c);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setAccessibleName(QStringLiteral("Nomenkin logo"));
+    m_picture1->setAccessibleName(QCoreApplication::translate("Main", "Nomenkin logo"));
     m_picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture1->setPixmap(programLogo());
     twips::place(m_picture1, 840, 3720, 1935, 975);
@@ -226,43 +250,55 @@ void Main::buildMenus() {
         return action;
     };
 
-    QMenu *file = addMenu("A1", QStringLiteral("&File"));
-    addItem(file, "A4", QStringLiteral("&Clear"), QKeySequence(Qt::CTRL | Qt::Key_C),
-            &Main::clearWindow);
-    addItem(file, "A2", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &Main::save);
-    addItem(file, "A5", QStringLiteral("Save as &text"), QKeySequence(), &Main::saveAsText);
-    addItem(file, "A9", QStringLiteral("&Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P),
-            &Main::print);
-    addItem(file, "A10", QStringLiteral("Export as P&DF\u2026"), QKeySequence(),
-            &Main::exportAsPdf);
-    addItem(file, "A6", QStringLiteral("&Export as vCard\u2026"), QKeySequence(),
-            &Main::exportAsVCard);
-    addItem(file, "A7", QStringLiteral("Export as CS&V\u2026"), QKeySequence(), &Main::exportAsCsv);
-    addItem(file, "A8", QStringLiteral("&Import\u2026"), QKeySequence(), &Main::importContactFile);
-    addItem(file, "A3", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &Main::quit);
-    QMenu *edit = addMenu("B1", QStringLiteral("&Edit"));
+    QMenu *file = addMenu("A1", QCoreApplication::translate("Main", "&File"));
+    addItem(file, "A4", QCoreApplication::translate("Main", "&Clear"),
+            QKeySequence(Qt::CTRL | Qt::Key_C), &Main::clearWindow);
+    addItem(file, "A2", QCoreApplication::translate("Main", "&Save"),
+            QKeySequence(Qt::CTRL | Qt::Key_S), &Main::save);
+    addItem(file, "A5", QCoreApplication::translate("Main", "Save as &text"), QKeySequence(),
+            &Main::saveAsText);
+    addItem(file, "A9", QCoreApplication::translate("Main", "&Print\u2026"),
+            QKeySequence(Qt::CTRL | Qt::Key_P), &Main::print);
+    addItem(file, "A10", QCoreApplication::translate("Main", "Export as P&DF\u2026"),
+            QKeySequence(), &Main::exportAsPdf);
+    addItem(file, "A6", QCoreApplication::translate("Main", "&Export as vCard\u2026"),
+            QKeySequence(), &Main::exportAsVCard);
+    addItem(file, "A7", QCoreApplication::translate("Main", "Export as CS&V\u2026"), QKeySequence(),
+            &Main::exportAsCsv);
+    addItem(file, "A8", QCoreApplication::translate("Main", "&Import\u2026"), QKeySequence(),
+            &Main::importContactFile);
+    addItem(file, "A3", QCoreApplication::translate("Main", "&Quit"),
+            QKeySequence(Qt::CTRL | Qt::Key_Q), &Main::quit);
+    QMenu *edit = addMenu("B1", QCoreApplication::translate("Main", "&Edit"));
     // The keys are set one by one: the platform's Undo binding also holds Alt+Backspace, which
     // the text boxes need.
-    m_undo = addItem(edit, "mnuUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                     &Main::undo);
-    m_redo = addItem(edit, "mnuRedo", QStringLiteral("&Redo"),
+    m_undo = addItem(edit, "mnuUndo", QCoreApplication::translate("Main", "&Undo"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Z), &Main::undo);
+    m_redo = addItem(edit, "mnuRedo", QCoreApplication::translate("Main", "&Redo"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Main::redo);
     m_redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addSeparator();
-    addItem(edit, "B2", QStringLiteral("&Colors"), QKeySequence(), &Main::openEditColors);
+    addItem(edit, "B2", QCoreApplication::translate("Main", "&Colors"), QKeySequence(),
+            &Main::openEditColors);
     updateUndoItems();
-    QMenu *tools = addMenu("D1", QStringLiteral("&Tools"));
-    addItem(tools, "D2", QStringLiteral("&Search"), QKeySequence(), &Main::openSearch);
-    addItem(tools, "D4", QStringLiteral("Find &Duplicates\u2026"), QKeySequence(),
-            &Main::openDuplicates);
-    addItem(tools, "D3", QStringLiteral("&List Info"), QKeySequence(), &Main::openListInfo);
-    addItem(tools, "mnuEarlierVersions", QStringLiteral("&Earlier Versions\u2026"), QKeySequence(),
+    QMenu *tools = addMenu("D1", QCoreApplication::translate("Main", "&Tools"));
+    addItem(tools, "D2", QCoreApplication::translate("Main", "&Search"), QKeySequence(),
+            &Main::openSearch);
+    addItem(tools, "D4", QCoreApplication::translate("Main", "Find &Duplicates\u2026"),
+            QKeySequence(), &Main::openDuplicates);
+    addItem(tools, "D3", QCoreApplication::translate("Main", "&List Info"), QKeySequence(),
+            &Main::openListInfo);
+    addItem(tools, "mnuEarlierVersions",
+            QCoreApplication::translate("Main", "&Earlier Versions\u2026"), QKeySequence(),
             &Main::openEarlierVersions);
-    QMenu *help = addMenu("C1", QStringLiteral("&Help"));
-    addItem(help, "C2", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), &Main::openHelp);
-    addItem(help, "C4", QStringLiteral("&Notes"), QKeySequence(), &Main::openNotes);
-    addItem(help, "C3", QStringLiteral("&About"), QKeySequence(), &Main::openAbout);
+    QMenu *help = addMenu("C1", QCoreApplication::translate("Main", "&Help"));
+    addItem(help, "C2", QCoreApplication::translate("Main", "&Help"), QKeySequence(Qt::Key_F1),
+            &Main::openHelp);
+    addItem(help, "C4", QCoreApplication::translate("Main", "&Notes"), QKeySequence(),
+            &Main::openNotes);
+    addItem(help, "C3", QCoreApplication::translate("Main", "&About"), QKeySequence(),
+            &Main::openAbout);
 }
 
 void Main::setFocusOrder() {
@@ -324,8 +360,8 @@ bool Main::eventFilter(QObject *watched, QEvent *event) {
 Status Main::setBackColour(double number) {
     const std::optional<QColor> colour = colourFromNumber(number);
     if (!colour)
-        return Failure{
-            QStringLiteral("The background colour %1.").arg(describeUnusableColour(number))};
+        return Failure{QCoreApplication::translate("Main", "The background colour %1.")
+                           .arg(describeUnusableColour(number))};
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, *colour);
     m_client->setPalette(palette);
@@ -336,7 +372,8 @@ Status Main::setBackColour(double number) {
 Status Main::setLabelColour(double number) {
     const std::optional<QColor> colour = colourFromNumber(number);
     if (!colour)
-        return Failure{QStringLiteral("The label colour %1.").arg(describeUnusableColour(number))};
+        return Failure{QCoreApplication::translate("Main", "The label colour %1.")
+                           .arg(describeUnusableColour(number))};
     for (QLabel *label : m_fieldLabels) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, *colour);
@@ -350,8 +387,8 @@ Status Main::setLabelColour(double number) {
 Status Main::setFontColour(double number) {
     const std::optional<QColor> colour = colourFromNumber(number);
     if (!colour)
-        return Failure{
-            QStringLiteral("The label text colour %1.").arg(describeUnusableColour(number))};
+        return Failure{QCoreApplication::translate("Main", "The label text colour %1.")
+                           .arg(describeUnusableColour(number))};
     for (QLabel *label : m_fieldLabels) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, *colour);
@@ -473,7 +510,7 @@ void Main::quit() {
 
 Result<int> Main::showList(const ListDocument &document, const QString &keepName) {
     if (const Status applied = applyColourScheme(document.header); !applied)
-        return Failure{QStringLiteral("Cannot show the colours of %1: %2")
+        return Failure{QCoreApplication::translate("Main", "Cannot show the colours of %1: %2")
                            .arg(shownPath(listPath()), applied.error())};
 
     m_cmbAlias->clear();

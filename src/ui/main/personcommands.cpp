@@ -17,6 +17,7 @@
 #include "ui/main/renamewindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -57,10 +58,10 @@ Status Main::showChosenPerson() {
     const QString name = currentName();
     const Result<ListDocument> document = readCurrentFormList(listPath());
     if (!document)
-        return Failure{QStringLiteral("Cannot show %1. %2")
+        return Failure{QCoreApplication::translate("Main", "Cannot show %1. %2")
                            .arg(quoted(name), failureText(document.failure()))};
     if (const Status applied = applyColourScheme(document->header); !applied)
-        return Failure{QStringLiteral("Cannot show the colours of %1: %2")
+        return Failure{QCoreApplication::translate("Main", "Cannot show the colours of %1: %2")
                            .arg(shownPath(listPath()), applied.error())};
     m_cmbAlias->clear();
     m_cmbAlias->setEditText(QString());
@@ -70,7 +71,7 @@ Status Main::showChosenPerson() {
     for (int slot : slots)
         showPerson(document->person(slot), false);
     if (slots.isEmpty())
-        return Failure{QStringLiteral("No person is named %1 in %2.")
+        return Failure{QCoreApplication::translate("Main", "No person is named %1 in %2.")
                            .arg(quoted(name), shownPath(listPath()))};
     return Status::success();
 }
@@ -81,11 +82,14 @@ void Main::save() {
     // The boxes in the order of the person's fields, named as their labels name them.
     const std::array<QLineEdit *, 7> boxes = fieldBoxes();
     static constexpr std::array<const char *, 7> labels = {
-        "Nickname", "Height", "Age", "Phone #", "Email", "Description", "Location"};
+        QT_TRANSLATE_NOOP("Main", "Nickname"), QT_TRANSLATE_NOOP("Main", "Height"),
+        QT_TRANSLATE_NOOP("Main", "Age"),      QT_TRANSLATE_NOOP("Main", "Phone #"),
+        QT_TRANSLATE_NOOP("Main", "Email"),    QT_TRANSLATE_NOOP("Main", "Description"),
+        QT_TRANSLATE_NOOP("Main", "Location")};
     personops::PersonFields fields;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         fields[i] = boxes[i]->text();
-        const QString what = QStringLiteral("The %1 box").arg(QLatin1String(labels[i]));
+        const QString what = QCoreApplication::translate("Main", "The %1 box").arg(tr(labels[i]));
         if (const Status storable = checkStorable(fields[i], what, notDone); !storable) {
             tell(storable.error());
             return;
@@ -105,19 +109,21 @@ void Main::save() {
                  .arg(path),
              saved.report);
     else if (saved.stored > 1)
-        tell(QStringLiteral("Saved the %1 people named %2 in %3.")
+        tell(QCoreApplication::translate("Main", "Saved the %1 people named %2 in %3.")
                  .arg(QString::number(saved.stored), quoted(name), path),
              saved.report);
     else if (saved.stored == 1)
-        tell(QStringLiteral("Saved %1.").arg(path), saved.report);
+        tell(QCoreApplication::translate("Main", "Saved %1.").arg(path), saved.report);
     else if (name.isEmpty())
-        tell(QStringLiteral("Saved the colours in %1; Name is empty and every person has a "
-                            "name, so the fields were not stored.")
+        tell(QCoreApplication::translate(
+                 "Main", "Saved the colours in %1; Name is empty and every person has a "
+                         "name, so the fields were not stored.")
                  .arg(path),
              saved.report);
     else
-        tell(QStringLiteral("Saved the colours in %1; no person is named %2, so the fields "
-                            "were not stored.")
+        tell(QCoreApplication::translate(
+                 "Main", "Saved the colours in %1; no person is named %2, so the fields "
+                         "were not stored.")
                  .arg(path, quoted(name)),
              saved.report);
 }
@@ -128,7 +134,8 @@ void Main::addName() {
     clearReport();
     const QString notDone = tr("Not added. %1");
     const QString name = currentName();
-    if (const Status storable = checkStorable(name, QStringLiteral("The name"), notDone);
+    if (const Status storable =
+            checkStorable(name, QCoreApplication::translate("Main", "The name"), notDone);
         !storable) {
         tell(storable.error());
         return;
@@ -143,12 +150,13 @@ void Main::addName() {
 
     const QString path = shownPath(listPath());
     if (added.slot == 0)
-        tell(QStringLiteral("Not added: %1 is full (%2 people).")
+        tell(QCoreApplication::translate("Main", "Not added: %1 is full (%2 people).")
                  .arg(path, QString::number(maxPeople)));
     else if (name.isEmpty())
-        tell(QStringLiteral("No one was added: Name is empty (the details of a slot "
-                            "without a name in %1 were cleared). Type a name, then press "
-                            "Add.")
+        tell(QCoreApplication::translate(
+                 "Main", "No one was added: Name is empty (the details of a slot "
+                         "without a name in %1 were cleared). Type a name, then press "
+                         "Add.")
                  .arg(path));
     else if (const int people = peopleNamed(added.document, name); people > 1)
         tell(countedText("Main", "Added %1 to %2; there are now %n people named %1.", nullptr,
@@ -171,17 +179,19 @@ void Main::deleteName() {
 
     const QString path = shownPath(listPath());
     if (deleted.count == 0)
-        tell(QStringLiteral("No person is named %1 in %2; nothing was deleted.")
-                 .arg(quoted(name), path));
+        tell(
+            QCoreApplication::translate("Main", "No person is named %1 in %2; nothing was deleted.")
+                .arg(quoted(name), path));
     else if (name.isEmpty())
         tell(countedText("Main", "Cleared the %n slots without a name in %1 (Name is empty).",
                          nullptr, deleted.count)
                  .arg(path),
              deleted.report);
     else if (deleted.count == 1)
-        tell(QStringLiteral("Deleted %1 from %2.").arg(quoted(name), path), deleted.report);
+        tell(QCoreApplication::translate("Main", "Deleted %1 from %2.").arg(quoted(name), path),
+             deleted.report);
     else
-        tell(QStringLiteral("Deleted the %1 people named %2 from %3.")
+        tell(QCoreApplication::translate("Main", "Deleted the %1 people named %2 from %3.")
                  .arg(deleted.count)
                  .arg(quoted(name), path),
              deleted.report);
@@ -194,7 +204,8 @@ void Main::addAlias() {
     const QString notDone = tr("Not added. %1");
     const QString name = currentName();
     const QString alias = currentAlias();
-    if (const Status storable = checkStorable(alias, QStringLiteral("The alias"), notDone);
+    if (const Status storable =
+            checkStorable(alias, QCoreApplication::translate("Main", "The alias"), notDone);
         !storable) {
         tell(storable.error());
         return;
@@ -207,23 +218,27 @@ void Main::addAlias() {
     m_cmbAlias->setEditText(QString());
     const QString path = shownPath(listPath());
     if (const Status applied = applyColourScheme(added.document.header); !applied) {
-        tell(QStringLiteral("%1 was written, but its colours cannot be shown: %2")
+        tell(QCoreApplication::translate("Main",
+                                         "%1 was written, but its colours cannot be shown: %2")
                  .arg(path, applied.error()));
         return;
     }
     refillAliasList(added.document);
 
     if (!added.slot.found() && personops::matchingSlots(added.document, name).isEmpty())
-        tell(QStringLiteral("No person is named %1 in %2; the alias %3 was not added.")
+        tell(QCoreApplication::translate("Main",
+                                         "No person is named %1 in %2; the alias %3 was not added.")
                  .arg(quoted(name), path, quoted(alias)));
     else if (!added.slot.found())
-        tell(QStringLiteral("%1 has %2 aliases already; the alias %3 was not added.")
+        tell(QCoreApplication::translate("Main",
+                                         "%1 has %2 aliases already; the alias %3 was not added.")
                  .arg(quoted(name), QString::number(maxAliases), quoted(alias)));
     else if (alias.isEmpty())
-        tell(QStringLiteral("The alias box is empty: nothing was added. Type an alias, "
-                            "then press Add."));
+        tell(QCoreApplication::translate(
+            "Main", "The alias box is empty: nothing was added. Type an alias, "
+                    "then press Add."));
     else
-        tell(QStringLiteral("Added the alias %1 to %2 in %3.")
+        tell(QCoreApplication::translate("Main", "Added the alias %1 to %2 in %3.")
                  .arg(quoted(alias), quoted(name), path),
              added.report);
 }
@@ -247,22 +262,24 @@ void Main::deleteAlias() {
     const QString path = shownPath(listPath());
     const int people = static_cast<int>(personops::matchingSlots(deleted.document, name).size());
     if (deleted.count > 0 && name.isEmpty())
-        tell(QStringLiteral("Deleted the alias %1 from the slots without a name in %2 (Name "
-                            "is empty).")
+        tell(QCoreApplication::translate(
+                 "Main", "Deleted the alias %1 from the slots without a name in %2 (Name "
+                         "is empty).")
                  .arg(quoted(alias), path),
              deleted.report);
     else if (deleted.count > 0 && people > 1)
-        tell(QStringLiteral("Deleted the alias %1 of the %2 people named %3 in %4.")
+        tell(QCoreApplication::translate("Main",
+                                         "Deleted the alias %1 of the %2 people named %3 in %4.")
                  .arg(quoted(alias), QString::number(people), quoted(name), path),
              deleted.report);
     else if (deleted.count > 0)
-        tell(QStringLiteral("Deleted the alias %1 of %2 in %3.")
+        tell(QCoreApplication::translate("Main", "Deleted the alias %1 of %2 in %3.")
                  .arg(quoted(alias), quoted(name), path),
              deleted.report);
     else if (alias.isEmpty())
-        tell(QStringLiteral("The alias box is empty: nothing was deleted."));
+        tell(QCoreApplication::translate("Main", "The alias box is empty: nothing was deleted."));
     else
-        tell(QStringLiteral("%1 has no alias %2 in %3; nothing was deleted.")
+        tell(QCoreApplication::translate("Main", "%1 has no alias %2 in %3; nothing was deleted.")
                  .arg(quoted(name), quoted(alias), path));
 }
 
@@ -302,7 +319,8 @@ void Main::openRenameAlias() {
 Main::AfterChange Main::renameName(const QString &newName) {
     clearReport();
     const QString notDone = tr("Not renamed. %1");
-    if (const Status storable = checkStorable(newName, QStringLiteral("The new name"), notDone);
+    if (const Status storable =
+            checkStorable(newName, QCoreApplication::translate("Main", "The new name"), notDone);
         !storable) {
         tell(storable.error());
         return AfterChange::KeepWindowOpen;
@@ -320,10 +338,11 @@ Main::AfterChange Main::renameName(const QString &newName) {
 
     const QString path = shownPath(listPath());
     if (renamed.slot == 0 && name.isEmpty())
-        tell(QStringLiteral("Name is empty and every person in %1 has a name; no one was renamed.")
+        tell(QCoreApplication::translate(
+                 "Main", "Name is empty and every person in %1 has a name; no one was renamed.")
                  .arg(path));
     else if (renamed.slot == 0)
-        tell(QStringLiteral("No person is named %1 in %2; no one was renamed.")
+        tell(QCoreApplication::translate("Main", "No person is named %1 in %2; no one was renamed.")
                  .arg(quoted(name), path));
     else if (const int people = peopleNamed(renamed.document, newName); people > 1)
         tell(countedText("Main", "Renamed %1 to %2 in %3; there are now %n people named %2.",
@@ -339,7 +358,8 @@ Main::AfterChange Main::renameName(const QString &newName) {
 Main::AfterChange Main::renameAlias(const QString &newAlias) {
     clearReport();
     const QString notDone = tr("Not renamed. %1");
-    if (const Status storable = checkStorable(newAlias, QStringLiteral("The new alias"), notDone);
+    if (const Status storable =
+            checkStorable(newAlias, QCoreApplication::translate("Main", "The new alias"), notDone);
         !storable) {
         tell(storable.error());
         return AfterChange::KeepWindowOpen;
@@ -358,21 +378,22 @@ Main::AfterChange Main::renameAlias(const QString &newAlias) {
 
     const QString path = shownPath(listPath());
     if (renamed.slot.found() && alias.isEmpty())
-        tell(QStringLiteral("Added the alias %1 to %2 in %3.")
+        tell(QCoreApplication::translate("Main", "Added the alias %1 to %2 in %3.")
                  .arg(quoted(newAlias), quoted(name), path),
              renamed.report);
     else if (renamed.slot.found())
-        tell(QStringLiteral("Renamed the alias %1 of %2 to %3 in %4.")
+        tell(QCoreApplication::translate("Main", "Renamed the alias %1 of %2 to %3 in %4.")
                  .arg(quoted(alias), quoted(name), quoted(newAlias), path),
              renamed.report);
     else if (personops::matchingSlots(renamed.document, name).isEmpty())
-        tell(QStringLiteral("No person is named %1 in %2; no alias was renamed.")
+        tell(QCoreApplication::translate("Main",
+                                         "No person is named %1 in %2; no alias was renamed.")
                  .arg(quoted(name), path));
     else if (alias.isEmpty())
-        tell(QStringLiteral("%1 has %2 aliases already; no alias was added.")
+        tell(QCoreApplication::translate("Main", "%1 has %2 aliases already; no alias was added.")
                  .arg(quoted(name), QString::number(maxAliases)));
     else
-        tell(QStringLiteral("%1 has no alias %2 in %3; no alias was renamed.")
+        tell(QCoreApplication::translate("Main", "%1 has no alias %2 in %3; no alias was renamed.")
                  .arg(quoted(name), quoted(alias), path));
     return AfterChange::CloseWindow;
 }

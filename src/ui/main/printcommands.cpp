@@ -8,11 +8,13 @@
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "storage/messagetext.h"
+#include "ui/common/countedtext.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/printdialogs.h"
 #include "ui/main/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -20,11 +22,11 @@
 namespace {
 
 QString peopleText(int people) {
-    return people == 1 ? QStringLiteral("1 person") : QStringLiteral("%1 people").arg(people);
+    return countedText("Main", "%n people", nullptr, people);
 }
 
 QString pagesText(int pages) {
-    return pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages);
+    return countedText("Main", "%n pages", nullptr, pages);
 }
 
 // NAME.pdf beside the list NAME.lst.
@@ -40,7 +42,8 @@ void Main::print() {
     const QString path = listPath();
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("Nothing was printed: %1").arg(failureText(read.failure())));
+        tell(QCoreApplication::translate("Main", "Nothing was printed: %1")
+                 .arg(failureText(read.failure())));
         return;
     }
     const QString title = listprint::listTitle(path);
@@ -55,10 +58,11 @@ void Main::print() {
     if (!done)
         return;
     if (!printed.drawn) {
-        tell(QStringLiteral("Nothing was printed: the printer could not be opened."));
+        tell(QCoreApplication::translate("Main",
+                                         "Nothing was printed: the printer could not be opened."));
         return;
     }
-    tell(QStringLiteral("Printed %1 of %2 on %3.")
+    tell(QCoreApplication::translate("Main", "Printed %1 of %2 on %3.")
              .arg(peopleText(static_cast<int>(printed.people.size())), shownPath(path),
                   pagesText(printed.pages)));
 }
@@ -70,21 +74,22 @@ void Main::exportAsPdf() {
     // nothing.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tell(QStringLiteral("Nothing was exported as PDF: %1").arg(failureText(read.failure())));
+        tell(QCoreApplication::translate("Main", "Nothing was exported as PDF: %1")
+                 .arg(failureText(read.failure())));
         return;
     }
-    const QString target =
-        filedialogs::askSavePath({this, QStringLiteral("Export as PDF"), proposedPdfPath(path),
-                                  QStringLiteral("PDF files (*.pdf)")});
+    const QString target = filedialogs::askSavePath(
+        {this, QCoreApplication::translate("Main", "Export as PDF"), proposedPdfPath(path),
+         QCoreApplication::translate("Main", "PDF files (*.pdf)")});
     if (target.isEmpty())
         return;
     const pdfexport::ExportOutcome made = pdfexport::writePdf(
         *read, listprint::listTitle(path), target, QDate::currentDate(), paper::localePaperSize());
     if (!made.report.written()) {
-        tell(QStringLiteral("Nothing was exported as PDF: %1")
+        tell(QCoreApplication::translate("Main", "Nothing was exported as PDF: %1")
                  .arg(failureText(made.report.failure)));
         return;
     }
-    tell(QStringLiteral("Exported %1 to %2 (%3).")
+    tell(QCoreApplication::translate("Main", "Exported %1 to %2 (%3).")
              .arg(peopleText(made.people), shownPath(target), pagesText(made.pages)));
 }

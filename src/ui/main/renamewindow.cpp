@@ -5,6 +5,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,10 +27,12 @@ RenameWindow::RenameWindow(Kind kind, const QString &current, QWidget *parent)
     : QWidget(parent) {
     const bool name = kind == Kind::Name;
     setupSecondaryWindow(this, {name ? "frmRenameName" : "frmRenameAlias",
-                                QStringLiteral("Rename..."), 3885, 4125, 3495, 1200});
+                                QCoreApplication::translate("RenameWindow", "Rename..."), 3885,
+                                4125, 3495, 1200});
 
-    const QString prompt = name ? QStringLiteral("Change the name, %1, to what?")
-                                : QStringLiteral("Change the alias, %1, to what?");
+    const QString prompt =
+        name ? QCoreApplication::translate("RenameWindow", "Change the name, %1, to what?")
+             : QCoreApplication::translate("RenameWindow", "Change the alias, %1, to what?");
     // QString::arg would also replace a %1 inside the name itself; join the parts instead.
     // A name too long for the label is shortened there, the question around it kept whole;
     // the whole prompt is then the label's tooltip, and always what a screen reader says.
@@ -49,8 +52,10 @@ RenameWindow::RenameWindow(Kind kind, const QString &current, QWidget *parent)
     twips::place(m_text, 120, 480, 3255, 285);
     m_prompt->setBuddy(m_text);
 
-    m_change = makeButton(this, "cmdChange", QStringLiteral("Change"), 120);
-    m_cancel = makeButton(this, "cmdCancel", QStringLiteral("Cancel"), 1800);
+    m_change =
+        makeButton(this, "cmdChange", QCoreApplication::translate("RenameWindow", "Change"), 120);
+    m_cancel =
+        makeButton(this, "cmdCancel", QCoreApplication::translate("RenameWindow", "Cancel"), 1800);
 
     if (name) {
         QWidget::setTabOrder(m_text, m_change);

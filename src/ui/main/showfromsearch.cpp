@@ -8,6 +8,7 @@
 #include "ui/main/mainwindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 
@@ -17,8 +18,9 @@ void Main::showFromSearch(const QString &list, const QString &name) {
     const QString shown = shownPath(path);
     // Name lists only the people with a name: a nameless slot cannot be picked there.
     if (name.isEmpty()) {
-        tell(QStringLiteral("That alias belongs to a person without a name in %1, whom "
-                            "Name cannot show; nothing was changed.")
+        tell(QCoreApplication::translate(
+                 "Main", "That alias belongs to a person without a name in %1, whom "
+                         "Name cannot show; nothing was changed.")
                  .arg(shown));
         return;
     }
@@ -26,7 +28,7 @@ void Main::showFromSearch(const QString &list, const QString &name) {
     // be shown leaves the window as it was.
     const Result<DetectedList> read = readListFileDetectingForm(path);
     if (!read) {
-        tell(QStringLiteral("Cannot show %1: %2 Nothing was changed.")
+        tell(QCoreApplication::translate("Main", "Cannot show %1: %2 Nothing was changed.")
                  .arg(quoted(name), read.error()));
         return;
     }
@@ -34,7 +36,8 @@ void Main::showFromSearch(const QString &list, const QString &name) {
     for (int slot = 1; slot <= maxPeople && !there; ++slot)
         there = read->document.name(slot) == name;
     if (!there) {
-        tell(QStringLiteral("%1 no longer holds a person named %2; nothing was changed.")
+        tell(QCoreApplication::translate(
+                 "Main", "%1 no longer holds a person named %2; nothing was changed.")
                  .arg(shown, quoted(name)));
         return;
     }
@@ -55,7 +58,8 @@ void Main::showFromSearch(const QString &list, const QString &name) {
         tell(picked.error());
         return;
     }
-    tell(QStringLiteral("Now showing %1 of %2, from Search.").arg(quoted(name), shown));
+    tell(QCoreApplication::translate("Main", "Now showing %1 of %2, from Search.")
+             .arg(quoted(name), shown));
     raise();
     activateWindow();
 }

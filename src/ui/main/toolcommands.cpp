@@ -8,6 +8,7 @@
 #include "ui/common/windowlook.h"
 #include "ui/tools/listinfowindow.h"
 #include "ui/tools/searchwindow.h"
+#include <QCoreApplication>
 
 void Main::openSearch() {
     clearReport();
@@ -29,7 +30,7 @@ void Main::openListInfo() {
                                   this);
     });
     if (!failure.isEmpty())
-        tell(QStringLiteral("List Info shows no figures: %1").arg(failure));
+        tell(QCoreApplication::translate("Main", "List Info shows no figures: %1").arg(failure));
 }
 
 void Main::saveAsText() {
@@ -37,8 +38,8 @@ void Main::saveAsText() {
     const QString path = listPath();
     const listcommands::ExportOutcome saved = listcommands::saveAsText(path);
     if (saved.report.stage == listcommands::Report::Stage::NotRead) {
-        tell(
-            QStringLiteral("Nothing was saved as text: %1").arg(failureText(saved.report.failure)));
+        tell(QCoreApplication::translate("Main", "Nothing was saved as text: %1")
+                 .arg(failureText(saved.report.failure)));
         return;
     }
     if (!saved.textMade) {
@@ -46,9 +47,10 @@ void Main::saveAsText() {
         return;
     }
     if (!saved.report.written()) {
-        tell(
-            QStringLiteral("Nothing was saved as text: %1").arg(failureText(saved.report.failure)));
+        tell(QCoreApplication::translate("Main", "Nothing was saved as text: %1")
+                 .arg(failureText(saved.report.failure)));
         return;
     }
-    tell(QStringLiteral("Saved %1 as text in %2.").arg(shownPath(path), shownPath(saved.target)));
+    tell(QCoreApplication::translate("Main", "Saved %1 as text in %2.")
+             .arg(shownPath(path), shownPath(saved.target)));
 }

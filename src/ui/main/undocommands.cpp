@@ -7,10 +7,12 @@
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/targetpath.h"
+#include "ui/common/commandwords.h"
 #include "ui/common/failuretext.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -20,7 +22,7 @@ QString filesOf(const CommandHistory::Step &step) {
     QStringList names;
     for (const listcommands::FileChange &change : step.changes)
         names << shownPath(change.path);
-    return names.join(QStringLiteral(" and "));
+    return names.join(QCoreApplication::translate("Main", " and "));
 }
 
 } // namespace
@@ -38,47 +40,53 @@ void Main::updateUndoItems() {
         return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
     };
     m_undo->setEnabled(m_history.canUndo());
-    m_undo->setText(m_history.canUndo()
-                        ? QStringLiteral("&Undo %1").arg(item(m_history.nextUndo().text))
-                        : QStringLiteral("&Undo"));
+    m_undo->setText(m_history.canUndo() ? QCoreApplication::translate("Main", "&Undo %1")
+                                              .arg(item(shownCommand(m_history.nextUndo().text)))
+                                        : QCoreApplication::translate("Main", "&Undo"));
     m_redo->setEnabled(m_history.canRedo());
-    m_redo->setText(m_history.canRedo()
-                        ? QStringLiteral("&Redo %1").arg(item(m_history.nextRedo().text))
-                        : QStringLiteral("&Redo"));
+    m_redo->setText(m_history.canRedo() ? QCoreApplication::translate("Main", "&Redo %1")
+                                              .arg(item(shownCommand(m_history.nextRedo().text)))
+                                        : QCoreApplication::translate("Main", "&Redo"));
 }
 
 void Main::undo() {
     clearReport();
     if (!m_history.canUndo()) {
-        tell(QStringLiteral("There is nothing to undo."));
+        tell(QCoreApplication::translate("Main", "There is nothing to undo."));
         return;
     }
     const CommandHistory::Step step = m_history.nextUndo();
     const listcommands::Report report = m_history.undo(m_commands);
     updateUndoItems();
     if (!report.written()) {
-        tell(QStringLiteral("Could not undo %1: %2").arg(step.text, failureText(report.failure)));
+        tell(QCoreApplication::translate("Main", "Could not undo %1: %2")
+                 .arg(shownCommand(step.text), failureText(report.failure)));
         return;
     }
     showChangedList(report.changes);
-    tell(QStringLiteral("Undid %1 in %2.").arg(step.text, filesOf(step)), report);
+    tell(QCoreApplication::translate("Main", "Undid %1 in %2.")
+             .arg(shownCommand(step.text), filesOf(step)),
+         report);
 }
 
 void Main::redo() {
     clearReport();
     if (!m_history.canRedo()) {
-        tell(QStringLiteral("There is nothing to redo."));
+        tell(QCoreApplication::translate("Main", "There is nothing to redo."));
         return;
     }
     const CommandHistory::Step step = m_history.nextRedo();
     const listcommands::Report report = m_history.redo(m_commands);
     updateUndoItems();
     if (!report.written()) {
-        tell(QStringLiteral("Could not redo %1: %2").arg(step.text, failureText(report.failure)));
+        tell(QCoreApplication::translate("Main", "Could not redo %1: %2")
+                 .arg(shownCommand(step.text), failureText(report.failure)));
         return;
     }
     showChangedList(report.changes);
-    tell(QStringLiteral("Redid %1 in %2.").arg(step.text, filesOf(step)), report);
+    tell(QCoreApplication::translate("Main", "Redid %1 in %2.")
+             .arg(shownCommand(step.text), filesOf(step)),
+         report);
 }
 
 void Main::showChangedList(const QList<listcommands::FileChange> &changes) {

@@ -9,12 +9,13 @@
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"
 #include "ui/tools/earlierversionswindow.h"
+#include <QCoreApplication>
 
 void Main::openEarlierVersions() {
     clearReport();
     const VersionStore *store = m_commands.versions;
     if (!store) {
-        tell(QStringLiteral("No earlier versions are kept in this session."));
+        tell(QCoreApplication::translate("Main", "No earlier versions are kept in this session."));
         return;
     }
     // The window shows one list: opened for another list, it is made anew.
@@ -49,8 +50,8 @@ void Main::restoreVersion(const QString &filePath, const QString &versionId,
                                                       open->registryPath()));
     // The list on show is shown as it now is.
     showChangedList(report.changes);
-    tell(QStringLiteral("Restored %1 as it was on %2.")
+    tell(QCoreApplication::translate("Main", "Restored %1 as it was on %2.")
              .arg(shownPath(filePath),
-                  when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))),
+                  when.toLocalTime().toString(tr("yyyy-MM-dd HH:mm:ss", "date and time format"))),
          report);
 }

@@ -2,10 +2,12 @@
 #include "ui/tools/earlierversionswindow.h"
 
 #include "storage/messagetext.h"
+#include "ui/common/commandwords.h"
 #include "ui/common/countedtext.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,18 +41,23 @@ EarlierVersionsWindow::EarlierVersionsWindow(const listcommands::KeptVersions &k
     : QWidget(parent)
     , m_kept(kept) {
     const QString &listPath = m_kept.listPath;
-    setupSecondaryWindow(this, {"frmEarlierVersions", QStringLiteral("Earlier Versions"), 3855,
-                                3090, 7200, 4500, true});
-    setAccessibleDescription(
-        QStringLiteral("The earlier versions kept of the current list and of its folder's "
-                       "Lists.dat, to put one back"));
+    setupSecondaryWindow(this,
+                         {"frmEarlierVersions",
+                          QCoreApplication::translate("EarlierVersionsWindow", "Earlier Versions"),
+                          3855, 3090, 7200, 4500, true});
+    setAccessibleDescription(QCoreApplication::translate(
+        "EarlierVersionsWindow",
+        "The earlier versions kept of the current list and of its folder's "
+        "Lists.dat, to put one back"));
 
     m_lblHeading = new QLabel(this);
     m_lblHeading->setObjectName(QStringLiteral("lblHeading"));
     m_lblHeading->setTextFormat(Qt::PlainText);
     const QString listName = fileNameOf(listPath);
-    m_heading = listPath.isEmpty() ? QStringLiteral("Earlier versions")
-                                   : QStringLiteral("Earlier versions of %1").arg(listName);
+    m_heading = listPath.isEmpty()
+                    ? QCoreApplication::translate("EarlierVersionsWindow", "Earlier versions")
+                    : QCoreApplication::translate("EarlierVersionsWindow", "Earlier versions of %1")
+                          .arg(listName);
     // A long name does not widen the window: the heading is shortened to its width on screen
     // (see resizeEvent), whole in its tooltip and for a screen reader.
     m_lblHeading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -64,7 +71,8 @@ EarlierVersionsWindow::EarlierVersionsWindow(const listcommands::KeptVersions &k
     m_lblState->setObjectName(QStringLiteral("lblState"));
     m_lblState->setTextFormat(Qt::PlainText);
     m_lblState->setWordWrap(true);
-    m_lblState->setAccessibleDescription(QStringLiteral("What this window shows"));
+    m_lblState->setAccessibleDescription(
+        QCoreApplication::translate("EarlierVersionsWindow", "What this window shows"));
     // Room for accented capitals and descenders of the list names the sentences hold.
     for (QLabel *label : {m_lblHeading, m_lblState}) {
         label->setMinimumHeight(WholeTextDelegate::rowHeight(label->font()));
@@ -74,13 +82,17 @@ EarlierVersionsWindow::EarlierVersionsWindow(const listcommands::KeptVersions &k
     m_versions = new QTreeWidget(this);
     m_versions->setItemDelegate(new WholeTextDelegate(m_versions));
     m_versions->setObjectName(QStringLiteral("tvVersions"));
-    m_versions->setAccessibleName(QStringLiteral("Earlier versions"));
-    m_versions->setAccessibleDescription(
-        QStringLiteral("The versions kept, newest first: when each was replaced, by which "
-                       "command, and how many people it had"));
+    m_versions->setAccessibleName(
+        QCoreApplication::translate("EarlierVersionsWindow", "Earlier versions"));
+    m_versions->setAccessibleDescription(QCoreApplication::translate(
+        "EarlierVersionsWindow",
+        "The versions kept, newest first: when each was replaced, by which "
+        "command, and how many people it had"));
     m_versions->setColumnCount(3);
     m_versions->setHeaderLabels(
-        {QStringLiteral("When"), QStringLiteral("Replaced by"), QStringLiteral("People")});
+        {QCoreApplication::translate("EarlierVersionsWindow", "When"),
+         QCoreApplication::translate("EarlierVersionsWindow", "Replaced by"),
+         QCoreApplication::translate("EarlierVersionsWindow", "People")});
     m_versions->setRootIsDecorated(false);
     m_versions->setItemsExpandable(false);
     m_versions->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,20 +106,25 @@ EarlierVersionsWindow::EarlierVersionsWindow(const listcommands::KeptVersions &k
     m_lblState->setBuddy(m_versions);
 
     // Not default buttons: Enter in the list restores nothing by itself.
-    m_cmdRestore = new QPushButton(QStringLiteral("Restore"), this);
+    m_cmdRestore =
+        new QPushButton(QCoreApplication::translate("EarlierVersionsWindow", "Restore"), this);
     m_cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
     m_cmdRestore->setAutoDefault(false);
     m_cmdRestore->setDefault(false);
-    m_cmdRestore->setAccessibleName(QStringLiteral("Restore"));
-    m_cmdRestore->setAccessibleDescription(
-        QStringLiteral("Puts the chosen version back in place of the file, as a step that can "
-                       "be undone"));
-    m_cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    m_cmdRestore->setAccessibleName(
+        QCoreApplication::translate("EarlierVersionsWindow", "Restore"));
+    m_cmdRestore->setAccessibleDescription(QCoreApplication::translate(
+        "EarlierVersionsWindow",
+        "Puts the chosen version back in place of the file, as a step that can "
+        "be undone"));
+    m_cmdClose =
+        new QPushButton(QCoreApplication::translate("EarlierVersionsWindow", "Close"), this);
     m_cmdClose->setObjectName(QStringLiteral("cmdClose"));
     m_cmdClose->setAutoDefault(false);
     m_cmdClose->setDefault(false);
-    m_cmdClose->setAccessibleName(QStringLiteral("Close"));
-    m_cmdClose->setAccessibleDescription(QStringLiteral("Closes this window"));
+    m_cmdClose->setAccessibleName(QCoreApplication::translate("EarlierVersionsWindow", "Close"));
+    m_cmdClose->setAccessibleDescription(
+        QCoreApplication::translate("EarlierVersionsWindow", "Closes this window"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -164,8 +181,10 @@ void EarlierVersionsWindow::showVersions(const listcommands::KeptVersions &kept)
         section->setToolTip(0, shownPath(path));
         for (const EarlierVersion &v : versions) {
             auto *item = new QTreeWidgetItem(
-                section, {v.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                          v.command, peopleText(v.people, registry)});
+                section,
+                {v.when.toLocalTime().toString(QCoreApplication::translate(
+                     "EarlierVersionsWindow", "yyyy-MM-dd HH:mm:ss", "date and time format")),
+                 shownCommand(v.command), peopleText(v.people, registry)});
             item->setData(0, idRole, v.id);
             item->setData(0, pathRole, path);
             item->setData(0, whenRole, v.when);
@@ -181,12 +200,15 @@ void EarlierVersionsWindow::showVersions(const listcommands::KeptVersions &kept)
     const bool registryHas = addSection(m_kept.registryPath, m_kept.registry, true);
 
     if (m_kept.listPath.isEmpty())
-        m_lblState->setText(QStringLiteral("No list is loaded."));
+        m_lblState->setText(
+            QCoreApplication::translate("EarlierVersionsWindow", "No list is loaded."));
     else if (!listHas)
-        m_lblState->setText(QStringLiteral("No earlier version of %1 has been kept.")
+        m_lblState->setText(QCoreApplication::translate("EarlierVersionsWindow",
+                                                        "No earlier version of %1 has been kept.")
                                 .arg(fileNameOf(m_kept.listPath)));
     else
-        m_lblState->setText(QStringLiteral("Choose a version and press Restore to put it back."));
+        m_lblState->setText(QCoreApplication::translate(
+            "EarlierVersionsWindow", "Choose a version and press Restore to put it back."));
     m_lblState->setAccessibleName(m_lblState->text());
     m_versions->setVisible(listHas || registryHas);
     m_layout->setStretch(m_layout->indexOf(m_versions) + 1, m_versions->isVisibleTo(this) ? 0 : 1);
@@ -205,9 +227,12 @@ void EarlierVersionsWindow::restoreChosen() {
     const QList<QTreeWidgetItem *> chosen = m_versions->selectedItems();
     const QString id = chosen.isEmpty() ? QString() : chosen.first()->data(0, idRole).toString();
     if (id.isEmpty()) {
-        m_lblState->setText(m_versions->isVisibleTo(this)
-                                ? QStringLiteral("Choose a version first, then press Restore.")
-                                : QStringLiteral("There is no earlier version to restore."));
+        m_lblState->setText(
+            m_versions->isVisibleTo(this)
+                ? QCoreApplication::translate("EarlierVersionsWindow",
+                                              "Choose a version first, then press Restore.")
+                : QCoreApplication::translate("EarlierVersionsWindow",
+                                              "There is no earlier version to restore."));
         m_lblState->setAccessibleName(m_lblState->text());
         return;
     }

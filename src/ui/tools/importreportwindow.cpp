@@ -4,23 +4,26 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 ImportReportWindow::ImportReportWindow(QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(
-        this, {"frmImportReport", QStringLiteral("Import report"), 2400, 2400, 8400, 5400, true});
+    setupSecondaryWindow(this, {"frmImportReport",
+                                QCoreApplication::translate("ImportReportWindow", "Import report"),
+                                2400, 2400, 8400, 5400, true});
 
     m_txtReport = new QPlainTextEdit(this);
     m_txtReport->setObjectName(QStringLiteral("txtReport"));
     m_txtReport->setReadOnly(true);
     m_txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_txtReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_txtReport->setAccessibleName(QStringLiteral("Import report"));
+    m_txtReport->setAccessibleName(
+        QCoreApplication::translate("ImportReportWindow", "Import report"));
 
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto *ok = new QPushButton(QCoreApplication::translate("ImportReportWindow", "Ok"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/listinfowindow.h"
 
+#include "language/language.h"
 #include "storage/messagetext.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -28,22 +31,25 @@ QLabel *makeCentredLabel(QWidget *parent, const char *name, const QString &capti
 ListInfoWindow::ListInfoWindow(const QString &path, const std::optional<ListInfo> &info,
                                QWidget *parent)
     : QWidget(parent) {
-    setupSecondaryWindow(this,
-                         {"frmListInfo", QStringLiteral("List Info..."), 4950, 4125, 2550, 2055});
+    setupSecondaryWindow(this, {"frmListInfo",
+                                QCoreApplication::translate("ListInfoWindow", "List Info..."), 4950,
+                                4125, 2550, 2055});
 
     const struct {
         const char *caption;
         const char *name;
         const char *valueName;
         QLabel **value;
-    } rows[] = {{"Version", "Label4", "lblVersion", &m_lblVersion},
-                {"List", "Label1", "lblList", &m_lblList},
-                {"# of People", "Label2", "lblPeople", &m_lblPeople},
-                {"# of Alias'", "Label3", "lblAlias", &m_lblAlias}};
+    } rows[] = {
+        {QT_TRANSLATE_NOOP("ListInfoWindow", "Version"), "Label4", "lblVersion", &m_lblVersion},
+        {QT_TRANSLATE_NOOP("ListInfoWindow", "List"), "Label1", "lblList", &m_lblList},
+        {QT_TRANSLATE_NOOP("ListInfoWindow", "# of People"), "Label2", "lblPeople", &m_lblPeople},
+        {QT_TRANSLATE_NOOP("ListInfoWindow", "# of Alias'"), "Label3", "lblAlias", &m_lblAlias}};
     int top = 120;
     for (const auto &row : rows) {
-        QLabel *caption =
-            makeCentredLabel(this, row.name, QLatin1String(row.caption), 120, top, 975, promptGrey);
+        QLabel *caption = makeCentredLabel(
+            this, row.name, QCoreApplication::translate("ListInfoWindow", row.caption), 120, top,
+            975, promptGrey);
         QLabel *value =
             makeCentredLabel(this, row.valueName, QString(), 1200, top, 1215, Qt::white);
         // A screen reader says the figure itself, and the heading through the buddy relation.
@@ -53,7 +59,7 @@ ListInfoWindow::ListInfoWindow(const QString &path, const std::optional<ListInfo
         top += 360;
     }
 
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto *ok = new QPushButton(QCoreApplication::translate("ListInfoWindow", "Ok"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setAutoDefault(false);
     ok->setDefault(false);
@@ -66,15 +72,16 @@ ListInfoWindow::ListInfoWindow(const QString &path, const std::optional<ListInfo
 }
 
 void ListInfoWindow::showFigures(const QString &path, const ListInfo &info) {
-    showFigure(m_lblVersion, QString::number(info.version));
+    const QLocale figures = language::figureLocale();
+    showFigure(m_lblVersion, figures.toString(info.version));
     // The label keeps its size: a path too long for it is shortened in the middle on screen,
     // and given whole as its tooltip and to a screen reader.
     showFigure(m_lblList, path);
     const int room = m_lblList->contentsRect().width();
     m_lblList->setText(m_lblList->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
     m_lblList->setToolTip(shownPath(path));
-    showFigure(m_lblPeople, QString::number(info.figures.people));
-    showFigure(m_lblAlias, QString::number(info.figures.aliases));
+    showFigure(m_lblPeople, figures.toString(info.figures.people));
+    showFigure(m_lblAlias, figures.toString(info.figures.aliases));
 }
 
 void ListInfoWindow::showFigure(QLabel *label, const QString &figure) {
@@ -83,5 +90,5 @@ void ListInfoWindow::showFigure(QLabel *label, const QString &figure) {
 }
 
 QString ListInfoWindow::noFigure() {
-    return QStringLiteral("No figure");
+    return QCoreApplication::translate("ListInfoWindow", "No figure");
 }

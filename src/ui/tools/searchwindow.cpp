@@ -6,6 +6,7 @@
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -55,23 +56,29 @@ QFont fixedPitchFont(const QFont &base) {
 SearchWindow::SearchWindow(QWidget *parent)
     : QWidget(parent) {
     setupSecondaryWindow(this,
-                         {"frmSearch", QStringLiteral("Search..."), 3855, 3090, 4680, 4515, true});
+                         {"frmSearch", QCoreApplication::translate("SearchWindow", "Search..."),
+                          3855, 3090, 4680, 4515, true});
 
     const QColor buttonFace = colourFromValue(systemColour(0x0F)).value_or(Qt::lightGray);
     const QColor buttonText = colourFromValue(systemColour(0x12)).value_or(Qt::black);
-    QLabel *label3 =
-        makeLabel(this, "Label3", QStringLiteral("Search for what?..."), 120, 120, 4455, 255);
-    QLabel *label1 = makeLabel(this, "Label1", QStringLiteral("Name"), 120, 480, 735, 255);
-    m_txtSName = makeTextBox(this, "txtSName", QStringLiteral("Name"), 960, 480);
-    QLabel *label2 = makeLabel(this, "Label2", QStringLiteral("Alias"), 120, 840, 735, 255);
-    m_txtSAlias = makeTextBox(this, "txtSAlias", QStringLiteral("Alias"), 960, 840);
+    QLabel *label3 = makeLabel(this, "Label3",
+                               QCoreApplication::translate("SearchWindow", "Search for what?..."),
+                               120, 120, 4455, 255);
+    QLabel *label1 = makeLabel(this, "Label1", QCoreApplication::translate("SearchWindow", "Name"),
+                               120, 480, 735, 255);
+    m_txtSName = makeTextBox(this, "txtSName", QCoreApplication::translate("SearchWindow", "Name"),
+                             960, 480);
+    QLabel *label2 = makeLabel(this, "Label2", QCoreApplication::translate("SearchWindow", "Alias"),
+                               120, 840, 735, 255);
+    m_txtSAlias = makeTextBox(this, "txtSAlias",
+                              QCoreApplication::translate("SearchWindow", "Alias"), 960, 840);
     for (QLabel *label : {label3, label1, label2})
         setLabelColours(label, buttonFace, buttonText);
     label1->setBuddy(m_txtSName);
     label2->setBuddy(m_txtSAlias);
 
     // Not a default button: Enter in a box starts nothing.
-    m_cmdSearch = new QPushButton(QStringLiteral("Search"), this);
+    m_cmdSearch = new QPushButton(QCoreApplication::translate("SearchWindow", "Search"), this);
     m_cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     m_cmdSearch->setAutoDefault(false);
     m_cmdSearch->setDefault(false);
@@ -84,7 +91,7 @@ SearchWindow::SearchWindow(QWidget *parent)
 
     m_results = new QPlainTextEdit(this);
     m_results->setObjectName(QStringLiteral("searchResults"));
-    m_results->setAccessibleName(QStringLiteral("Search results"));
+    m_results->setAccessibleName(QCoreApplication::translate("SearchWindow", "Search results"));
     m_results->setReadOnly(true);
     m_results->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_results->setUndoRedoEnabled(false);
@@ -147,13 +154,34 @@ void SearchWindow::resizeEvent(QResizeEvent *event) {
                            std::max(0, height() - top - margin));
 }
 
+namespace {
+
+// The two headings of the results in the language the window speaks; the lines between them
+// are the lists' own texts, and the command line's results keep the English headings.
+QString inShownLanguage(QString text) {
+    const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
+    const QString closeHeading = QStringLiteral("\nCLOSE MATCHES:\n");
+    if (text.startsWith(heading))
+        text.replace(
+            0, heading.size(),
+            QCoreApplication::translate("SearchWindow", "SEARCH RESULTS:   List / Name / Alias"));
+    if (const qsizetype at = text.indexOf(closeHeading); at >= 0)
+        text.replace(at, closeHeading.size(),
+                     QLatin1Char('\n') +
+                         QCoreApplication::translate("SearchWindow", "CLOSE MATCHES:") +
+                         QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
 void SearchWindow::search() {
     // The old lines go before the new search is made.
     m_results->clear();
     m_targets.clear();
     const SearchResult result =
         searchListsWithCloseMatches(m_txtSName->text(), m_txtSAlias->text());
-    m_results->setPlainText(searchResultText(result) + closeMatchText(result));
+    m_results->setPlainText(inShownLanguage(searchResultText(result) + closeMatchText(result)));
 
     // Line 0 is the heading; the exact lines follow it, and the close lines come after the
     // lists not fully searched, an empty line and their own heading.

@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>DavClient</name>
+    <message numerus="yes">
+        <source>The server %1 did not answer %2 within %n second(s).</source>
+        <translation>
+            <numerusform>The server %1 did not answer %2 within %n second(s).</numerusform>
+            <numerusform>The server %1 did not answer %2 within %n second(s).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EarlierVersionsWindow</name>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n list</numerusform>
+            <numerusform>%n lists</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people</source>
+        <translation>
+            <numerusform>%n person</numerusform>
+            <numerusform>%n people</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message numerus="yes">
+        <source>Exported %n people to %1.</source>
+        <translation>
+            <numerusform>Exported %n person to %1.</numerusform>
+            <numerusform>Exported %n people to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1 (%n people).</source>
+        <translation>
+            <numerusform>Loaded %1 (%n person).</numerusform>
+            <numerusform>Loaded %1 (%n people).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved the boxes into the %n slots without a name in %1 (Name is empty).</source>
+        <translation>
+            <numerusform>Saved the boxes into the one slot without a name in %1 (Name is empty).</numerusform>
+            <numerusform>Saved the boxes into the %n slots without a name in %1 (Name is empty).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %1 to %2; there are now %n people named %1.</source>
+        <translation>
+            <numerusform>Added %1 to %2; there are now %n person named %1.</numerusform>
+            <numerusform>Added %1 to %2; there are now %n people named %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared the %n slots without a name in %1 (Name is empty).</source>
+        <translation>
+            <numerusform>Cleared the one slot without a name in %1 (Name is empty).</numerusform>
+            <numerusform>Cleared the %n slots without a name in %1 (Name is empty).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Renamed %1 to %2 in %3; there are now %n people named %2.</source>
+        <translation>
+            <numerusform>Renamed %1 to %2 in %3; there are now %n person named %2.</numerusform>
+            <numerusform>Renamed %1 to %2 in %3; there are now %n people named %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people</source>
+        <translation>
+            <numerusform>%n person</numerusform>
+            <numerusform>%n people</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1 (%n people); it was upgraded to version %2.</source>
+        <translation>
+            <numerusform>Loaded %1 (%n person); it was upgraded to version %2.</numerusform>
+            <numerusform>Loaded %1 (%n people); it was upgraded to version %2.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
