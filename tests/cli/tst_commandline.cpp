@@ -1002,6 +1002,18 @@ void TestCommandLine::bashCompletion_data() {
         << QStringList{"--alias", "--close", "--directory", "--help"};
     QTest::newRow("query's option")
         << QStringList{"nomenkin", "query", "--n"} << QStringList{"--no-header"};
+    QTest::newRow("export's PDF") << QStringList{"nomenkin", "export", "--p"}
+                                  << QStringList{"--pdf"};
+    QTest::newRow("import") << QStringList{"nomenkin", "im"} << QStringList{"import"};
+    QTest::newRow("import's options")
+        << QStringList{"nomenkin", "import", "--"}
+        << QStringList{"--columns", "--directory", "--first-line-names", "--help", "--into"};
+    QTest::newRow("the list to import into")
+        << QStringList{"nomenkin", "import", "people.vcf", "--into", "fa"}
+        << QStringList{"family", "family.lst"};
+    QTest::newRow("a column's word after the others")
+        << QStringList{"nomenkin", "import", "t.csv", "--columns", "name,-,e"}
+        << QStringList{"name,-,email"};
     // The registered names, and the list files of the folder.
     QTest::newRow("a list") << QStringList{"nomenkin", "export", "--vcard", ""}
                             << QStringList{"family", "family.lst", "gone", "work", "work.lst"};
