@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const QString name = QStringLiteral("fuzz.lst");
 
-    bool isNumber = false;
-    const double version = formVersionOf(bytes, isNumber);
+    const std::optional<double> version = formVersionOf(bytes);
 
     Result<ListDocument> current = parseListDocument(bytes, ListForm::Current, name);
     Result<ListDocument> legacy = parseListDocument(bytes, ListForm::Legacy, name);
@@ -68,14 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
                      "a list is exported the same from its bytes as from its decoded texts");
     }
 
-    if (current && isNumber)
-        FUZZ_REQUIRE(current->header.version == version, "the version is the first item");
+    if (current && version)
+        FUZZ_REQUIRE(current->header.version == *version, "the version is the first item");
     if (legacy) {
         FUZZ_REQUIRE(legacy->header.version == currentFormatVersion, "a legacy list is upgraded");
         FUZZ_REQUIRE(legacy->header.fontColor == defaultColourScheme.fontColor,
                      "a legacy list gets the default label text colour");
-        if (isNumber)
-            FUZZ_REQUIRE(legacy->header.backColor == version,
+        if (version)
+            FUZZ_REQUIRE(legacy->header.backColor == *version,
                          "the first item of a legacy list is its background");
     }
     // Items are read by position: the legacy form sees every text two items early.

@@ -38,9 +38,8 @@ void writeAndReadBack(const ListDocument &document, const QString &name) {
     const Result<QByteArray> rewritten = serialiseListDocument(*again, name);
     FUZZ_REQUIRE(rewritten && *rewritten == *written, "writing again gives the same bytes");
 
-    bool isNumber = false;
-    const double version = formVersionOf(*written, isNumber);
-    FUZZ_REQUIRE(isNumber && version == document.header.version,
+    const std::optional<double> version = formVersionOf(*written);
+    FUZZ_REQUIRE(version && *version == document.header.version,
                  "a written list begins with its version");
 }
 
@@ -65,11 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size) {
 
     // Load List: the first item chooses the form; a legacy list is written back upgraded,
     // and must then be taken for the current form.
-    bool isNumber = false;
-    const double version = formVersionOf(bytes, isNumber);
-    if (!isNumber)
+    const std::optional<double> version = formVersionOf(bytes);
+    if (!version)
         return 0;
-    const bool current = isCurrentFormVersion(version);
+    const bool current = isCurrentFormVersion(*version);
     Result<ListDocument> loaded =
         parseListDocument(bytes, current ? ListForm::Current : ListForm::Legacy, name);
     if (!loaded)

@@ -261,7 +261,6 @@ AddListOutcome addList(const Context &context, const QString &name, const QStrin
         report.failure = put.failure();
         return outcome;
     }
-    outcome.listCreated = true;
     report.stage = Report::Stage::Written;
     report.changes.append(
         FileChange{outcome.listPath, listCanonicalPath, std::nullopt, *listBytes});
@@ -427,8 +426,8 @@ Report restoreVersion(const Context &context, const QString &filePath, const QSt
     if (!context.versions) {
         Report report;
         report.command = command;
-        report.failure = Failure{QCoreApplication::translate(
-            "Lists", "No earlier versions are kept in this session.")};
+        report.failure = Failure{
+            QCoreApplication::translate("Lists", "No earlier versions are kept in this session.")};
         return report;
     }
     const Result<QByteArray> bytes = context.versions->read(filePath, versionId);

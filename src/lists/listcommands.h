@@ -8,6 +8,7 @@
 #include "storage/versionstore.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -102,8 +103,11 @@ AliasOutcome renameAlias(const Context &context, const QString &path, const QStr
 struct AddListOutcome {
     Report report;    // the list file and the registry, as far as they were written
     QString listPath; // name + ".lst"
-    bool listCreated = false;
-    Result<Registration> registered = Failure{QString()};
+    // Whether the list file was made: the report's stage is Written from then on, whatever
+    // became of the registration.
+    bool listCreated() const { return report.written(); }
+    Result<Registration> registered = Failure{QCoreApplication::translate(
+        "Lists", "The list was not registered: its file was not made.")};
 };
 AddListOutcome addList(const Context &context, const QString &name,
                        const QString &registryPath = registryFileName);

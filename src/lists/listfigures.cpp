@@ -30,12 +30,11 @@ int peopleInFile(const QString &filePath, const QByteArray &bytes) {
         return static_cast<int>(std::count_if(registry.names.begin(), registry.names.end(),
                                               [](const QString &n) { return !n.isEmpty(); }));
     }
-    bool isNumber = false;
-    const double version = formVersionOf(bytes, isNumber);
-    if (!isNumber)
+    const std::optional<double> version = formVersionOf(bytes);
+    if (!version)
         return -1;
     const Result<ListDocument> document = parseListDocument(
-        bytes, isCurrentFormVersion(version) ? ListForm::Current : ListForm::Legacy,
+        bytes, isCurrentFormVersion(*version) ? ListForm::Current : ListForm::Legacy,
         QFileInfo(filePath).fileName());
     return document ? document->namedPeople() : -1;
 }

@@ -43,23 +43,23 @@ ListDocument newListDocument() {
     return ListDocument{};
 }
 
-double formVersionOf(const QByteArray &bytes, bool &isNumber) {
+std::optional<double> formVersionOf(const QByteArray &bytes) {
     ItemReader reader(bytes.constData(), bytes.size());
     ItemReader::Item item;
     double value = 0;
-    isNumber = reader.next(item) == ItemReader::Outcome::Item && !item.quoted &&
-               parseNumber(item.data, item.size, value);
-    return value;
+    if (reader.next(item) == ItemReader::Outcome::Item && !item.quoted &&
+        parseNumber(item.data, item.size, value))
+        return value;
+    return std::nullopt;
 }
 
 Result<double> parseListVersion(const QByteArray &bytes, const QString &name) {
-    bool isNumber = false;
-    const double version = formVersionOf(bytes, isNumber);
-    if (!isNumber)
+    const std::optional<double> version = formVersionOf(bytes);
+    if (!version)
         return Failure{
             QStringLiteral("%1 is not a list file: it does not begin with a version number.")
                 .arg(shownPath(name))};
-    return version;
+    return *version;
 }
 
 Result<double> readListVersion(const QString &path) {

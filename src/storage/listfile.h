@@ -37,7 +37,8 @@ Status writeListFile(const QString &path, const ListDocument &document);
 
 // The same without files, for the operations above and for tests. `name` is the file's name
 // in messages.
-double formVersionOf(const QByteArray &bytes, bool &isNumber);
+// The first item as a number, as it chooses the form; nothing when it is no unquoted number.
+std::optional<double> formVersionOf(const QByteArray &bytes);
 // The first item as a number, or why the bytes are no list file.
 Result<double> parseListVersion(const QByteArray &bytes, const QString &name);
 Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form, const QString &name);

@@ -167,7 +167,7 @@ void ListCommandsTest::addListUndoneRemovesWhatItMade() {
 
     const AddListOutcome added = addList(noVersions, "friends");
     QVERIFY2(added.report.written(), qPrintable(added.report.failure.reason));
-    QVERIFY(added.listCreated);
+    QVERIFY(added.listCreated());
     QVERIFY(added.registered.ok());
     QCOMPARE(added.registered->slot, registryExists ? 2 : 1);
     QCOMPARE(added.report.changes.size(), 2);
@@ -197,7 +197,7 @@ void ListCommandsTest::addListOverAListIsRefused() {
     QCOMPARE(added.report.failure.kind, FailureKind::ListExists);
     QCOMPARE(added.report.failure.subject, listName);
     QCOMPARE(added.report.failure.reason, QStringLiteral("family.lst already exists."));
-    QVERIFY(!added.listCreated);
+    QVERIFY(!added.listCreated());
     QCOMPARE(readBytes(listName), before);
     QVERIFY(!QFile::exists(registryFileName));
 }
@@ -560,11 +560,11 @@ int runWorker(const QStringList &args) {
             AddListOutcome a;
             for (int attempt = 0; attempt < 50; ++attempt) {
                 a = addList(noVersions, QStringLiteral("w%1-%2").arg(k).arg(added));
-                if (a.listCreated || a.report.stage != Report::Stage::NotRead ||
+                if (a.listCreated() || a.report.stage != Report::Stage::NotRead ||
                     QFile::exists(a.listPath))
                     break;
             }
-            if (!a.listCreated || !a.registered.ok() || a.registered->slot == 0) {
+            if (!a.listCreated() || !a.registered.ok() || a.registered->slot == 0) {
                 qCritical("worker %d: Add List failed: %s", k, qPrintable(a.report.failure.reason));
                 return 1;
             }

@@ -139,7 +139,7 @@ void Main::addList() {
     }
     const listcommands::AddListOutcome added = listcommands::addList(m_commands, name);
     recordStep(added.report);
-    if (!added.listCreated) {
+    if (!added.listCreated()) {
         tell(failureText(added.report.failure));
         return;
     }
