@@ -664,6 +664,19 @@ void TestCommandLine::importList() {
     QCOMPARE(kept.size(), 1);
     QCOMPARE(kept.first().command, QStringLiteral("Import “%1”").arg(source));
     QCOMPARE(RESULT_VALUE(versions.read(cliList, kept.first().id)), listBytes);
+
+    // The same file again: everyone is in the list already, so nothing is written or kept,
+    // and the report says who was left out.
+    const Run again = runProgram(arguments, viaFolderOption ? work.path() : cliFolder);
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QVERIFY2(again.err.contains("was skipped: the same person is already in slot ") &&
+                 again.err.endsWith(" people from " + source.toUtf8() + " into " +
+                                    (into == QLatin1String("family") ? listName : into).toUtf8() +
+                                    ".\n") &&
+                 again.err.contains("nomenkin: Imported 0 people"),
+             again.err.constData());
+    QCOMPARE(testfiles::readBytes(cliList), menuBytes);
+    QCOMPARE(versions.versions(cliList).size(), 1);
 }
 
 void TestCommandLine::importRefused_data() {
