@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "baselines.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace baseline {
@@ -58,6 +60,25 @@ long long rawReadCountLines(const std::string &path, std::vector<char> &buffer, 
     return size;
 }
 
+long long rawReadAll(const std::vector<std::string> &paths, unsigned threads) {
+    std::atomic<std::size_t> next = 0;
+    std::atomic<long long> total = 0;
+    auto work = [&] {
+        std::vector<char> buffer;
+        long long read = 0;
+        for (std::size_t i = next++; i < paths.size(); i = next++)
+            read += rawRead(paths[i], buffer);
+        total += read;
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    return total;
+}
+
 bool rawWriteSync(const std::string &path, const char *data, std::size_t size) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -75,6 +96,42 @@ bool rawWriteSync(const std::string &path, const char *data, std::size_t size) {
     }
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
+}
+
+bool rawSafeReplace(const std::string &path, const char *data, std::size_t size) {
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    const std::string temp = path + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    auto failed = [&temp](int open) {
+        if (open >= 0)
+            ::close(open);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failed(fd);
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        return failed(fd);
+    if (::close(fd) != 0)
+        return failed(-1);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        return failed(-1);
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return false;
+    const bool synced = ::fsync(dirFd) == 0;
+    return ::close(dirFd) == 0 && synced;
 }
 
 } // namespace baseline

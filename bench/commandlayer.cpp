@@ -145,8 +145,14 @@ void registerCommandLayer(const ListWorkload &w, const FileLayerBenches &files, 
     table.row(k, size, "command layer (lock)", commandLayer, {"command", {command}});
     table.row(k, size, "command layer + earlier version", commandLayerVersion,
               {"command", {command}});
+    table.row(k, size, "command layer (lock)", commandLayer,
+              {"safe write floor", {files.safeFloor}});
+    table.row(k, size, "command layer (lock)", commandLayer,
+              {"raw read + safe write floor", {files.rawRead, files.safeFloor}});
     table.row(k, size, "undo of the command", undo,
               {"command layer + earlier version", {commandLayerVersion}});
+    table.row(k, size, "undo of the command", undo,
+              {"raw read + safe write floor", {files.rawRead, files.safeFloor}});
     if (w.key == "full") {
         table.note([&w, undo](const CollectingReporter &reporter) {
             if (seconds(reporter, undo) > 0)

@@ -38,6 +38,16 @@ FileLayerBenches registerFileLayer(const ListWorkload &w, BenchTable &table) {
                     state.SkipWithError("raw write failed");
             }
         });
+    // The floor of a safe write: what replaceFile cannot do without, in bare system calls.
+    const std::string floorFile = native(w.floorFile());
+    const Bench safeFloor =
+        addBenchmark(w.key, "safe write floor", [floorFile, &w](benchmark::State &state) {
+            for (auto _ : state) {
+                if (!baseline::rawSafeReplace(floorFile, w.bytes.constData(),
+                                              static_cast<std::size_t>(w.bytes.size())))
+                    state.SkipWithError("raw safe replacement failed");
+            }
+        });
     const Bench readList = addBenchmark(w.key, "readListFile", [&w](benchmark::State &state) {
         for (auto _ : state) {
             Result<ListDocument> document = readListFile(w.file(), ListForm::Current);
@@ -185,9 +195,14 @@ FileLayerBenches registerFileLayer(const ListWorkload &w, BenchTable &table) {
     table.row(k, size, "  serialise as read, 1 slot changed", serialiseOneChanged,
               {"memcpy (no file)", {copyInMemory}});
     table.row(k, size, "  replaceFile (bytes only)", replace, {"raw write + fsync", {rawWrite}});
+    const Baseline floor{"safe write floor (new file, write, fsync, rename, fsync folder)",
+                         {safeFloor}};
+    table.row(k, size, "safe write floor", safeFloor, {"raw write + fsync", {rawWrite}});
+    table.row(k, size, "replaceFile", replace, floor);
+    table.row(k, size, "writeListFile", writeList, floor);
     table.row(k, size, "text export (read, make, write)", textExport,
               {"raw read + write export + fsync", {rawRead, rawWriteExport}});
     table.row(k, static_cast<double>(w.exportBytes.size()), "  textExportBytes (no file)",
               makeTextExport, {"memcpy export (no file)", {copyExportInMemory}});
-    return {rawRead, rawWrite, textExport};
+    return {rawRead, rawWrite, safeFloor, textExport};
 }

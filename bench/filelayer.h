@@ -9,6 +9,7 @@
 struct FileLayerBenches {
     Bench rawRead;    // the list file read with bare system calls
     Bench rawWrite;   // its bytes written and synced with bare system calls
+    Bench safeFloor;  // the same bytes put in place as a safe replacement must, bare calls
     Bench textExport; // File > Save as text, whole
 };
 FileLayerBenches registerFileLayer(const ListWorkload &w, BenchTable &table);

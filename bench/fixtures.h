@@ -30,6 +30,7 @@ struct ListWorkload {
     QString rawExportFile() const { return folder + QStringLiteral("/raw.txt"); }
     QString commandFile() const { return folder + QStringLiteral("/command.lst"); }
     QString rawFile() const { return folder + QStringLiteral("/raw.lst"); }
+    QString floorFile() const { return folder + QStringLiteral("/floor.lst"); }
     // The contact exports of the list, and the list that the import fills, made empty again
     // before each import.
     QString vcardFile() const { return folder + QStringLiteral("/list.vcf"); }

@@ -3,12 +3,15 @@
 // and of start-up beside a bare Qt window. Prints one table of medians and ratios; ratios are
 // measured in the same run, so they hold on a busy machine where absolute times do not. Each
 // group of benchmarks registers itself and adds its rows to the table (filelayer,
-// commandlayer, contactcommands, search); start-up is startuprun's.
+// commandlayer, contactcommands, listfeatures, search, commandline); start-up is startuprun's,
+// the command line's start commandline's.
 #include "benchtable.h"
 #include "commandlayer.h"
+#include "commandline.h"
 #include "contactcommands.h"
 #include "filelayer.h"
 #include "fixtures.h"
+#include "listfeatures.h"
 #include "report.h"
 #include "search.h"
 #include "startuprun.h"
@@ -19,6 +22,7 @@
 #include "storage/listfile.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -105,9 +109,21 @@ int main(int argc, char *argv[]) {
             return 1;
         }
         registerContactCommands(*w, files, table);
+        registerListFeatures(*w, files, table);
     }
-    for (const auto &w : registries)
-        registerSearch(*w, table);
+    for (const auto &w : registries) {
+        const Bench rawRead = registerSearch(*w, table);
+        if (w->key == "100 full lists")
+            registerCommandLine(*w, rawRead, table);
+    }
+    if (startupRuns > 0)
+        measureCommandLineStart(*registries[1], startupRuns);
+
+    // The PDF export draws with the fonts, which need a QGuiApplication; made after the
+    // command line's starts, which it would otherwise pass its platform on to.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int guiArgc = 1;
+    QGuiApplication gui(guiArgc, argv);
 
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

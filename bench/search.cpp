@@ -9,7 +9,7 @@
 
 #include <QDir>
 
-void registerSearch(const RegistryWorkload &w, BenchTable &table) {
+Bench registerSearch(const RegistryWorkload &w, BenchTable &table) {
     const Bench rawRead = addBenchmark(w.key, "raw read", [&w](benchmark::State &state) {
         std::vector<char> buffer;
         for (auto _ : state) {
@@ -97,4 +97,5 @@ void registerSearch(const RegistryWorkload &w, BenchTable &table) {
     table.row(w.key, size, "  the same on one thread", closeOneThread,
               {"searchLists, one thread", {searchOneThread}});
     table.row(w.key, size, "  readListFile x100 instead", readEach, raw);
+    return rawRead;
 }

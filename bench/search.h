@@ -5,5 +5,5 @@
 #include "fixtures.h"
 
 // Tools > Search over 100 registered lists, with and without close matches, on all the
-// threads it takes and on one, beside reading the files raw.
-void registerSearch(const RegistryWorkload &w, BenchTable &table);
+// threads it takes and on one, beside reading the files raw. Gives that raw read.
+Bench registerSearch(const RegistryWorkload &w, BenchTable &table);

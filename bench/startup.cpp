@@ -25,9 +25,19 @@ long long steadyNs() {
 
 } // namespace
 
-bool runOnce(const std::string &program, const std::vector<std::string> &arguments,
-             const std::string &folder, const std::vector<std::string> &environment, Run &run,
-             std::string &error) {
+namespace {
+
+// A finished child: what it wrote on its standard output, how it ended and when.
+struct Spawned {
+    std::string output;
+    int status = 0;
+    struct rusage usage {};
+    long long start = 0, end = 0; // steady clock, ns
+};
+
+bool spawnAndWait(const std::string &program, const std::vector<std::string> &arguments,
+                  const std::string &folder, const std::vector<std::string> &environment,
+                  Spawned &child, std::string &error) {
     std::vector<std::string> settings;
     for (char **e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -90,6 +100,27 @@ bool runOnce(const std::string &program, const std::vector<std::string> &argumen
     while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     const long long end = steadyNs();
+    child.output = std::move(output);
+    child.status = status;
+    child.usage = usage;
+    child.start = start;
+    child.end = end;
+    return true;
+}
+
+} // namespace
+
+bool runOnce(const std::string &program, const std::vector<std::string> &arguments,
+             const std::string &folder, const std::vector<std::string> &environment, Run &run,
+             std::string &error) {
+    Spawned child;
+    if (!spawnAndWait(program, arguments, folder, environment, child, error))
+        return false;
+    const std::string &output = child.output;
+    const int status = child.status;
+    const long long start = child.start;
+    const long long end = child.end;
+    const struct rusage &usage = child.usage;
 
     const std::string marker = "first-paint-ns ";
     const std::size_t at = output.find(marker);
@@ -113,6 +144,21 @@ bool runOnce(const std::string &program, const std::vector<std::string> &argumen
     run.stepMs.emplace_back("first paint", static_cast<double>(painted - previous) / 1e6);
     run.exitMs = static_cast<double>(end - start) / 1e6;
     run.maxRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+    return true;
+}
+
+bool runToExit(const std::string &program, const std::vector<std::string> &arguments,
+               const std::string &folder, const std::vector<std::string> &environment,
+               int expectedStatus, double &exitMs, std::string &error) {
+    Spawned child;
+    if (!spawnAndWait(program, arguments, folder, environment, child, error))
+        return false;
+    if (!WIFEXITED(child.status) || WEXITSTATUS(child.status) != expectedStatus) {
+        error = program + " ended with status " +
+                std::to_string(WIFEXITED(child.status) ? WEXITSTATUS(child.status) : -1);
+        return false;
+    }
+    exitMs = static_cast<double>(child.end - child.start) / 1e6;
     return true;
 }
 

@@ -25,6 +25,13 @@ bool runOnce(const std::string &program, const std::vector<std::string> &argumen
              const std::string &folder, const std::vector<std::string> &environment, Run &run,
              std::string &error);
 
+// Runs `program` once to its end, its standard output read and dropped, and gives the time from
+// the spawn to its exit. False, with `error` set, when it did not start or ended otherwise
+// than with `expectedStatus`.
+bool runToExit(const std::string &program, const std::vector<std::string> &arguments,
+               const std::string &folder, const std::vector<std::string> &environment,
+               int expectedStatus, double &exitMs, std::string &error);
+
 double median(std::vector<double> values);
 
 } // namespace startup

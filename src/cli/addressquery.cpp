@@ -85,14 +85,20 @@ void matchList(const ListDocument &document, const QString &list,
         }
         if (nearest == Closeness::None)
             continue;
-        const PersonRecord &person = document.person(slot);
+        // Only the three texts of the answer are decoded, from the bytes as read: decoding the
+        // whole person, its fifty aliases too, was most of the query's time.
+        auto decoded = [base, spans](std::size_t at) {
+            const TextSpan &text = (*spans)[at];
+            return item(codepage::decode(base + text.offset, qsizetype(text.size))).trimmed();
+        };
         // Blanks around an address or a name are no part of it; a field of blanks alone
         // counts as empty, which mail programs would take for a missing field.
-        Address address{item(person.email).trimmed(), item(person.name).trimmed(), list, nearest};
+        Address address{decoded(emailText), QString(), list, nearest};
         if (address.email.isEmpty())
             continue;
+        address.name = decoded(nameText);
         if (address.name.isEmpty())
-            address.name = item(person.nickname).trimmed();
+            address.name = decoded(nicknameText);
         if (address.name.isEmpty())
             address.name = address.email;
         found.append(std::move(address));
@@ -101,7 +107,7 @@ void matchList(const ListDocument &document, const QString &list,
 
 } // namespace
 
-Answer findAddresses(const QString &typed, const QString &registryPath) {
+Answer findAddresses(const QString &typed, const QString &registryPath, unsigned maxThreads) {
     Answer answer;
     const Result<ListRegistry> registry = readRegistry(registryPath);
     if (!registry) {
@@ -140,8 +146,9 @@ Answer findAddresses(const QString &typed, const QString &registryPath) {
         }
     };
     const std::size_t threads =
-        std::min({maxQueryThreads, std::size_t(std::max(1u, std::thread::hardware_concurrency())),
-                  (lists.size() + listsPerThread - 1) / listsPerThread});
+        std::min({maxThreads > 0 ? std::size_t(maxThreads) : maxQueryThreads,
+                  std::size_t(std::max(1u, std::thread::hardware_concurrency())),
+                  std::max<std::size_t>(1, (lists.size() + listsPerThread - 1) / listsPerThread)});
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t)
         helpers.emplace_back(work);

@@ -38,8 +38,10 @@ struct Answer {
 // and e-mail of every person in every list named in the registry at `registryPath` (each list
 // file entry + ".lst", relative to the working directory). A person without an e-mail is left
 // out; one that matches gives one address, ranked by its nearest text. Nearest first, then in
-// registry and slot order. An empty text matches nothing.
-Answer findAddresses(const QString &typed, const QString &registryPath = registryFileName);
+// registry and slot order. An empty text matches nothing. The lists are shared among up to
+// `maxThreads` threads (0: as many as help); the answer is the same whatever their number.
+Answer findAddresses(const QString &typed, const QString &registryPath = registryFileName,
+                     unsigned maxThreads = 0);
 
 // The lines mail programs read: with `header`, a first line of free text that says how many
 // addresses were found for `typed` (or that none was) and names the lists not searched, then

@@ -112,9 +112,24 @@ bool hashBytes(const char *bytes, std::size_t size, std::uint64_t &hash) {
         --end;
     if (begin < end && (at(begin).partlyBlank || at(end - 1).partlyBlank))
         return false;
-    hash = 0;
-    for (std::size_t i = begin; i < end; ++i)
-        hash = hash * at(i).power + at(i).hash;
+    // The two halves hashed side by side and joined, the same sum regrouped (the arithmetic is
+    // modulo 2^64, where it regroups exactly): each multiplication waited for the one before
+    // it, byte after byte, which made this loop most of the search for aliases.
+    const std::size_t half = (end - begin) / 2;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::uint64_t secondPower = 1;
+    for (std::size_t i = begin, j = begin + half; i < begin + half; ++i, ++j) {
+        first = first * at(i).power + at(i).hash;
+        second = second * at(j).power + at(j).hash;
+        secondPower *= at(j).power;
+    }
+    if ((end - begin) % 2 != 0) {
+        second = second * at(end - 1).power + at(end - 1).hash;
+        secondPower *= at(end - 1).power;
+    }
+    const std::uint64_t h = first * secondPower + second;
+    hash = h;
     return true;
 }
 
@@ -163,6 +178,31 @@ public:
             return codepage::decode(m_document.fileBytes().constData() + span.offset, span.size);
         }
         return m_document.person(slot).field(static_cast<PersonField>(item));
+    }
+
+    // The first and the last letter of the folded text, told from the bytes at its two ends
+    // alone; false where they cannot tell (a changed slot, a byte at an end that folds to
+    // blanks and letters both, a text of blanks).
+    bool ends(int slot, int item, char16_t &first, char16_t &last) const {
+        const PersonSpans *spans = m_document.unchangedSpans(slot);
+        if (!spans)
+            return false;
+        const TextSpan &span = (*spans)[static_cast<std::size_t>(item)];
+        const auto *bytes = reinterpret_cast<const unsigned char *>(
+            m_document.fileBytes().constData() + span.offset);
+        const std::array<ByteHash, 256> &hashes = byteHashes();
+        std::size_t begin = 0;
+        while (begin < span.size && hashes[bytes[begin]].blank)
+            ++begin;
+        std::size_t end = span.size;
+        while (end > begin && hashes[bytes[end - 1]].blank)
+            --end;
+        if (begin == end || hashes[bytes[begin]].partlyBlank || hashes[bytes[end - 1]].partlyBlank)
+            return false;
+        const std::array<std::u16string, 256> &folds = byteFolds();
+        first = folds[bytes[begin]].front();
+        last = folds[bytes[end - 1]].back();
+        return true;
     }
 
     bool empty(int slot, int item) const {
@@ -264,13 +304,28 @@ QList<Pair> findDuplicates(const ListDocument &document) {
     QHash<QString, QList<int>> byName;
     std::unordered_map<std::u16string, QList<int>> byFoldedName;
     std::unordered_set<std::uint64_t> foldedNameHashes;
+    // One bit for each name's hash, from its top bits: most aliases are told apart by it,
+    // before the set's lookup and its division.
+    std::array<std::uint64_t, 64> nameHashBits{};
+    auto hashBit = [](std::uint64_t hash) {
+        return static_cast<std::size_t>(hash >> 52);
+    };
+    // The same for the first and last letters of each name, told before any hashing.
+    std::array<std::uint64_t, 64> nameEndBits{};
+    auto endBit = [](char16_t first, char16_t last) {
+        return (std::size_t(first) * 131 + std::size_t(last)) % 4096;
+    };
     QHash<QString, QList<int>> byPhone;
     QHash<QString, QList<int>> byEmail;
     for (const Person &p : people) {
         byName[p.name] << p.slot;
         if (!p.folded.empty()) {
             byFoldedName[p.folded] << p.slot;
-            foldedNameHashes.insert(foldedHash(p.folded));
+            const std::uint64_t hash = foldedHash(p.folded);
+            foldedNameHashes.insert(hash);
+            nameHashBits[hashBit(hash) / 64] |= std::uint64_t(1) << (hashBit(hash) % 64);
+            const std::size_t ends = endBit(p.folded.front(), p.folded.back());
+            nameEndBits[ends / 64] |= std::uint64_t(1) << (ends % 64);
         }
         if (!p.phone.isEmpty())
             byPhone[p.phone] << p.slot;
@@ -288,7 +343,15 @@ QList<Pair> findDuplicates(const ListDocument &document) {
             if (texts.empty(p.slot, item))
                 continue;
             // Most aliases are no name at all: their hash tells it without folding them.
-            if (!foldedNameHashes.contains(texts.hash(p.slot, item, alias)))
+            if (char16_t first = 0, last = 0; texts.ends(p.slot, item, first, last)) {
+                const std::size_t ends = endBit(first, last);
+                if ((nameEndBits[ends / 64] & (std::uint64_t(1) << (ends % 64))) == 0)
+                    continue;
+            }
+            const std::uint64_t hash = texts.hash(p.slot, item, alias);
+            if ((nameHashBits[hashBit(hash) / 64] & (std::uint64_t(1) << (hashBit(hash) % 64))) ==
+                    0 ||
+                !foldedNameHashes.contains(hash))
                 continue;
             texts.fold(p.slot, item, alias);
             if (alias.empty())

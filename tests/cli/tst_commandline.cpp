@@ -3,6 +3,7 @@
 // platform chosen, its exit status, standard output byte for byte and standard error; the
 // same bytes under German as under English, no platform plugin loaded, a closed pipe ended
 // quietly, and the window started on a list file given to it.
+#include "cli/addressquery.h"
 #include "interop/contactcommands.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
@@ -191,6 +192,8 @@ private Q_SLOTS:
     void search();
     void query_data();
     void query();
+    void queryOnAnyNumberOfThreads_data();
+    void queryOnAnyNumberOfThreads();
     void exportList_data();
     void exportList();
     void importList_data();
@@ -488,6 +491,39 @@ void TestCommandLine::query() {
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
     compareUnderEveryLanguage(arguments, exitCode, out, err);
+}
+
+void TestCommandLine::queryOnAnyNumberOfThreads_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("more lists than one thread takes")
+        << QStringLiteral("many") << QStringLiteral("ann");
+    QTest::newRow("nearest first, a list failing")
+        << QStringLiteral("lists") << QStringLiteral("Ann");
+}
+
+// The query's answer is the one a single thread gives, in its order, with its failures,
+// whatever the number of threads the lists are shared among.
+void TestCommandLine::queryOnAnyNumberOfThreads() {
+    QFETCH(QString, folder);
+    QFETCH(QString, typed);
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.filePath(folder)));
+    const addressquery::Answer alone = addressquery::findAddresses(typed, registryFileName, 1);
+    QVERIFY(!alone.addresses.isEmpty());
+    for (unsigned threads : {2u, 3u, 0u}) {
+        const addressquery::Answer shared =
+            addressquery::findAddresses(typed, registryFileName, threads);
+        QCOMPARE(shared.addresses, alone.addresses);
+        QCOMPARE(shared.failures.size(), alone.failures.size());
+        for (qsizetype i = 0; i < alone.failures.size(); ++i) {
+            QCOMPARE(shared.failures[i].list, alone.failures[i].list);
+            QCOMPARE(shared.failures[i].reason, alone.failures[i].reason);
+        }
+        QCOMPARE(addressquery::answerLines(shared, typed, true),
+                 addressquery::answerLines(alone, typed, true));
+    }
+    QVERIFY(QDir::setCurrent(previous));
 }
 
 void TestCommandLine::exportList_data() {

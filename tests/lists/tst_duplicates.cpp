@@ -129,6 +129,15 @@ void TestDuplicates::findsEachReason_data() {
     QTest::newRow("alias with blanks around it is the other's name")
         << QList<Someone>{{"Zoë Adams", "", "", {" \u00A0zoe ADAMS\t"}}, {"Zoe Adams "}}
         << "1-2 same name but for case or accents, one's alias is the other's name";
+    // Aliases of four bytes, of a few more and of more than twice as many, each the name of
+    // another, one with a letter outside ASCII near its end.
+    QTest::newRow("aliases of several lengths are the others' names")
+        << QList<Someone>{{"Xavier Quinn", "", "", {"ingrid", "OTTO", "Ulrike Mané"}},
+                          {"Otto"},
+                          {"Ingrid"},
+                          {"Ulrike Mane"}}
+        << "1-2 one's alias is the other's name; 1-3 one's alias is the other's name; "
+           "1-4 one's alias is the other's name";
     QTest::newRow("shared alias alone is not")
         << QList<Someone>{{"Ann", "", "", {"Nan"}}, {"Bob", "", "", {"Nan"}}} << "";
     QTest::newRow("empty texts are never alike")
