@@ -618,14 +618,6 @@
         <translation>Die Liste: der Pfad einer Listendatei oder der Name einer Liste ohne .lst.</translation>
     </message>
     <message>
-        <source>export takes one of --text, --vcard and --csv</source>
-        <translation>export nimmt genau eines von --text, --vcard und --csv</translation>
-    </message>
-    <message>
-        <source>export needs --text, --vcard or --csv</source>
-        <translation>export braucht --text, --vcard oder --csv</translation>
-    </message>
-    <message>
         <source>export takes one list, not %1</source>
         <translation>export nimmt eine Liste, nicht %1</translation>
     </message>
@@ -644,10 +636,6 @@
     <message>
         <source>Answer a mail program&apos;s address query: e-mail, name and list per line</source>
         <translation>Die Adressabfrage eines E-Mail-Programms beantworten: E-Mail, Name und Liste je Zeile</translation>
-    </message>
-    <message>
-        <source>Write a list as text, vCard or CSV, to a file or standard output</source>
-        <translation>Eine Liste als Text, vCard oder CSV in eine Datei oder auf die Standardausgabe schreiben</translation>
     </message>
     <message>
         <source>Use the Lists.dat and the lists of &lt;folder&gt; (default: the current folder).</source>
@@ -790,6 +778,107 @@ a password typed.
 Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Abgleich,
 der ein eingegebenes Passwort braucht.
 </translation>
+    </message>
+    <message>
+        <source>The list&apos;s printed pages as a PDF file, as File &gt; Export as PDF writes them (needs -o).</source>
+        <translation>Die gedruckten Seiten der Liste als PDF-Datei, wie Datei &gt; Als PDF exportieren sie schreibt (braucht -o).</translation>
+    </message>
+    <message>
+        <source>the PDF export is not loaded.</source>
+        <translation>der PDF-Export ist nicht geladen.</translation>
+    </message>
+    <message>
+        <source>export takes one of --text, --vcard, --csv and --pdf</source>
+        <translation>export nimmt eine von --text, --vcard, --csv und --pdf</translation>
+    </message>
+    <message>
+        <source>export needs --text, --vcard, --csv or --pdf</source>
+        <translation>export braucht --text, --vcard, --csv oder --pdf</translation>
+    </message>
+    <message>
+        <source>export --pdf needs -o &lt;file&gt;</source>
+        <translation>export --pdf braucht -o &lt;file&gt;</translation>
+    </message>
+    <message>
+        <source>The list the contacts go into: a list file&apos;s path, or a list&apos;s name without .lst.</source>
+        <translation>Die Liste, in die die Kontakte kommen: der Pfad einer Listendatei oder der Name einer Liste ohne .lst.</translation>
+    </message>
+    <message>
+        <source>What each column of a table holds, in column order, where its first line names no field: name, nickname, height, age, phone, email, description, location, alias, or - for a column not taken.</source>
+        <translation>Was jede Spalte einer Tabelle enthält, in der Reihenfolge der Spalten, wenn ihre erste Zeile kein Feld nennt: name, nickname, height, age, phone, email, description, location, alias oder - für eine nicht übernommene Spalte.</translation>
+    </message>
+    <message>
+        <source>With --columns: the first line names the columns, and is not taken.</source>
+        <translation>Mit --columns: die erste Zeile nennt die Spalten und wird nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The contact file: vCard or a CSV table.</source>
+        <translation>Die Kontaktdatei: vCard oder eine CSV-Tabelle.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the first line of %1 names no column. Say what each column holds with --columns.</source>
+        <translation>Nichts wurde importiert: Die erste Zeile von %1 nennt keine Spalte. Mit --columns angeben, was jede Spalte enthält.</translation>
+    </message>
+    <message>
+        <source>  column %1: %2
+</source>
+        <translation>  Spalte %1: %2
+</translation>
+    </message>
+    <message>
+        <source>A guess from the contents: --columns %1
+Add --first-line-names where the first line names the columns.
+</source>
+        <translation>Eine Vermutung aus dem Inhalt: --columns %1
+--first-line-names hinzufügen, wenn die erste Zeile die Spalten nennt.
+</translation>
+    </message>
+    <message>
+        <source>import takes one file, not %1</source>
+        <translation>import nimmt eine Datei, nicht %1</translation>
+    </message>
+    <message>
+        <source>import needs --into &lt;list&gt;</source>
+        <translation>import braucht --into &lt;list&gt;</translation>
+    </message>
+    <message>
+        <source>--columns: %1</source>
+        <translation>--columns: %1</translation>
+    </message>
+    <message>
+        <source>--first-line-names goes with --columns</source>
+        <translation>--first-line-names gehört zu --columns</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n person(s) from %1 into %2.</source>
+        <translation>
+            <numerusform>%n Person aus %1 in %2 importiert.</numerusform>
+            <numerusform>%n Personen aus %1 in %2 importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a list as text, vCard, CSV or PDF, to a file or standard output</source>
+        <translation>Eine Liste als Text, vCard, CSV oder PDF in eine Datei oder auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>Fit the contacts of a vCard or CSV file into a list, as File &gt; Import does</source>
+        <translation>Die Kontakte einer vCard- oder CSV-Datei in eine Liste einfügen, wie Datei &gt; Importieren</translation>
+    </message>
+    <message>
+        <source>No list is named: give a list&apos;s name or path.</source>
+        <translation>Keine Liste ist genannt: den Namen oder Pfad einer Liste angeben.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2: load it once in the window&apos;s Load List, which upgrades it, then try again.</source>
+        <translation>%1 hat das Format der Versionen vor %2: die Liste einmal im Fenster mit Liste laden öffnen, was sie aktualisiert, dann erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
+        <translation>%1 gibt es schon: Eine neue Liste ersetzt nie eine bestehende. Einen anderen Namen angeben oder die Liste so verwenden, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2357,10 @@ der ein eingegebenes Passwort braucht.
     <message>
         <source>Sync stopped part way: the next sync finishes it.</source>
         <translation>Abgleich mittendrin angehalten: Der nächste Abgleich schließt ihn ab.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the printer could not be opened.</source>
+        <translation>Nichts wurde gedruckt: Der Drucker ließ sich nicht öffnen.</translation>
     </message>
 </context>
 <context>

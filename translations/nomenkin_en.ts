@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>Imported %n person(s) from %1 into %2.</source>
+        <translation>
+            <numerusform>Imported %n person from %1 into %2.</numerusform>
+            <numerusform>Imported %n people from %1 into %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DavClient</name>
     <message numerus="yes">
         <source>The server %1 did not answer %2 within %n second(s).</source>

@@ -618,14 +618,6 @@
         <translation>La lista: la ruta de un archivo de lista, o el nombre de una lista sin .lst.</translation>
     </message>
     <message>
-        <source>export takes one of --text, --vcard and --csv</source>
-        <translation>export admite solo una de --text, --vcard y --csv</translation>
-    </message>
-    <message>
-        <source>export needs --text, --vcard or --csv</source>
-        <translation>export necesita --text, --vcard o --csv</translation>
-    </message>
-    <message>
         <source>export takes one list, not %1</source>
         <translation>export admite una lista, no %1</translation>
     </message>
@@ -644,10 +636,6 @@
     <message>
         <source>Answer a mail program&apos;s address query: e-mail, name and list per line</source>
         <translation>Responder a la consulta de direcciones de un programa de correo: correo, nombre y lista por línea</translation>
-    </message>
-    <message>
-        <source>Write a list as text, vCard or CSV, to a file or standard output</source>
-        <translation>Escribir una lista como texto, vCard o CSV, en un archivo o en la salida estándar</translation>
     </message>
     <message>
         <source>Use the Lists.dat and the lists of &lt;folder&gt; (default: the current folder).</source>
@@ -790,6 +778,107 @@ Ejecute «%1 &lt;orden&gt; --help» para ver las opciones de una orden.
 Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sincronización
 que necesita que se escriba una contraseña.
 </translation>
+    </message>
+    <message>
+        <source>The list&apos;s printed pages as a PDF file, as File &gt; Export as PDF writes them (needs -o).</source>
+        <translation>Las páginas impresas de la lista como archivo PDF, como las escribe Archivo &gt; Exportar como PDF (necesita -o).</translation>
+    </message>
+    <message>
+        <source>the PDF export is not loaded.</source>
+        <translation>la exportación a PDF no está cargada.</translation>
+    </message>
+    <message>
+        <source>export takes one of --text, --vcard, --csv and --pdf</source>
+        <translation>export admite solo una de --text, --vcard, --csv y --pdf</translation>
+    </message>
+    <message>
+        <source>export needs --text, --vcard, --csv or --pdf</source>
+        <translation>export necesita --text, --vcard, --csv o --pdf</translation>
+    </message>
+    <message>
+        <source>export --pdf needs -o &lt;file&gt;</source>
+        <translation>export --pdf necesita -o &lt;file&gt;</translation>
+    </message>
+    <message>
+        <source>The list the contacts go into: a list file&apos;s path, or a list&apos;s name without .lst.</source>
+        <translation>La lista a la que van los contactos: la ruta de un archivo de lista o el nombre de una lista sin .lst.</translation>
+    </message>
+    <message>
+        <source>What each column of a table holds, in column order, where its first line names no field: name, nickname, height, age, phone, email, description, location, alias, or - for a column not taken.</source>
+        <translation>Lo que contiene cada columna de una tabla, en el orden de las columnas, cuando su primera línea no nombra ningún campo: name, nickname, height, age, phone, email, description, location, alias o - para una columna que no se toma.</translation>
+    </message>
+    <message>
+        <source>With --columns: the first line names the columns, and is not taken.</source>
+        <translation>Con --columns: la primera línea nombra las columnas y no se toma.</translation>
+    </message>
+    <message>
+        <source>The contact file: vCard or a CSV table.</source>
+        <translation>El archivo de contactos: vCard o una tabla CSV.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the first line of %1 names no column. Say what each column holds with --columns.</source>
+        <translation>No se importó nada: la primera línea de %1 no nombra ninguna columna. Indique con --columns lo que contiene cada columna.</translation>
+    </message>
+    <message>
+        <source>  column %1: %2
+</source>
+        <translation>  columna %1: %2
+</translation>
+    </message>
+    <message>
+        <source>A guess from the contents: --columns %1
+Add --first-line-names where the first line names the columns.
+</source>
+        <translation>Una suposición a partir del contenido: --columns %1
+Añada --first-line-names si la primera línea nombra las columnas.
+</translation>
+    </message>
+    <message>
+        <source>import takes one file, not %1</source>
+        <translation>import admite un archivo, no %1</translation>
+    </message>
+    <message>
+        <source>import needs --into &lt;list&gt;</source>
+        <translation>import necesita --into &lt;list&gt;</translation>
+    </message>
+    <message>
+        <source>--columns: %1</source>
+        <translation>--columns: %1</translation>
+    </message>
+    <message>
+        <source>--first-line-names goes with --columns</source>
+        <translation>--first-line-names va con --columns</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>No se importó nada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n person(s) from %1 into %2.</source>
+        <translation>
+            <numerusform>Se importó %n persona de %1 a %2.</numerusform>
+            <numerusform>Se importaron %n personas de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a list as text, vCard, CSV or PDF, to a file or standard output</source>
+        <translation>Escribir una lista como texto, vCard, CSV o PDF, en un archivo o en la salida estándar</translation>
+    </message>
+    <message>
+        <source>Fit the contacts of a vCard or CSV file into a list, as File &gt; Import does</source>
+        <translation>Incorporar los contactos de un archivo vCard o CSV a una lista, como Archivo &gt; Importar</translation>
+    </message>
+    <message>
+        <source>No list is named: give a list&apos;s name or path.</source>
+        <translation>No se nombra ninguna lista: indique el nombre o la ruta de una lista.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2: load it once in the window&apos;s Load List, which upgrades it, then try again.</source>
+        <translation>%1 tiene el formato de las versiones anteriores a %2: cárguela una vez con Cargar lista en la ventana, lo que la actualiza, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
+        <translation>%1 ya existe: una lista nueva nunca sustituye a otra. Indique otro nombre o use la lista tal como está.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2357,10 @@ que necesita que se escriba una contraseña.
     <message>
         <source>Sync stopped part way: the next sync finishes it.</source>
         <translation>Sincronización detenida a medias: la próxima sincronización la termina.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the printer could not be opened.</source>
+        <translation>No se imprimió nada: no se pudo abrir la impresora.</translation>
     </message>
 </context>
 <context>

@@ -618,14 +618,6 @@
         <translation>La liste : le chemin d&apos;un fichier de liste, ou le nom d&apos;une liste sans .lst.</translation>
     </message>
     <message>
-        <source>export takes one of --text, --vcard and --csv</source>
-        <translation>export prend une seule option parmi --text, --vcard et --csv</translation>
-    </message>
-    <message>
-        <source>export needs --text, --vcard or --csv</source>
-        <translation>export demande --text, --vcard ou --csv</translation>
-    </message>
-    <message>
         <source>export takes one list, not %1</source>
         <translation>export prend une seule liste, pas %1</translation>
     </message>
@@ -644,10 +636,6 @@
     <message>
         <source>Answer a mail program&apos;s address query: e-mail, name and list per line</source>
         <translation>Répondre à la requête d&apos;adresses d&apos;un logiciel de courriel : adresse, nom et liste par ligne</translation>
-    </message>
-    <message>
-        <source>Write a list as text, vCard or CSV, to a file or standard output</source>
-        <translation>Écrire une liste en texte, vCard ou CSV, dans un fichier ou sur la sortie standard</translation>
     </message>
     <message>
         <source>Use the Lists.dat and the lists of &lt;folder&gt; (default: the current folder).</source>
@@ -790,6 +778,107 @@ a password typed.
 Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchronisation
 qui demande un mot de passe saisi.
 </translation>
+    </message>
+    <message>
+        <source>The list&apos;s printed pages as a PDF file, as File &gt; Export as PDF writes them (needs -o).</source>
+        <translation>Les pages imprimées de la liste en fichier PDF, comme les écrit Fichier &gt; Exporter en PDF (demande -o).</translation>
+    </message>
+    <message>
+        <source>the PDF export is not loaded.</source>
+        <translation>l&apos;export PDF n&apos;est pas chargé.</translation>
+    </message>
+    <message>
+        <source>export takes one of --text, --vcard, --csv and --pdf</source>
+        <translation>export prend une seule option parmi --text, --vcard, --csv et --pdf</translation>
+    </message>
+    <message>
+        <source>export needs --text, --vcard, --csv or --pdf</source>
+        <translation>export demande --text, --vcard, --csv ou --pdf</translation>
+    </message>
+    <message>
+        <source>export --pdf needs -o &lt;file&gt;</source>
+        <translation>export --pdf demande -o &lt;file&gt;</translation>
+    </message>
+    <message>
+        <source>The list the contacts go into: a list file&apos;s path, or a list&apos;s name without .lst.</source>
+        <translation>La liste où vont les contacts : le chemin d&apos;un fichier de liste, ou le nom d&apos;une liste sans .lst.</translation>
+    </message>
+    <message>
+        <source>What each column of a table holds, in column order, where its first line names no field: name, nickname, height, age, phone, email, description, location, alias, or - for a column not taken.</source>
+        <translation>Ce que contient chaque colonne d&apos;un tableau, dans l&apos;ordre des colonnes, quand sa première ligne ne nomme aucun champ : name, nickname, height, age, phone, email, description, location, alias, ou - pour une colonne non reprise.</translation>
+    </message>
+    <message>
+        <source>With --columns: the first line names the columns, and is not taken.</source>
+        <translation>Avec --columns : la première ligne nomme les colonnes et n&apos;est pas reprise.</translation>
+    </message>
+    <message>
+        <source>The contact file: vCard or a CSV table.</source>
+        <translation>Le fichier de contacts : vCard ou un tableau CSV.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the first line of %1 names no column. Say what each column holds with --columns.</source>
+        <translation>Rien n&apos;a été importé : la première ligne de %1 ne nomme aucune colonne. Indiquez avec --columns ce que contient chaque colonne.</translation>
+    </message>
+    <message>
+        <source>  column %1: %2
+</source>
+        <translation>  colonne %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>A guess from the contents: --columns %1
+Add --first-line-names where the first line names the columns.
+</source>
+        <translation>Une supposition d&apos;après le contenu : --columns %1
+Ajoutez --first-line-names si la première ligne nomme les colonnes.
+</translation>
+    </message>
+    <message>
+        <source>import takes one file, not %1</source>
+        <translation>import prend un seul fichier, pas %1</translation>
+    </message>
+    <message>
+        <source>import needs --into &lt;list&gt;</source>
+        <translation>import demande --into &lt;list&gt;</translation>
+    </message>
+    <message>
+        <source>--columns: %1</source>
+        <translation>--columns : %1</translation>
+    </message>
+    <message>
+        <source>--first-line-names goes with --columns</source>
+        <translation>--first-line-names va avec --columns</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Rien n&apos;a été importé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n person(s) from %1 into %2.</source>
+        <translation>
+            <numerusform>%n personne importée de %1 dans %2.</numerusform>
+            <numerusform>%n personnes importées de %1 dans %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write a list as text, vCard, CSV or PDF, to a file or standard output</source>
+        <translation>Écrire une liste en texte, vCard, CSV ou PDF, dans un fichier ou sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>Fit the contacts of a vCard or CSV file into a list, as File &gt; Import does</source>
+        <translation>Intégrer les contacts d&apos;un fichier vCard ou CSV dans une liste, comme Fichier &gt; Importer</translation>
+    </message>
+    <message>
+        <source>No list is named: give a list&apos;s name or path.</source>
+        <translation>Aucune liste n&apos;est nommée : donnez le nom ou le chemin d&apos;une liste.</translation>
+    </message>
+    <message>
+        <source>%1 is in the format of versions before %2: load it once in the window&apos;s Load List, which upgrades it, then try again.</source>
+        <translation>%1 est au format des versions antérieures à %2 : chargez-la une fois avec Charger la liste dans la fenêtre, ce qui la met à jour, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
+        <translation>%1 existe déjà : une nouvelle liste n&apos;en remplace jamais une autre. Donnez un autre nom, ou utilisez la liste telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2357,10 @@ qui demande un mot de passe saisi.
     <message>
         <source>Sync stopped part way: the next sync finishes it.</source>
         <translation>Synchronisation arrêtée en cours de route : la prochaine la terminera.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the printer could not be opened.</source>
+        <translation>Rien n&apos;a été imprimé : l&apos;imprimante n&apos;a pas pu être ouverte.</translation>
     </message>
 </context>
 <context>

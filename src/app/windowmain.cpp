@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,16 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // On a terminal, an argument that names nothing (a mistyped command, say) is what is
+        // wrong, not the display.
+        QStringList given;
+        for (int i = 1; i < argc; ++i)
+            given << QString::fromLocal8Bit(argv[i]);
+        if (const cli::WindowStart start = cli::windowStart(given); !start.failure.isEmpty()) {
+            cli::tellError(start.failure);
+            cli::writeError(cli::helpHint());
+            return 2;
+        }
         std::fputs("Nomenkin needs a graphical display and found none (DISPLAY is not set): start "
                    "it from a desktop session, or on a virtual display with: xvfb-run "
                    "./scripts/run.sh\n",

@@ -2,7 +2,9 @@
 #include "cli/commandline.h"
 
 #include "cli/addressquery.h"
+#include "cli/failuremessage.h"
 #include "cli/output.h"
+#include "interop/contactcommands.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
 #include "language/language.h"
@@ -198,6 +200,11 @@ void defineExport(QCommandLineParser &parser) {
         QCommandLineOption(QStringLiteral("csv"),
                            QCoreApplication::translate("CommandLine", "The list as a CSV table.")));
     parser.addOption(QCommandLineOption(
+        QStringLiteral("pdf"),
+        QCoreApplication::translate(
+            "CommandLine", "The list's printed pages as a PDF file, as File > Export as PDF writes "
+                           "them (needs -o).")));
+    parser.addOption(QCommandLineOption(
         {QStringLiteral("o"), QStringLiteral("output")},
         QCoreApplication::translate("CommandLine",
                                     "Write <file>, replaced safely, instead of standard output."),
@@ -225,11 +232,30 @@ struct ExportFormat {
     Status (*write)(const ListDocument &document, const QString &path);
 };
 
-const std::array<ExportFormat, 3> exportFormats = {{
+const std::array<ExportFormat, 4> exportFormats = {{
     {"text", "Nothing was saved as text: %1", nullptr, nullptr},
     {"vcard", "Nothing was exported as vCard: %1", &vcard::write, &exportVCard},
     {"csv", "Nothing was exported as CSV: %1", &csv::write, &exportCsv},
+    {"pdf", "Nothing was exported as PDF: %1", nullptr, nullptr},
 }};
+
+// Export as PDF, given by the PDF module that runs export --pdf (see needsPdfModule).
+PdfWriter pdfWriter;
+
+int writePdfFile(const ListDocument &document, const QString &path, const QString &target,
+                 const QString &failure) {
+    if (!pdfWriter) {
+        tellError(failure.arg(
+            QCoreApplication::translate("CommandLine", "the PDF export is not loaded.")));
+        return exitError;
+    }
+    const PdfExport made = pdfWriter(document, path, target);
+    if (!made.report.written()) {
+        tellError(failure.arg(failureMessage(made.report.failure)));
+        return exitError;
+    }
+    return exitFound;
+}
 
 int runExport(const QCommandLineParser &parser) {
     const ExportFormat *format = nullptr;
@@ -237,25 +263,31 @@ int runExport(const QCommandLineParser &parser) {
         if (!parser.isSet(QLatin1String(candidate.option)))
             continue;
         if (format)
-            return wrongUse(QCoreApplication::translate(
-                                "CommandLine", "export takes one of --text, --vcard and --csv"),
-                            QStringLiteral("export"));
+            return wrongUse(
+                QCoreApplication::translate("CommandLine",
+                                            "export takes one of --text, --vcard, --csv and --pdf"),
+                QStringLiteral("export"));
         format = &candidate;
     }
     if (!format)
-        return wrongUse(
-            QCoreApplication::translate("CommandLine", "export needs --text, --vcard or --csv"),
-            QStringLiteral("export"));
+        return wrongUse(QCoreApplication::translate("CommandLine",
+                                                    "export needs --text, --vcard, --csv or --pdf"),
+                        QStringLiteral("export"));
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
         return wrongUse(QCoreApplication::translate("CommandLine", "export takes one list, not %1")
                             .arg(positional.size()),
                         QStringLiteral("export"));
+    const bool pdf = std::strcmp(format->option, "pdf") == 0;
+    // A PDF is no text for a terminal.
+    if (pdf && !parser.isSet(QStringLiteral("output")))
+        return wrongUse(QCoreApplication::translate("CommandLine", "export --pdf needs -o <file>"),
+                        QStringLiteral("export"));
     const QString failure = QLatin1String(format->failure);
     const QString path = listPath(positional.first());
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tellError(failure.arg(read.error()));
+        tellError(failure.arg(failureMessage(read.failure())));
         return exitError;
     }
     const bool toFile = parser.isSet(QStringLiteral("output"));
@@ -272,10 +304,12 @@ int runExport(const QCommandLineParser &parser) {
         return exitError;
     }
 
+    if (pdf)
+        return writePdfFile(*read, path, target, failure);
     if (!format->bytes) { // the text export
         const Result<QByteArray> bytes = textExportBytes(*read, path);
         if (!bytes) {
-            tellError(failure.arg(bytes.error()));
+            tellError(failure.arg(failureMessage(bytes.failure())));
             return exitError;
         }
         if (!toFile) {
@@ -285,7 +319,7 @@ int runExport(const QCommandLineParser &parser) {
         if (const Status written =
                 listcommands::writeUnderLock(target, [&] { return replaceFile(target, *bytes); });
             !written) {
-            tellError(failure.arg(written.error()));
+            tellError(failure.arg(failureMessage(written.failure())));
             return exitError;
         }
         return exitFound;
@@ -297,7 +331,7 @@ int runExport(const QCommandLineParser &parser) {
     if (const Status written =
             listcommands::writeUnderLock(target, [&] { return format->write(*read, target); });
         !written) {
-        tellError(failure.arg(written.error()));
+        tellError(failure.arg(failureMessage(written.failure())));
         return exitError;
     }
     return exitFound;
@@ -382,7 +416,125 @@ int runSync(const QCommandLineParser &parser) {
     return finished(exitFound);
 }
 
-const std::array<Command, 4> commands = {{
+void defineImport(QCommandLineParser &parser) {
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("into"),
+        QCoreApplication::translate(
+            "CommandLine", "The list the contacts go into: a list file's path, or a list's name "
+                           "without .lst."),
+        QStringLiteral("list")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("columns"),
+        QCoreApplication::translate(
+            "CommandLine", "What each column of a table holds, in column order, where its first "
+                           "line names no field: name, nickname, height, age, phone, email, "
+                           "description, location, alias, or - for a column not taken."),
+        QStringLiteral("spec")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("first-line-names"),
+        QCoreApplication::translate(
+            "CommandLine", "With --columns: the first line names the columns, and is not taken.")));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("CommandLine", "The contact file: vCard or a CSV table."),
+        QStringLiteral("<file>"));
+}
+
+// The columns as --columns would name them, "-" for a column not taken.
+QString columnsSpec(const QList<csv::ColumnChoice> &columns) {
+    QStringList words;
+    for (const csv::ColumnChoice &column : columns) {
+        switch (column.use) {
+        case csv::ColumnChoice::Use::NotTaken:
+            words << QStringLiteral("-");
+            break;
+        case csv::ColumnChoice::Use::Alias:
+            words << QStringLiteral("alias");
+            break;
+        case csv::ColumnChoice::Use::Field:
+            words << QLatin1String(fieldName(column.field));
+            break;
+        }
+    }
+    return words.join(QLatin1Char(','));
+}
+
+// A table whose columns must be chosen: what to give, with a guess and each column's first
+// values to choose by. Nothing is asked on the terminal.
+void tellColumnsNeeded(const QString &source, const csv::UnnamedTable &table) {
+    tellError(QCoreApplication::translate(
+                  "CommandLine", "Nothing was imported: the first line of %1 names no column. Say "
+                                 "what each column holds with --columns.")
+                  .arg(shownPath(source)));
+    QString text;
+    for (qsizetype c = 0; c < table.firstValues.size(); ++c) {
+        QStringList values;
+        for (const QString &value : table.firstValues.at(c))
+            values << quoted(value);
+        text += QCoreApplication::translate("CommandLine", "  column %1: %2\n")
+                    .arg(c + 1)
+                    .arg(values.join(QStringLiteral(", ")));
+    }
+    text += QCoreApplication::translate(
+                "CommandLine", "A guess from the contents: --columns %1\n"
+                               "Add --first-line-names where the first line names the columns.\n")
+                .arg(columnsSpec(table.guess));
+    writeError(text);
+}
+
+int runImport(const QCommandLineParser &parser) {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return wrongUse(QCoreApplication::translate("CommandLine", "import takes one file, not %1")
+                            .arg(positional.size()),
+                        QStringLiteral("import"));
+    if (!parser.isSet(QStringLiteral("into")))
+        return wrongUse(QCoreApplication::translate("CommandLine", "import needs --into <list>"),
+                        QStringLiteral("import"));
+    std::optional<csv::TableColumns> columns;
+    if (parser.isSet(QStringLiteral("columns"))) {
+        const Result<QList<csv::ColumnChoice>> chosen =
+            csv::columnChoicesFrom(parser.value(QStringLiteral("columns")));
+        if (!chosen)
+            return wrongUse(
+                QCoreApplication::translate("CommandLine", "--columns: %1").arg(chosen.error()),
+                QStringLiteral("import"));
+        columns = csv::TableColumns{*chosen, parser.isSet(QStringLiteral("first-line-names"))};
+    } else if (parser.isSet(QStringLiteral("first-line-names"))) {
+        return wrongUse(
+            QCoreApplication::translate("CommandLine", "--first-line-names goes with --columns"),
+            QStringLiteral("import"));
+    }
+    const QString source = positional.first();
+    const QString list = listPath(parser.value(QStringLiteral("into")));
+
+    // The bytes the import replaces are kept as an earlier version, as the window keeps them.
+    VersionStore versions;
+    const contactcommands::ImportOutcome outcome =
+        contactcommands::importIntoList(listcommands::Context{&versions}, list, source, columns);
+    if (outcome.unnamed) {
+        tellColumnsNeeded(source, *outcome.unnamed);
+        return exitError;
+    }
+    if (!outcome.report.done()) {
+        tellError(QCoreApplication::translate("CommandLine", "Nothing was imported: %1")
+                      .arg(failureMessage(outcome.report.failure)));
+        return exitError;
+    }
+    // The import report, as the import window shows it, then what the window says.
+    writeError(outcome.imported.text());
+    const qsizetype added = outcome.imported.added.size();
+    QString message =
+        QCoreApplication::translate("CommandLine", "Imported %n person(s) from %1 into %2.",
+                                    nullptr, int(added))
+            .arg(shownPath(source), shownPath(list));
+    if (!outcome.report.versionProblem.isEmpty())
+        message += QLatin1Char(' ') + outcome.report.versionProblem;
+    tellError(message);
+    return exitFound;
+}
+
+const std::array<Command, 5> commands = {{
     {"search",
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -394,8 +546,13 @@ const std::array<Command, 4> commands = {{
      "[--no-header] <text>", &defineQuery, &runQuery},
     {"export",
      QT_TRANSLATE_NOOP("CommandLine",
-                       "Write a list as text, vCard or CSV, to a file or standard output"),
-     "--text|--vcard|--csv <list> [-o <file>]", &defineExport, &runExport},
+                       "Write a list as text, vCard, CSV or PDF, to a file or standard output"),
+     "--text|--vcard|--csv|--pdf <list> [-o <file>]", &defineExport, &runExport},
+    {"import",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Fit the contacts of a vCard or CSV file into a list, as File > Import does"),
+     "<file> --into <list> [--columns <spec> [--first-line-names]]", &defineImport, &runImport},
     {"sync",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Sync a list with the address book it is paired with, with the stored "
@@ -534,14 +691,29 @@ bool isCommandLine(int argc, char **argv) {
     return first[0] == '-' && first[1] != '\0' && !isToolkitOption(first);
 }
 
+bool needsPdfModule(int argc, char **argv) {
+    if (argc < 2 || std::strcmp(argv[1], "export") != 0)
+        return false;
+    for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--pdf") == 0)
+            return true;
+    }
+    return false;
+}
+
 int run(int argc, char **argv) {
-    ignoreBrokenPipes();
     QCoreApplication application(argc, argv);
+    return runInApplication(nullptr);
+}
+
+int runInApplication(const PdfWriter &writePdf) {
+    ignoreBrokenPipes();
     QCoreApplication::setApplicationName(programName);
     QCoreApplication::setApplicationVersion(QLatin1String(programVersion));
     // Messages and help in the user's language; the results never change with it.
     language::installTranslations(language::chooseLanguage(language::processEnvironment()), true);
 
+    pdfWriter = writePdf;
     QCommandLineParser parser;
     defineTopLevel(parser);
     parser.addPositionalArgument(QStringLiteral("command"), QString());

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lists/listcommands.h"
+#include "storage/listdocument.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The program's command-line face: `nomenkin --help`, `--version` and the commands (search,
 // query, export) run without a window, under a QCoreApplication, and load no platform plugin.
@@ -16,6 +21,23 @@ bool isCommandLine(int argc, char **argv);
 // Runs the command line and gives the exit status: 0 done (or found), 1 nothing found, 2 an
 // error or a wrong use. Makes the QCoreApplication itself.
 int run(int argc, char **argv);
+
+// Whether the arguments ask for `export --pdf`, which draws its pages with the GUI library:
+// that run is made by the PDF module (app/pdfmain.h), which the program loads only for it.
+bool needsPdfModule(int argc, char **argv);
+
+// Writes the PDF of a list read from `listPath` to `target`, as Export as PDF does.
+struct PdfExport {
+    listcommands::Report report;
+    int people = 0;
+    int pages = 0;
+};
+using PdfWriter = std::function<PdfExport(const ListDocument &document, const QString &listPath,
+                                          const QString &target)>;
+
+// Runs the command line under the application object the caller made (the PDF module's
+// QGuiApplication), with `writePdf` for export --pdf.
+int runInApplication(const PdfWriter &writePdf);
 
 // Where the window starts: the folder to work in (empty: the current one) and the list file
 // to show in List and load (empty: none), or why the arguments name neither.

@@ -19,7 +19,7 @@ _nomenkin() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="search query export"
+    local commands="search query export import"
     local common="-C --directory -h --help"
     local command="" folder="" i
     for ((i = 1; i < cword; i++)); do
@@ -47,6 +47,20 @@ _nomenkin() {
         _filedir
         return
         ;;
+    --into)
+        local IFS=$'\n'
+        COMPREPLY=($(compgen -W "$(_nomenkin_lists "$folder")" -- "$cur"))
+        [[ -z $folder ]] && _filedir lst
+        return
+        ;;
+    --columns)
+        # The words, separated by commas: complete the one being typed.
+        local done=${cur%"${cur##*,}"}
+        COMPREPLY=($(compgen -P "$done" -W "name nickname height age phone email description \
+location alias -" -- "${cur##*,}"))
+        compopt -o nospace 2>/dev/null
+        return
+        ;;
     --alias)
         return
         ;;
@@ -70,12 +84,20 @@ _nomenkin() {
         ;;
     export)
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W "$common --text --vcard --csv -o --output" -- "$cur"))
+            COMPREPLY=($(compgen -W "$common --text --vcard --csv --pdf -o --output" -- "$cur"))
         else
             local IFS=$'\n'
             COMPREPLY=($(compgen -W "$(_nomenkin_lists "$folder")" -- "$cur"))
             # A list file's path is taken in the folder of -C, which the shell is not in.
             [[ -z $folder ]] && _filedir lst
+        fi
+        ;;
+    import)
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W "$common --into --columns --first-line-names" -- "$cur"))
+        else
+            # The contact file.
+            _filedir '@(vcf|vcard|csv)'
         fi
         ;;
     esac

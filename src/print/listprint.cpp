@@ -240,6 +240,9 @@ Printed printList(const ListDocument &document, const QString &title, const QDat
 
     printed.pages = static_cast<int>(onPage.size());
     QPainter painter(&device);
+    printed.drawn = painter.isActive();
+    if (!printed.drawn)
+        return printed;
     // The date as the language writes it: the format is the translation's (English: ISO 8601).
     const QString day =
         date.toString(QCoreApplication::translate("ListPrint", "yyyy-MM-dd", "date format"));

@@ -25,6 +25,7 @@ struct PlacedPerson {
 };
 
 struct Printed {
+    bool drawn = false; // false when the device could not be painted on (a printer not opened)
     int pages = 0;
     QList<PlacedPerson> people;
 };

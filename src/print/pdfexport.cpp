@@ -28,7 +28,7 @@ Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDat
         pdf.printed = listprint::printList(document, title, date, writer);
     }
     buffer.close();
-    if (pdf.printed.pages == 0 || pdf.bytes.isEmpty())
+    if (!pdf.printed.drawn || pdf.printed.pages == 0 || pdf.bytes.isEmpty())
         return Failure{QCoreApplication::translate("PdfExport",
                                                    "Cannot make the PDF: nothing could be drawn.")};
     return pdf;

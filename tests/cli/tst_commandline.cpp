@@ -4,12 +4,14 @@
 // same bytes under German as under English, no platform plugin loaded, a closed pipe ended
 // quietly, and the window started on a list file given to it.
 #include "cli/addressquery.h"
+#include "interop/contactcommands.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
 #include "lists/currentformlist.h"
 #include "lists/listcommands.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
+#include "storage/versionstore.h"
 #include "support/testfiles.h"
 
 #include <QDeadlineTimer>
@@ -148,6 +150,34 @@ private:
     QProcessEnvironment m_environment;
 };
 
+// A list of the format of versions before 1.2: the current form under the old header line.
+QByteArray olderFormatList() {
+    const QByteArray current =
+        RESULT_VALUE(serialiseListDocument(testfiles::listWithNames({QStringLiteral("Ann")}), {}));
+    return "16777215,-2147483633" + current.mid(current.indexOf("\r\n"));
+}
+
+// The output of a poppler tool run on a file.
+QByteArray popplerOutput(const QString &tool, const QString &path) {
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path};
+    if (tool == QLatin1String("pdftotext"))
+        arguments << QStringLiteral("-");
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return "failed: " + process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+// A PDF's bytes without its creation date, the one thing two writes of a list on one day may
+// differ in.
+QByteArray withoutCreationDate(QByteArray bytes) {
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+    QString latin = QString::fromLatin1(bytes);
+    latin.replace(date, QStringLiteral("/CreationDate ()"));
+    return latin.toLatin1();
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -166,8 +196,18 @@ private Q_SLOTS:
     void queryOnAnyNumberOfThreads();
     void exportList_data();
     void exportList();
+    void importList_data();
+    void importList();
+    void importRefused_data();
+    void importRefused();
+    void exportPdf_data();
+    void exportPdf();
+    void failureKinds_data();
+    void failureKinds();
     void noPlatformPlugin_data();
     void noPlatformPlugin();
+    void argumentNamingNothingToldBeforeTheDisplay_data();
+    void argumentNamingNothingToldBeforeTheDisplay();
     void brokenPipeEndsQuietly();
     void fullDiskIsAnError();
     void windowOpensListFile();
@@ -311,10 +351,19 @@ void TestCommandLine::options_data() {
         << "nomenkin: query takes one text, not 0\n" + commandHint("query");
     QTest::newRow("export without a format")
         << QStringList{"export", "family"} << 2 << QByteArray() << true
-        << "nomenkin: export needs --text, --vcard or --csv\n" + commandHint("export");
+        << "nomenkin: export needs --text, --vcard, --csv or --pdf\n" + commandHint("export");
     QTest::newRow("export in two formats")
         << QStringList{"export", "--text", "--csv", "family"} << 2 << QByteArray() << true
-        << "nomenkin: export takes one of --text, --vcard and --csv\n" + commandHint("export");
+        << "nomenkin: export takes one of --text, --vcard, --csv and --pdf\n" +
+               commandHint("export");
+    QTest::newRow("export --pdf without -o")
+        << QStringList{"export", "--pdf", "family"} << 2 << QByteArray() << true
+        << "nomenkin: export --pdf needs -o <file>\n" + commandHint("export");
+    QTest::newRow("import --help")
+        << QStringList{"import", "--help"} << 0
+        << QByteArray("Usage: nomenkin import [-C <folder>] <file> --into <list> [--columns "
+                      "<spec> [--first-line-names]]\n")
+        << false << QByteArray();
     QTest::newRow("no folder")
         << QStringList{"search", "-C", "no such folder", "Ann"} << 2 << QByteArray() << true
         << QByteArray("nomenkin: Cannot work in no such folder: there is no such folder.\n");
@@ -561,6 +610,335 @@ void TestCommandLine::exportList() {
              listBytes);
 }
 
+// On a terminal without a display, a mistyped command or folder is what is wrong: the program
+// says that, not that it needs a display. Without arguments the display is what it lacks.
+void TestCommandLine::argumentNamingNothingToldBeforeTheDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("mistyped command")
+        << QStringList{"serch"}
+        << QByteArray("nomenkin: There is no folder or list file serch.\n"
+                      "Try 'nomenkin --help' for more information.\n");
+    QTest::newRow("mistyped command and its text")
+        << QStringList{"serch", "Ann"}
+        << QByteArray("nomenkin: the window opens one folder or list file, not 2\n"
+                      "Try 'nomenkin --help' for more information.\n");
+    QTest::newRow("no arguments") << QStringList{}
+                                  << QByteArray("Nomenkin needs a graphical display and found "
+                                                "none (DISPLAY is not set)");
+}
+
+void TestCommandLine::argumentNamingNothingToldBeforeTheDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    const Run run = runProgram(arguments, m_folder);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    if (!arguments.isEmpty())
+        QVERIFY2(!run.err.contains("graphical display"), run.err.constData());
+}
+
+void TestCommandLine::importList_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("into");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("viaFolderOption"); // -C, else run in the folder
+
+    const QByteArray unnamed = "Cy,cy@x.example,555-0101\r\nDee,dee@x.example,555-0102\r\n";
+    QTest::newRow("vCard, into a list by name")
+        << "people.vcf" << testfiles::fixture(QStringLiteral("contacts30.vcf")) << "family"
+        << QStringList() << false;
+    QTest::newRow("CSV with a header, into a list by path, with -C")
+        << "people.csv" << testfiles::fixture(QStringLiteral("google.csv")) << "./family.lst"
+        << QStringList() << true;
+    QTest::newRow("a table without a header, its columns chosen")
+        << "t.csv" << unnamed << "family" << QStringList{"--columns", "name,email,phone"} << true;
+    QTest::newRow("columns chosen, the first line naming them")
+        << "t.csv"
+        << "Who,Mail\r\n" + unnamed << "family.lst"
+        << QStringList{"--columns", "name , EMAIL,-", "--first-line-names"} << false;
+    QTest::newRow("an alias column and one not taken")
+        << "t.csv" << QByteArray("Cy,Cee,x\r\nDee,Dede,y\r\n") << "family"
+        << QStringList{"--columns=name,alias,-"} << false;
+}
+
+void TestCommandLine::importList() {
+    QFETCH(QString, source);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, into);
+    QFETCH(QStringList, options);
+    QFETCH(bool, viaFolderOption);
+
+    testfiles::WorkingFolder work;
+    QVERIFY(work.isValid());
+    const QByteArray listBytes =
+        testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst")));
+    for (const char *name : {"menu", "cli"}) {
+        const QDir folder(work.filePath(QLatin1String(name)));
+        QVERIFY(QDir().mkpath(folder.path()));
+        testfiles::writeBytes(folder.filePath(QStringLiteral("family.lst")), listBytes);
+        testfiles::writeBytes(folder.filePath(source), contents);
+    }
+    const QString listName = into.endsWith(QLatin1String(".lst")) ? into : into + ".lst";
+
+    // What the menu's import writes, with the same columns chosen.
+    std::optional<csv::TableColumns> columns;
+    const int columnsAt = options.indexOf(QStringLiteral("--columns"));
+    if (columnsAt >= 0 || !options.filter(QStringLiteral("--columns=")).isEmpty()) {
+        const QString spec = columnsAt >= 0
+                                 ? options.at(columnsAt + 1)
+                                 : options.first().mid(QStringLiteral("--columns=").size());
+        columns = csv::TableColumns{RESULT_VALUE(csv::columnChoicesFrom(spec)),
+                                    options.contains(QStringLiteral("--first-line-names"))};
+    }
+    QVERIFY(QDir::setCurrent(work.filePath(QStringLiteral("menu"))));
+    VersionStore menuVersions(work.filePath(QStringLiteral("menu-versions")));
+    const contactcommands::ImportOutcome menu =
+        contactcommands::importIntoList({&menuVersions}, listName, source, columns);
+    QVERIFY(QDir::setCurrent(work.path()));
+    QVERIFY2(menu.report.written(), qPrintable(menu.report.failure.reason));
+    const QByteArray menuBytes =
+        testfiles::readBytes(work.filePath(QStringLiteral("menu/family.lst")));
+    QVERIFY(menuBytes != listBytes);
+
+    const QString cliFolder = work.filePath(QStringLiteral("cli"));
+    QStringList arguments{QStringLiteral("import"), source, QStringLiteral("--into"), into};
+    arguments += options;
+    if (viaFolderOption)
+        arguments << QStringLiteral("-C") << cliFolder;
+    const Run run = runProgram(arguments, viaFolderOption ? work.path() : cliFolder);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    // The import report as the import window shows it, then the window's message.
+    const qsizetype added = menu.imported.added.size();
+    QVERIFY(added >= 2);
+    QCOMPARE(QString::fromUtf8(run.err),
+             menu.imported.text() +
+                 QStringLiteral("nomenkin: Imported %1 people from %2 into %3.\n")
+                     .arg(added)
+                     .arg(source, into == QLatin1String("family") ? listName : into));
+    const QString cliList = QDir(cliFolder).filePath(QStringLiteral("family.lst"));
+    QCOMPARE(testfiles::readBytes(cliList), menuBytes);
+    QCOMPARE(testfiles::folderEntries(cliFolder),
+             (QStringList{QStringLiteral("family.lst"), source}));
+
+    // The list as it was is kept as an earlier version, where the window keeps them.
+    const VersionStore versions;
+    const QList<EarlierVersion> kept = versions.versions(cliList);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().command, QStringLiteral("Import “%1”").arg(source));
+    QCOMPARE(RESULT_VALUE(versions.read(cliList, kept.first().id)), listBytes);
+
+    // The same file again: everyone is in the list already, so nothing is written or kept,
+    // and the report says who was left out.
+    const Run again = runProgram(arguments, viaFolderOption ? work.path() : cliFolder);
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QVERIFY2(again.err.contains("was skipped: the same person is already in slot ") &&
+                 again.err.endsWith(" people from " + source.toUtf8() + " into " +
+                                    (into == QLatin1String("family") ? listName : into).toUtf8() +
+                                    ".\n") &&
+                 again.err.contains("nomenkin: Imported 0 people"),
+             again.err.constData());
+    QCOMPARE(testfiles::readBytes(cliList), menuBytes);
+    QCOMPARE(versions.versions(cliList).size(), 1);
+}
+
+void TestCommandLine::importRefused_data() {
+    QTest::addColumn<QStringList>("arguments"); // after "import"
+    QTest::addColumn<QByteArray>("err");        // all of it, or its start where it ends in "…"
+
+    const QByteArray hint = "Try 'nomenkin import --help' for more information.\n";
+    QTest::newRow("a table without a header, its columns not chosen")
+        << QStringList{"t.csv", "--into", "family"}
+        << QByteArray("nomenkin: Nothing was imported: the first line of t.csv names no column. "
+                      "Say what each column holds with --columns.\n"
+                      "  column 1: “Cy”, “Dee”\n"
+                      "  column 2: “cy@x.example”, “dee@x.example”\n"
+                      "  column 3: “555-0101”, “555-0102”\n"
+                      "A guess from the contents: --columns name,email,phone\n"
+                      "Add --first-line-names where the first line names the columns.\n");
+    QTest::newRow("a wrong --columns word")
+        << QStringList{"t.csv", "--into", "family", "--columns", "name,mail,phone"}
+        << "nomenkin: --columns: “mail” names no column: use name, nickname, height, age, "
+           "phone, email, description, location, alias or -.\n" +
+               hint;
+    QTest::newRow("columns giving neither name nor e-mail")
+        << QStringList{"t.csv", "--into", "family", "--columns", "-,-,phone"}
+        << QByteArray("nomenkin: Nothing was imported: …");
+    QTest::newRow("a table cut short inside a quoted cell")
+        << QStringList{"bad.csv", "--into", "family"}
+        << QByteArray("nomenkin: Nothing was imported: …");
+    QTest::newRow("no such file") << QStringList{"missing.vcf", "--into", "family"}
+                                  << QByteArray("nomenkin: Nothing was imported: …");
+    QTest::newRow("no such list") << QStringList{"t.csv", "--into", "nobody", "--columns",
+                                                 "name,email,phone"}
+                                  << QByteArray("nomenkin: Nothing was imported: …");
+    QTest::newRow("without --into")
+        << QStringList{"t.csv"} << "nomenkin: import needs --into <list>\n" + hint;
+    QTest::newRow("--first-line-names without --columns")
+        << QStringList{"t.csv", "--into", "family", "--first-line-names"}
+        << "nomenkin: --first-line-names goes with --columns\n" + hint;
+    QTest::newRow("two files") << QStringList{"t.csv", "bad.csv", "--into", "family"}
+                               << "nomenkin: import takes one file, not 2\n" + hint;
+}
+
+void TestCommandLine::importRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, err);
+
+    testfiles::WorkingFolder work;
+    QVERIFY(work.isValid());
+    const QString list = work.filePath(QStringLiteral("family.lst"));
+    QVERIFY(QFile::copy(QDir(m_folder).filePath(QStringLiteral("family.lst")), list));
+    testfiles::writeBytes(work.filePath(QStringLiteral("t.csv")),
+                          "Cy,cy@x.example,555-0101\r\nDee,dee@x.example,555-0102\r\n");
+    testfiles::writeBytes(work.filePath(QStringLiteral("bad.csv")),
+                          "Name,E-mail\r\n\"Cy,cy@x.example\r\n");
+    const QByteArray before = testfiles::readBytes(list);
+    const QStringList entries = testfiles::folderEntries(work.path());
+
+    const Run run = runProgram(QStringList{QStringLiteral("import")} + arguments, work.path());
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    if (err.endsWith("…")) {
+        const QByteArray start = err.chopped(QByteArray("…").size());
+        QVERIFY2(run.err.startsWith(start) && run.err.endsWith('\n') && run.err.count('\n') == 1 &&
+                     run.err.size() > start.size() + 1,
+                 run.err.constData());
+    } else {
+        QCOMPARE(QString::fromUtf8(run.err), QString::fromUtf8(err));
+    }
+    // Nothing written, nothing kept, nothing asked.
+    QCOMPARE(testfiles::readBytes(list), before);
+    QCOMPARE(testfiles::folderEntries(work.path()), entries);
+    QVERIFY(VersionStore().versions(list).isEmpty());
+}
+
+void TestCommandLine::exportPdf_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("by name") << "family";
+    QTest::newRow("by path") << "./family.lst";
+}
+
+void TestCommandLine::exportPdf() {
+    QFETCH(QString, list);
+
+    testfiles::WorkingFolder work;
+    QVERIFY(work.isValid());
+    const QString target = work.filePath(QStringLiteral("family.pdf"));
+    // The order of the fonts in a PDF follows Qt's hashing, seeded anew in each process unless
+    // the seed is fixed: fixed here, for the two files to be compared byte for byte.
+    QProcessEnvironment environment = terminalEnvironment();
+    environment.insert(QStringLiteral("QT_HASH_SEED"), QStringLiteral("0"));
+    environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    const Run run = runProgram(
+        {QStringLiteral("export"), QStringLiteral("--pdf"), list, QStringLiteral("-o"), target},
+        m_folder, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    // The offscreen platform is the one plugin loaded, though none was chosen.
+    QStringList loaded;
+    for (const QByteArray &line : run.err.split('\n')) {
+        if (line.contains("loaded library") && !line.contains("unloaded library"))
+            loaded << QString::fromUtf8(line);
+    }
+    QCOMPARE(loaded.size(), 1);
+    QVERIFY2(loaded.first().contains(QLatin1String("/platforms/libqoffscreen.so")),
+             qPrintable(loaded.first()));
+
+    // The bytes the menu's Export as PDF writes for the list today, but for the second the
+    // file was made at (its creation date).
+    const QString menuPdf = work.filePath(QStringLiteral("menu.pdf"));
+    QProcess menu;
+    QProcessEnvironment offscreen = terminalEnvironment();
+    offscreen.insert(QStringLiteral("QT_HASH_SEED"), QStringLiteral("0"));
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    menu.setProcessEnvironment(offscreen);
+    menu.setWorkingDirectory(m_folder);
+    menu.start(QStringLiteral(NOMENKIN_MENU_PDF), {QStringLiteral("family.lst"), menuPdf});
+    QVERIFY(menu.waitForFinished(60000));
+    QVERIFY2(menu.exitCode() == 0, menu.readAllStandardError().constData());
+    const QByteArray bytes = testfiles::readBytes(target);
+    QVERIFY(bytes.startsWith("%PDF-") && bytes.contains("/CreationDate (D:"));
+    QCOMPARE(withoutCreationDate(bytes), withoutCreationDate(testfiles::readBytes(menuPdf)));
+    const QByteArray text = popplerOutput(QStringLiteral("pdftotext"), target);
+    for (const char *wanted : {"family", "Ann", "Zoë Brontë", "bob@family.example", "Page 1 of 1"})
+        QVERIFY2(text.contains(wanted), text.constData());
+    QCOMPARE(text, popplerOutput(QStringLiteral("pdftotext"), menuPdf));
+    const QByteArray info = popplerOutput(QStringLiteral("pdfinfo"), target);
+    QVERIFY2(info.contains("Pages:           1\n") && info.contains("Title:           family\n"),
+             info.constData());
+    QCOMPARE(testfiles::folderEntries(work.path()),
+             (QStringList{QStringLiteral("family.pdf"), QStringLiteral("menu.pdf")}));
+
+    // Nothing is written for a list that cannot be read, nor over the list itself.
+    const Run missing =
+        runProgram({QStringLiteral("export"), QStringLiteral("--pdf"), QStringLiteral("nobody"),
+                    QStringLiteral("-o"), work.filePath(QStringLiteral("nothing.pdf"))},
+                   m_folder);
+    QCOMPARE(missing.exitCode, 2);
+    QVERIFY2(missing.err.startsWith("nomenkin: Nothing was exported as PDF: ") &&
+                 missing.err.contains("nobody"),
+             missing.err.constData());
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("nothing.pdf"))));
+    const QByteArray listBytes =
+        testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst")));
+    const Run itself = runProgram({QStringLiteral("export"), QStringLiteral("--pdf"), list,
+                                   QStringLiteral("-o"), QStringLiteral("family.lst")},
+                                  m_folder);
+    QCOMPARE(itself.exitCode, 2);
+    QVERIFY2(itself.err.contains("family.lst is the list itself"), itself.err.constData());
+    QCOMPARE(testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst"))),
+             listBytes);
+}
+
+void TestCommandLine::failureKinds_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray older = "old.lst is in the format of versions before 1.2: load it once in "
+                             "the window's Load List, which upgrades it, then try again.\n";
+    const QByteArray noList = "No list is named: give a list's name or path.\n";
+    QTest::newRow("export of an older list") << QStringList{"export", "--csv", "old"}
+                                             << "nomenkin: Nothing was exported as CSV: " + older;
+    QTest::newRow("text export of an older list")
+        << QStringList{"export", "--text", "old.lst", "-o", "old.txt"}
+        << "nomenkin: Nothing was saved as text: " + older;
+    QTest::newRow("PDF export of an older list")
+        << QStringList{"export", "--pdf", "old", "-o", "old.pdf"}
+        << "nomenkin: Nothing was exported as PDF: " + older;
+    QTest::newRow("import into an older list") << QStringList{"import", "t.vcf", "--into", "old"}
+                                               << "nomenkin: Nothing was imported: " + older;
+    QTest::newRow("export of no list") << QStringList{"export", "--vcard", ""}
+                                       << "nomenkin: Nothing was exported as vCard: " + noList;
+    QTest::newRow("import into no list") << QStringList{"import", "t.vcf", "--into", ""}
+                                         << "nomenkin: Nothing was imported: " + noList;
+}
+
+void TestCommandLine::failureKinds() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, err);
+
+    testfiles::WorkingFolder work;
+    QVERIFY(work.isValid());
+    const QString old = work.filePath(QStringLiteral("old.lst"));
+    testfiles::writeBytes(old, olderFormatList());
+    testfiles::writeBytes(work.filePath(QStringLiteral("t.vcf")),
+                          testfiles::fixture(QStringLiteral("contacts30.vcf")));
+    const QStringList entries = testfiles::folderEntries(work.path());
+    const Run run = runProgram(arguments, work.path());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err), QString::fromUtf8(err));
+    QCOMPARE(testfiles::readBytes(old), olderFormatList());
+    QCOMPARE(testfiles::folderEntries(work.path()), entries);
+}
+
 void TestCommandLine::noPlatformPlugin_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("--version") << QStringList{"--version"};
@@ -568,6 +946,7 @@ void TestCommandLine::noPlatformPlugin_data() {
     QTest::newRow("search") << QStringList{"search", "--close", "Ann"};
     QTest::newRow("query") << QStringList{"query", "Ann"};
     QTest::newRow("export") << QStringList{"export", "--vcard", "family"};
+    QTest::newRow("import") << QStringList{"import", "nothing.vcf", "--into", "family"};
     QTest::newRow("wrong use") << QStringList{"--frobnicate"};
 }
 
@@ -703,6 +1082,18 @@ void TestCommandLine::bashCompletion_data() {
         << QStringList{"--alias", "--close", "--directory", "--help"};
     QTest::newRow("query's option")
         << QStringList{"nomenkin", "query", "--n"} << QStringList{"--no-header"};
+    QTest::newRow("export's PDF") << QStringList{"nomenkin", "export", "--p"}
+                                  << QStringList{"--pdf"};
+    QTest::newRow("import") << QStringList{"nomenkin", "im"} << QStringList{"import"};
+    QTest::newRow("import's options")
+        << QStringList{"nomenkin", "import", "--"}
+        << QStringList{"--columns", "--directory", "--first-line-names", "--help", "--into"};
+    QTest::newRow("the list to import into")
+        << QStringList{"nomenkin", "import", "people.vcf", "--into", "fa"}
+        << QStringList{"family", "family.lst"};
+    QTest::newRow("a column's word after the others")
+        << QStringList{"nomenkin", "import", "t.csv", "--columns", "name,-,e"}
+        << QStringList{"name,-,email"};
     // The registered names, and the list files of the folder.
     QTest::newRow("a list") << QStringList{"nomenkin", "export", "--vcard", ""}
                             << QStringList{"family", "family.lst", "gone", "work", "work.lst"};

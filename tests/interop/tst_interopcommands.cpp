@@ -291,6 +291,63 @@ private Q_SLOTS:
         QCOMPARE(readBytes(QStringLiteral("family.lst")), listBytes);
     }
 
+    // Cancel, or the window's close box, leaves no instruction to press Import behind in the
+    // status bar; a message of another command since is left as it is.
+    void cancelledColumnsLeaveNoInstruction_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("otherCommandMeanwhile");
+        QTest::newRow("Cancel") << false << false;
+        QTest::newRow("close box") << true << false;
+        QTest::newRow("Cancel after another command") << false << true;
+    }
+
+    void cancelledColumnsLeaveNoInstruction() {
+        QFETCH(bool, closeBox);
+        QFETCH(bool, otherCommandMeanwhile);
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        writeBytes(QStringLiteral("c.csv"), "Carol Jones,carol@example.org\r\n");
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("c.csv");
+        Main w;
+        w.show();
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QWidget *columns = topLevel("frmImportColumns");
+        QVERIFY(columns && columns->isVisible());
+        QCOMPARE(statusText(w),
+                 QStringLiteral("Choose what each column of c.csv holds, then press Import."));
+        if (otherCommandMeanwhile)
+            click(&w, "cmdLoadList");
+        const QString meanwhile = statusText(w);
+        if (closeBox)
+            columns->close();
+        else
+            click(columns, "cmdCancelColumns");
+        QVERIFY(!columns->isVisible());
+        QCOMPARE(statusText(w), otherCommandMeanwhile ? meanwhile : QString());
+    }
+
+    // The window opens with the first column's drop-down to type on, not on the scroll area
+    // around the columns, and Tab goes on to the next column.
+    void columnsWindowStartsOnTheFirstColumn() {
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), familyList()));
+        writeBytes(QStringLiteral("c.csv"), "Carol Jones,carol@example.org\r\n");
+        FakeDialogs dialogs;
+        dialogs.answer = QStringLiteral("c.csv");
+        Main w;
+        w.show();
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A8");
+        QWidget *columns = topLevel("frmImportColumns");
+        QVERIFY(columns);
+        QVERIFY(QTest::qWaitForWindowActive(columns));
+        QTRY_COMPARE(QApplication::focusWidget(), find<QComboBox>(columns, "cmbColumn1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find<QComboBox>(columns, "cmbColumn2"));
+    }
+
     // One column of words is a table of names.
     void importOfOneColumnOfNames() {
         WorkingFolder folder;

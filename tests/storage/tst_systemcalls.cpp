@@ -46,13 +46,19 @@ private Q_SLOTS:
             }
             return ::open(path, flags, mode);
         };
-        const CreatedFile created =
-            createWithRandomName([&](const QByteArray &digits) { return folder + "/.x." + digits; },
-                                 O_WRONLY | O_CLOEXEC, 0600, open);
+        int draws = 0;
+        const CreatedFile created = createWithRandomName(
+            [&](const QByteArray &digits) {
+                ++draws;
+                return folder + "/.x." + digits;
+            },
+            O_WRONLY | O_CLOEXEC, 0600, open);
         QCOMPARE(tried.size(), expectedCalls);
         QCOMPARE(created.error, expectedError);
-        // Each try a name of its own, always exclusive, so that nobody's file is opened.
-        QCOMPARE(QSet<QByteArray>(tried.begin(), tried.end()).size(), tried.size());
+        // Each try a name drawn afresh (two draws may meet now and then: the generator's
+        // digits are random, not distinct), always exclusive, so that nobody's file is opened.
+        QCOMPARE(draws, tried.size());
+        QVERIFY(QSet<QByteArray>(tried.begin(), tried.end()).size() > 1 || tried.size() == 1);
         for (int flags : flagsSeen)
             QCOMPARE(flags & (O_CREAT | O_EXCL), O_CREAT | O_EXCL);
         if (expectedError != 0) {

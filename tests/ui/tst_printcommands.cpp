@@ -8,6 +8,7 @@
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
@@ -126,6 +127,22 @@ private Q_SLOTS:
                  qPrintable(text));
         // Typing in the box was not changed by the key.
         QCOMPARE(fields(l.w), fieldsOf(familyDocument().person(1)));
+    }
+
+    // A printer that cannot be opened (here a file in a folder that does not exist, as the
+    // print dialog could be told to write) prints nothing, and the status bar must not say it did.
+    void printerThatCannotOpenSaysNothingWasPrinted() {
+        Loaded l(familyDocument());
+        printdialogs::setPreviewer([&](const printdialogs::Request &r) {
+            r.printer->setOutputFormat(QPrinter::PdfFormat);
+            r.printer->setOutputFileName(l.folder.filePath(QStringLiteral("missing/printed.pdf")));
+            r.paint(r.printer);
+            return true;
+        });
+        triggerMenu(&l.w, "A9");
+        QCOMPARE(statusText(l.w),
+                 QStringLiteral("Nothing was printed: the printer could not be opened."));
+        QVERIFY(!QFile::exists(l.folder.filePath(QStringLiteral("missing/printed.pdf"))));
     }
 
     void cancelledPrintSaysNothing() {

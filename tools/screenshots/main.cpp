@@ -273,6 +273,22 @@ const Shot shots[] = {
              clickButton(duplicates, "cmdMerge");
          return topLevel(QStringLiteral("frmMerge"));
      }},
+    // File > Import of a table without a header of known names: which column is which.
+    {"frmImportColumns",
+     [](Main &main) -> QWidget * {
+         QFile table(QStringLiteral("addresses.csv"));
+         if (!table.open(QIODevice::WriteOnly) ||
+             table.write("Ann Example,ann@example.org,555 0100,Springfield\r\n"
+                         "Bob Sample,bob@example.org,555 0101,Shelbyville\r\n"
+                         "Cleo Placeholder,cleo@example.org,555 0102,Ogdenville\r\n") < 0)
+             return nullptr;
+         table.close();
+         filedialogs::setOpenAsker(
+             [](const filedialogs::Request &) { return QStringLiteral("addresses.csv"); });
+         main.importContactFile();
+         filedialogs::setOpenAsker({});
+         return topLevel(QStringLiteral("frmImportColumns"));
+     }},
 };
 
 // The first printed page of the list, as File > Export as PDF… writes it, turned into a

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 
 namespace {
 
@@ -105,6 +106,8 @@ void Main::importFrom(const QString &list, const QString &source,
     if (outcome.unnamed) {
         // Which column is which is asked first; the import runs once it is chosen.
         delete findChild<ImportColumnsWindow *>(QStringLiteral("frmImportColumns"));
+        const QString instruction =
+            tr("Choose what each column of %1 holds, then press Import.").arg(shownPath(source));
         QPointer<QWidget> slot;
         openWindow(slot, [&] {
             auto *window = new ImportColumnsWindow(source, *outcome.unnamed, this);
@@ -114,9 +117,14 @@ void Main::importFrom(const QString &list, const QString &source,
                         clearReport();
                         importFrom(list, path, csv::TableColumns{chosen, firstLine});
                     });
+            // Nothing imported: the instruction goes, unless another message came since.
+            connect(window, &ImportColumnsWindow::cancelled, this, [this, instruction] {
+                if (statusBar()->currentMessage() == instruction)
+                    clearReport();
+            });
             return window;
         });
-        tell(tr("Choose what each column of %1 holds, then press Import.").arg(shownPath(source)));
+        tell(instruction);
         return;
     }
     recordStep(outcome.report);

@@ -57,6 +57,11 @@ void Main::print() {
                                                      }});
     if (!done)
         return;
+    if (!printed.drawn) {
+        tell(QCoreApplication::translate("Main",
+                                         "Nothing was printed: the printer could not be opened."));
+        return;
+    }
     tell(QCoreApplication::translate("Main", "Printed %1 of %2 on %3.")
              .arg(peopleText(static_cast<int>(printed.people.size())), shownPath(path),
                   pagesText(printed.pages)));

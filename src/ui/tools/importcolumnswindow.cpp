@@ -6,6 +6,7 @@
 #include "ui/common/windowlook.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -97,6 +98,9 @@ ImportColumnsWindow::ImportColumnsWindow(const QString &path, const csv::Unnamed
     scroll->setWidgetResizable(true);
     scroll->setWidget(columns);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The focus goes to the columns' drop-downs, which the area scrolls into view, not to the
+    // area itself: the window opens on the first column.
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     m_firstLine = new QCheckBox(tr("The first line names the columns"), this);
     m_firstLine->setObjectName(QStringLiteral("chkFirstLine"));
@@ -111,7 +115,10 @@ ImportColumnsWindow::ImportColumnsWindow(const QString &path, const csv::Unnamed
         hide();
         Q_EMIT importChosen(m_path, choices(), firstLineNamesColumns());
     });
-    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        hide();
+        Q_EMIT cancelled();
+    });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -137,4 +144,9 @@ QList<csv::ColumnChoice> ImportColumnsWindow::choices() const {
 
 bool ImportColumnsWindow::firstLineNamesColumns() const {
     return m_firstLine->isChecked();
+}
+
+void ImportColumnsWindow::closeEvent(QCloseEvent *event) {
+    QWidget::closeEvent(event);
+    Q_EMIT cancelled();
 }

@@ -31,6 +31,11 @@ public:
 Q_SIGNALS:
     void importChosen(const QString &path, const QList<csv::ColumnChoice> &columns,
                       bool firstLineNamesColumns);
+    // Cancel or the close box: nothing is imported.
+    void cancelled();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QString m_path;
