@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 TcpProxy::TcpProxy(quint16 targetPort, QObject *parent)
     : QObject(parent)
     , m_target(targetPort) {
@@ -94,9 +96,9 @@ void TcpProxy::handle(QTcpSocket *client, const QByteArray &request) {
 
 void TcpProxy::forward(QTcpSocket *client, const QByteArray &request, qsizetype cutAfter) {
     auto *upstream = new QTcpSocket(this);
-    auto *sent = new qsizetype(0);
+    // Shared by the connections below, gone with the last of them, whichever ends first.
+    auto sent = std::make_shared<qsizetype>(0);
     QPointer<QTcpSocket> guard(client);
-    connect(upstream, &QObject::destroyed, this, [sent] { delete sent; });
     connect(upstream, &QTcpSocket::connected, upstream,
             [upstream, request] { upstream->write(request); });
     connect(upstream, &QTcpSocket::readyRead, upstream, [upstream, guard, sent, cutAfter] {
