@@ -429,7 +429,7 @@ void defineImport(QCommandLineParser &parser) {
             "CommandLine", "What each column of a table holds, in column order, where its first "
                            "line names no field: name, nickname, height, age, phone, email, "
                            "description, location, alias, or - for a column not taken."),
-        QStringLiteral("spec")));
+        QStringLiteral("fields")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("first-line-names"),
         QCoreApplication::translate(
@@ -441,7 +441,7 @@ void defineImport(QCommandLineParser &parser) {
 }
 
 // The columns as --columns would name them, "-" for a column not taken.
-QString columnsSpec(const QList<csv::ColumnChoice> &columns) {
+QString columnsOption(const QList<csv::ColumnChoice> &columns) {
     QStringList words;
     for (const csv::ColumnChoice &column : columns) {
         switch (column.use) {
@@ -478,7 +478,7 @@ void tellColumnsNeeded(const QString &source, const csv::UnnamedTable &table) {
     text += QCoreApplication::translate(
                 "CommandLine", "A guess from the contents: --columns %1\n"
                                "Add --first-line-names where the first line names the columns.\n")
-                .arg(columnsSpec(table.guess));
+                .arg(columnsOption(table.guess));
     writeError(text);
 }
 
@@ -552,7 +552,7 @@ const std::array<Command, 5> commands = {{
      QT_TRANSLATE_NOOP(
          "CommandLine",
          "Fit the contacts of a vCard or CSV file into a list, as File > Import does"),
-     "<file> --into <list> [--columns <spec> [--first-line-names]]", &defineImport, &runImport},
+     "<file> --into <list> [--columns <fields> [--first-line-names]]", &defineImport, &runImport},
     {"sync",
      QT_TRANSLATE_NOOP("CommandLine",
                        "Sync a list with the address book it is paired with, with the stored "

@@ -362,7 +362,7 @@ void TestCommandLine::options_data() {
     QTest::newRow("import --help")
         << QStringList{"import", "--help"} << 0
         << QByteArray("Usage: nomenkin import [-C <folder>] <file> --into <list> [--columns "
-                      "<spec> [--first-line-names]]\n")
+                      "<fields> [--first-line-names]]\n")
         << false << QByteArray();
     QTest::newRow("no folder")
         << QStringList{"search", "-C", "no such folder", "Ann"} << 2 << QByteArray() << true
@@ -687,10 +687,10 @@ void TestCommandLine::importList() {
     std::optional<csv::TableColumns> columns;
     const int columnsAt = options.indexOf(QStringLiteral("--columns"));
     if (columnsAt >= 0 || !options.filter(QStringLiteral("--columns=")).isEmpty()) {
-        const QString spec = columnsAt >= 0
+        const QString fields = columnsAt >= 0
                                  ? options.at(columnsAt + 1)
                                  : options.first().mid(QStringLiteral("--columns=").size());
-        columns = csv::TableColumns{RESULT_VALUE(csv::columnChoicesFrom(spec)),
+        columns = csv::TableColumns{RESULT_VALUE(csv::columnChoicesFrom(fields)),
                                     options.contains(QStringLiteral("--first-line-names"))};
     }
     QVERIFY(QDir::setCurrent(work.filePath(QStringLiteral("menu"))));
