@@ -3034,6 +3034,49 @@ Add --first-line-names where the first line names the columns.
         <source>Nothing changed on either side.</source>
         <translation>Auf keiner Seite hat sich etwas geändert.</translation>
     </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7.</source>
+        <translation>%1 wurde mit „%2“ auf %3 abgeglichen: %4, %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7, %8.</source>
+        <translation>%1 wurde mit „%2“ auf %3 abgeglichen: %4, %5, %6, %7, %8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people received</source>
+        <translation>
+            <numerusform>%n Person empfangen</numerusform>
+            <numerusform>%n Personen empfangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n gesendet</numerusform>
+            <numerusform>%n gesendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <translation>
+            <numerusform>%n hier gelöscht</numerusform>
+            <numerusform>%n hier gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <translation>
+            <numerusform>%n auf dem Server gelöscht</numerusform>
+            <numerusform>%n auf dem Server gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n Konflikt</numerusform>
+            <numerusform>%n Konflikte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncWindow</name>
@@ -3170,20 +3213,28 @@ Add --first-line-names where the first line names the columns.
         <translation>Fertig.</translation>
     </message>
     <message>
-        <source>Last sync: %1, %2</source>
-        <translation>Letzter Abgleich: %1, %2</translation>
+        <source>Last sync on %1: %2, %3, %4, %5.</source>
+        <translation>Letzter Abgleich am %1: %2, %3, %4, %5.</translation>
     </message>
     <message>
-        <source>stopped.</source>
-        <translation>angehalten.</translation>
+        <source>Last sync on %1: %2, %3, %4, %5, %6.</source>
+        <translation>Letzter Abgleich am %1: %2, %3, %4, %5, %6.</translation>
     </message>
     <message>
-        <source>done.</source>
-        <translation>fertig.</translation>
+        <source>Last sync on %1: stopped part way; the next sync finishes it.</source>
+        <translation>Letzter Abgleich am %1: mittendrin angehalten; der nächste Abgleich schließt ihn ab.</translation>
     </message>
     <message>
-        <source>failed: %1</source>
-        <translation>fehlgeschlagen: %1</translation>
+        <source>Last sync on %1: stopped before anything changed.</source>
+        <translation>Letzter Abgleich am %1: angehalten, bevor sich etwas geändert hat.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed part way; the next sync finishes it.</source>
+        <translation>Letzter Abgleich am %1: mittendrin fehlgeschlagen; der nächste Abgleich schließt ihn ab.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
+        <translation>Letzter Abgleich am %1: fehlgeschlagen; an der Liste und auf dem Server hat sich nichts geändert.</translation>
     </message>
 </context>
 </TS>

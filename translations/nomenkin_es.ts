@@ -3034,6 +3034,49 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>Nothing changed on either side.</source>
         <translation>No cambió nada en ninguno de los dos lados.</translation>
     </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7.</source>
+        <translation>%1 sincronizada con “%2” en %3: %4, %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7, %8.</source>
+        <translation>%1 sincronizada con “%2” en %3: %4, %5, %6, %7, %8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people received</source>
+        <translation>
+            <numerusform>%n persona recibida</numerusform>
+            <numerusform>%n personas recibidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n enviada</numerusform>
+            <numerusform>%n enviadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <translation>
+            <numerusform>%n eliminada aquí</numerusform>
+            <numerusform>%n eliminadas aquí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <translation>
+            <numerusform>%n eliminada en el servidor</numerusform>
+            <numerusform>%n eliminadas en el servidor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n conflicto</numerusform>
+            <numerusform>%n conflictos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncWindow</name>
@@ -3170,20 +3213,28 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>Hecho.</translation>
     </message>
     <message>
-        <source>Last sync: %1, %2</source>
-        <translation>Última sincronización: %1, %2</translation>
+        <source>Last sync on %1: %2, %3, %4, %5.</source>
+        <translation>Última sincronización el %1: %2, %3, %4, %5.</translation>
     </message>
     <message>
-        <source>stopped.</source>
-        <translation>detenida.</translation>
+        <source>Last sync on %1: %2, %3, %4, %5, %6.</source>
+        <translation>Última sincronización el %1: %2, %3, %4, %5, %6.</translation>
     </message>
     <message>
-        <source>done.</source>
-        <translation>hecha.</translation>
+        <source>Last sync on %1: stopped part way; the next sync finishes it.</source>
+        <translation>Última sincronización el %1: detenida a medias; la próxima sincronización la termina.</translation>
     </message>
     <message>
-        <source>failed: %1</source>
-        <translation>falló: %1</translation>
+        <source>Last sync on %1: stopped before anything changed.</source>
+        <translation>Última sincronización el %1: detenida antes de que cambiara nada.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed part way; the next sync finishes it.</source>
+        <translation>Última sincronización el %1: falló a medias; la próxima sincronización la termina.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
+        <translation>Última sincronización el %1: falló; no cambió nada en la lista ni en el servidor.</translation>
     </message>
 </context>
 </TS>

@@ -3034,6 +3034,49 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>Nothing changed on either side.</source>
         <translation>Rien n&apos;a changé d&apos;un côté ni de l&apos;autre.</translation>
     </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7.</source>
+        <translation>%1 synchronisée avec « %2 » sur %3 : %4, %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7, %8.</source>
+        <translation>%1 synchronisée avec « %2 » sur %3 : %4, %5, %6, %7, %8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people received</source>
+        <translation>
+            <numerusform>%n personne reçue</numerusform>
+            <numerusform>%n personnes reçues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n envoyée</numerusform>
+            <numerusform>%n envoyées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <translation>
+            <numerusform>%n supprimée ici</numerusform>
+            <numerusform>%n supprimées ici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <translation>
+            <numerusform>%n supprimée sur le serveur</numerusform>
+            <numerusform>%n supprimées sur le serveur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncWindow</name>
@@ -3170,20 +3213,28 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>Terminé.</translation>
     </message>
     <message>
-        <source>Last sync: %1, %2</source>
-        <translation>Dernière synchronisation : %1, %2</translation>
+        <source>Last sync on %1: %2, %3, %4, %5.</source>
+        <translation>Dernière synchronisation le %1 : %2, %3, %4, %5.</translation>
     </message>
     <message>
-        <source>stopped.</source>
-        <translation>arrêtée.</translation>
+        <source>Last sync on %1: %2, %3, %4, %5, %6.</source>
+        <translation>Dernière synchronisation le %1 : %2, %3, %4, %5, %6.</translation>
     </message>
     <message>
-        <source>done.</source>
-        <translation>terminée.</translation>
+        <source>Last sync on %1: stopped part way; the next sync finishes it.</source>
+        <translation>Dernière synchronisation le %1 : arrêtée en cours de route ; la prochaine la terminera.</translation>
     </message>
     <message>
-        <source>failed: %1</source>
-        <translation>échouée : %1</translation>
+        <source>Last sync on %1: stopped before anything changed.</source>
+        <translation>Dernière synchronisation le %1 : arrêtée avant tout changement.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed part way; the next sync finishes it.</source>
+        <translation>Dernière synchronisation le %1 : échouée en cours de route ; la prochaine la terminera.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
+        <translation>Dernière synchronisation le %1 : échouée ; rien n&apos;a changé dans la liste ni sur le serveur.</translation>
     </message>
 </context>
 </TS>

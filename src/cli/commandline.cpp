@@ -412,7 +412,7 @@ int runSync(const QCommandLineParser &parser) {
                             .arg(outcome.failure));
         return exitError;
     }
-    writeOut(syncSentence(paired, outcome) + u'\n' + syncReport(outcome) + u'\n');
+    writeOut(syncSentence(paired, outcome.counts()) + u'\n' + syncReport(outcome) + u'\n');
     return finished(exitFound);
 }
 

@@ -636,18 +636,3 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
     result.listChanged = !(result.list == list);
     return result;
 }
-
-QString mergeSummary(const MergeResult &result) {
-    auto count = [](int n, const char *one, const char *many) {
-        return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
-                      : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
-    };
-    QStringList parts;
-    parts << count(result.received, "person received", "people received");
-    parts << QStringLiteral("%1 sent").arg(result.sent);
-    parts << QStringLiteral("%1 deleted here").arg(result.deletedHere);
-    if (result.deletedOnServer > 0)
-        parts << QStringLiteral("%1 deleted on the server").arg(result.deletedOnServer);
-    parts << count(result.conflicts, "conflict", "conflicts");
-    return parts.join(QLatin1String(", ")) + u'.';
-}

@@ -67,6 +67,17 @@ struct SyncReportItem {
     friend bool operator==(const SyncReportItem &, const SyncReportItem &) = default;
 };
 
+// What a sync did, counted: the values its sentence words where it is shown.
+struct SyncCounts {
+    int received = 0;        // people whose texts the list took from the server
+    int sent = 0;            // cards created or changed
+    int deletedHere = 0;     // people removed from the list
+    int deletedOnServer = 0; // cards deleted
+    int conflicts = 0;       // fields changed on both sides to different texts
+
+    friend bool operator==(const SyncCounts &, const SyncCounts &) = default;
+};
+
 struct MergeResult {
     ListDocument list; // the list after the sync
     bool listChanged = false;
@@ -82,6 +93,8 @@ struct MergeResult {
     int deletedHere = 0;     // people removed from the list
     int deletedOnServer = 0; // cards deleted
     int conflicts = 0;       // fields changed on both sides to different texts
+
+    SyncCounts counts() const { return {received, sent, deletedHere, deletedOnServer, conflicts}; }
 };
 
 // Makes the UID of a new card; the merge uses a random UUID unless told otherwise.
@@ -115,7 +128,3 @@ using UidMaker = std::function<QByteArray()>;
 MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &list,
                       const std::vector<ServerCard> &cards, const QString &bookHref,
                       const UidMaker &makeUid = {});
-
-// The status bar's sentence of a merge: "3 people received, 1 sent, 1 deleted here, 0
-// conflicts." (deletions on the server told only when there were some).
-QString mergeSummary(const MergeResult &result);

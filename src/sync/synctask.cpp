@@ -3,30 +3,50 @@
 
 #include "sync/davbookclient.h"
 
+#include "language/language.h"
 #include "storage/messagetext.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <QSslCertificate>
 #include <QThread>
 #include <QUrl>
 
-QString syncSentence(const Pairing &pairing, const SyncOutcome &outcome) {
-    auto tr = [](const char *text) {
-        return QCoreApplication::translate("SyncTask", text);
-    };
-    const QString received = outcome.received == 1 ? tr("1 person received")
-                                                   : tr("%1 people received").arg(outcome.received);
-    const QString conflicts =
-        outcome.conflicts == 1 ? tr("1 conflict") : tr("%1 conflicts").arg(outcome.conflicts);
-    QString parts =
-        tr("%1, %2 sent, %3 deleted here").arg(received).arg(outcome.sent).arg(outcome.deletedHere);
-    if (outcome.deletedOnServer > 0)
-        parts = tr("%1, %2 deleted on the server").arg(parts).arg(outcome.deletedOnServer);
-    return tr("Synced %1 with \u201C%2\u201D on %3: %4, %5.")
-        .arg(QFileInfo(pairing.listPath).fileName(), pairing.bookName, QUrl(pairing.bookUrl).host(),
-             parts, conflicts);
+namespace {
+
+// The English forms for one ("1 person received") come from the built-in English plurals,
+// whatever language is shown.
+void installPlurals() {
+    language::installEnglishPlurals();
+}
+
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installPlurals)
+
+QStringList syncCountPhrases(const SyncCounts &counts) {
+    QStringList phrases{
+        QCoreApplication::translate("SyncTask", "%n people received", nullptr, counts.received),
+        QCoreApplication::translate("SyncTask", "%n sent", nullptr, counts.sent),
+        QCoreApplication::translate("SyncTask", "%n deleted here", nullptr, counts.deletedHere)};
+    if (counts.deletedOnServer > 0)
+        phrases << QCoreApplication::translate("SyncTask", "%n deleted on the server", nullptr,
+                                               counts.deletedOnServer);
+    phrases << QCoreApplication::translate("SyncTask", "%n conflicts", nullptr, counts.conflicts);
+    return phrases;
+}
+
+QString syncSentence(const Pairing &pairing, const SyncCounts &counts) {
+    const QStringList p = syncCountPhrases(counts);
+    const QString list = QFileInfo(pairing.listPath).fileName();
+    const QString host = QUrl(pairing.bookUrl).host();
+    // All placeholders at once, so that a "%4" in a name stays as it is.
+    if (p.size() == 4)
+        return QCoreApplication::translate("SyncTask", "Synced %1 with “%2” on %3: %4, %5, %6, %7.")
+            .arg(list, pairing.bookName, host, p[0], p[1], p[2], p[3]);
+    return QCoreApplication::translate("SyncTask", "Synced %1 with “%2” on %3: %4, %5, %6, %7, %8.")
+        .arg(list, pairing.bookName, host, p[0], p[1], p[2], p[3], p[4]);
 }
 
 QString syncReport(const SyncOutcome &outcome) {
@@ -63,6 +83,16 @@ SyncResult runSyncHere(const SyncRequest &request, const SyncControl &control) {
     if (!result.outcome.failure.isEmpty())
         result.failure = book.lastFailure();
     result.requests = book.requests();
+    // How it ended, for the window to tell in a later session. A sync that could not keep
+    // this is still the sync it was: the window then tells the state's time alone.
+    LastSync last;
+    last.time = QDateTime::currentDateTimeUtc();
+    last.end = !result.outcome.failure.isEmpty() ? LastSync::End::Failed
+               : result.outcome.stopped          ? LastSync::End::Stopped
+                                                 : LastSync::End::Synced;
+    last.partly = result.outcome.stage == SyncOutcome::Stage::Partly;
+    last.counts = result.outcome.counts();
+    (void)store.writeLastSync(request.pairing.bookUrl, last);
     return result;
 }
 

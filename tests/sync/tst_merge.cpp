@@ -624,8 +624,7 @@ private Q_SLOTS:
         QCOMPARE(conflict.text, QString::fromUtf8("“Ann” (slot 1): the phone was changed on both "
                                                   "sides; the list's text was kept and sent, the "
                                                   "server's was “3”."));
-        QCOMPARE(mergeSummary(result),
-                 QStringLiteral("0 people received, 1 sent, 0 deleted here, 1 conflict."));
+        QCOMPARE(result.counts(), (SyncCounts{0, 1, 0, 0, 1}));
     }
 
     void newCardsGetFreshIdentities() {
