@@ -935,40 +935,36 @@ Add --first-line-names where the first line names the columns.
 <context>
     <name>Contacts</name>
     <message>
-        <source>%1 person added.</source>
-        <translation>%1 Person hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 people added.</source>
-        <translation>%1 Personen hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 person added from %2 (%3).</source>
-        <translation>%1 Person aus %2 hinzugefügt (%3).</translation>
-    </message>
-    <message>
-        <source>%1 people added from %2 (%3).</source>
-        <translation>%1 Personen aus %2 hinzugefügt (%3).</translation>
-    </message>
-    <message>
         <source>%1 is larger than %2; no contact file is that large.</source>
         <translation>%1 ist größer als %2; so groß ist keine Kontaktdatei.</translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
-        <translation>Die Spalte %2 passt zu keinem Feld einer Liste und wurde nicht übernommen (%1 Zeile hat darin einen Wert).</translation>
+    <message numerus="yes">
+        <source>%n people added.</source>
+        <translation>
+            <numerusform>%n Person hinzugefügt.</numerusform>
+            <numerusform>%n Personen hinzugefügt.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
-        <translation>Die Spalte %2 passt zu keinem Feld einer Liste und wurde nicht übernommen (%1 Zeilen haben darin einen Wert).</translation>
+    <message numerus="yes">
+        <source>%n people added from %1 (%2).</source>
+        <translation>
+            <numerusform>%n Person aus %1 hinzugefügt (%2).</numerusform>
+            <numerusform>%n Personen aus %1 hinzugefügt (%2).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 card).</source>
-        <translation>%2 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%1 Karte).</translation>
+    <message numerus="yes">
+        <source>The column %1 fits no field of a list and was not taken (%n rows have a value in it).</source>
+        <translation>
+            <numerusform>Die Spalte %1 passt zu keinem Feld einer Liste und wurde nicht übernommen (%n Zeile hat darin einen Wert).</numerusform>
+            <numerusform>Die Spalte %1 passt zu keinem Feld einer Liste und wurde nicht übernommen (%n Zeilen haben darin einen Wert).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
-        <translation>%2 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%1 Karten).</translation>
+    <message numerus="yes">
+        <source>%1 was not taken: a list has no place for it (%n cards).</source>
+        <translation>
+            <numerusform>%1 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%n Karte).</numerusform>
+            <numerusform>%1 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%n Karten).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

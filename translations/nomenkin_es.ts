@@ -935,40 +935,36 @@ Añada --first-line-names si la primera línea nombra las columnas.
 <context>
     <name>Contacts</name>
     <message>
-        <source>%1 person added.</source>
-        <translation>%1 persona añadida.</translation>
-    </message>
-    <message>
-        <source>%1 people added.</source>
-        <translation>%1 personas añadidas.</translation>
-    </message>
-    <message>
-        <source>%1 person added from %2 (%3).</source>
-        <translation>%1 persona añadida desde %2 (%3).</translation>
-    </message>
-    <message>
-        <source>%1 people added from %2 (%3).</source>
-        <translation>%1 personas añadidas desde %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 is larger than %2; no contact file is that large.</source>
         <translation>%1 supera %2; ningún archivo de contactos es tan grande.</translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
-        <translation>La columna %2 no corresponde a ningún campo de una lista y no se tomó (%1 fila tiene un valor en ella).</translation>
+    <message numerus="yes">
+        <source>%n people added.</source>
+        <translation>
+            <numerusform>%n persona añadida.</numerusform>
+            <numerusform>%n personas añadidas.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
-        <translation>La columna %2 no corresponde a ningún campo de una lista y no se tomó (%1 filas tienen un valor en ella).</translation>
+    <message numerus="yes">
+        <source>%n people added from %1 (%2).</source>
+        <translation>
+            <numerusform>%n persona añadida desde %1 (%2).</numerusform>
+            <numerusform>%n personas añadidas desde %1 (%2).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 card).</source>
-        <translation>%2 no se tomó: una lista no tiene sitio para ello (%1 tarjeta).</translation>
+    <message numerus="yes">
+        <source>The column %1 fits no field of a list and was not taken (%n rows have a value in it).</source>
+        <translation>
+            <numerusform>La columna %1 no corresponde a ningún campo de una lista y no se tomó (%n fila tiene un valor en ella).</numerusform>
+            <numerusform>La columna %1 no corresponde a ningún campo de una lista y no se tomó (%n filas tienen un valor en ella).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
-        <translation>%2 no se tomó: una lista no tiene sitio para ello (%1 tarjetas).</translation>
+    <message numerus="yes">
+        <source>%1 was not taken: a list has no place for it (%n cards).</source>
+        <translation>
+            <numerusform>%1 no se tomó: una lista no tiene sitio para ello (%n tarjeta).</numerusform>
+            <numerusform>%1 no se tomó: una lista no tiene sitio para ello (%n tarjetas).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

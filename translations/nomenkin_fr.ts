@@ -935,40 +935,36 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
 <context>
     <name>Contacts</name>
     <message>
-        <source>%1 person added.</source>
-        <translation>%1 personne ajoutée.</translation>
-    </message>
-    <message>
-        <source>%1 people added.</source>
-        <translation>%1 personnes ajoutées.</translation>
-    </message>
-    <message>
-        <source>%1 person added from %2 (%3).</source>
-        <translation>%1 personne ajoutée depuis %2 (%3).</translation>
-    </message>
-    <message>
-        <source>%1 people added from %2 (%3).</source>
-        <translation>%1 personnes ajoutées depuis %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 is larger than %2; no contact file is that large.</source>
         <translation>%1 dépasse %2 ; aucun fichier de contacts n&apos;est aussi gros.</translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
-        <translation>La colonne %2 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%1 ligne y a une valeur).</translation>
+    <message numerus="yes">
+        <source>%n people added.</source>
+        <translation>
+            <numerusform>%n personne ajoutée.</numerusform>
+            <numerusform>%n personnes ajoutées.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
-        <translation>La colonne %2 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%1 lignes y ont une valeur).</translation>
+    <message numerus="yes">
+        <source>%n people added from %1 (%2).</source>
+        <translation>
+            <numerusform>%n personne ajoutée depuis %1 (%2).</numerusform>
+            <numerusform>%n personnes ajoutées depuis %1 (%2).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 card).</source>
-        <translation>%2 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%1 fiche).</translation>
+    <message numerus="yes">
+        <source>The column %1 fits no field of a list and was not taken (%n rows have a value in it).</source>
+        <translation>
+            <numerusform>La colonne %1 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%n ligne y a une valeur).</numerusform>
+            <numerusform>La colonne %1 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%n lignes y ont une valeur).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
-        <translation>%2 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%1 fiches).</translation>
+    <message numerus="yes">
+        <source>%1 was not taken: a list has no place for it (%n cards).</source>
+        <translation>
+            <numerusform>%1 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%n fiche).</numerusform>
+            <numerusform>%1 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%n fiches).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

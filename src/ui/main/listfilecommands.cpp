@@ -9,7 +9,7 @@
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
-#include "ui/common/countedtext.h"
+#include "storage/countedtext.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"

@@ -10,7 +10,7 @@
 #include "lists/personops.h"
 #include "storage/listfile.h"
 #include "storage/messagetext.h"
-#include "ui/common/countedtext.h"
+#include "storage/countedtext.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"

@@ -8,7 +8,7 @@
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "storage/messagetext.h"
-#include "ui/common/countedtext.h"
+#include "storage/countedtext.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/printdialogs.h"

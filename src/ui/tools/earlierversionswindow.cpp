@@ -3,7 +3,7 @@
 
 #include "storage/messagetext.h"
 #include "ui/common/commandwords.h"
-#include "ui/common/countedtext.h"
+#include "storage/countedtext.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 
