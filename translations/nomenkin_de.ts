@@ -2770,6 +2770,60 @@ Add --first-line-names where the first line names the columns.
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>SUCHERGEBNISSE:   Liste / Name / Alias</translation>
+    </message>
+    <message>
+        <source>Not fully searched: %1</source>
+        <translation>Nicht vollständig durchsucht: %1</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>ÄHNLICHE TREFFER:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more close matches</source>
+        <translation>
+            <numerusform>… und %n weiterer ähnlicher Treffer</numerusform>
+            <numerusform>… und %n weitere ähnliche Treffer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text</source>
+        <translation>gleicher Text</translation>
+    </message>
+    <message>
+        <source>other case</source>
+        <translation>andere Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>Akzente</translation>
+    </message>
+    <message>
+        <source>start of a word</source>
+        <translation>Wortanfang</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <translation>ein Buchstabe anders</translation>
+    </message>
+    <message>
+        <source>two letters off</source>
+        <translation>zwei Buchstaben anders</translation>
+    </message>
+    <message>
+        <source>%1 does not exist, so no list is registered yet (Add List registers each new list there).</source>
+        <translation>%1 gibt es nicht, also ist noch keine Liste registriert (Liste hinzufügen registriert dort jede neue Liste).</translation>
+    </message>
+</context>
+<context>
     <name>SearchWindow</name>
     <message>
         <source>Search...</source>
@@ -2794,14 +2848,6 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
-    </message>
-    <message>
-        <source>SEARCH RESULTS:   List / Name / Alias</source>
-        <translation>SUCHERGEBNISSE:   Liste / Name / Alias</translation>
-    </message>
-    <message>
-        <source>CLOSE MATCHES:</source>
-        <translation>ÄHNLICHE TREFFER:</translation>
     </message>
 </context>
 <context>

@@ -135,4 +135,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Search</name>
+    <message numerus="yes">
+        <source>… and %n more close matches</source>
+        <translation>
+            <numerusform>… and %n more close matches</numerusform>
+            <numerusform>… and %n more close matches</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

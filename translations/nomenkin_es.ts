@@ -2770,6 +2770,60 @@ Añada --first-line-names si la primera línea nombra las columnas.
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>RESULTADOS:   Lista / Nombre / Alias</translation>
+    </message>
+    <message>
+        <source>Not fully searched: %1</source>
+        <translation>Búsqueda incompleta: %1</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>COINCIDENCIAS PARECIDAS:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more close matches</source>
+        <translation>
+            <numerusform>… y %n coincidencia parecida más</numerusform>
+            <numerusform>… y %n coincidencias parecidas más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text</source>
+        <translation>mismo texto</translation>
+    </message>
+    <message>
+        <source>other case</source>
+        <translation>otras mayúsculas</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>acentos</translation>
+    </message>
+    <message>
+        <source>start of a word</source>
+        <translation>inicio de palabra</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>parte</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <translation>una letra distinta</translation>
+    </message>
+    <message>
+        <source>two letters off</source>
+        <translation>dos letras distintas</translation>
+    </message>
+    <message>
+        <source>%1 does not exist, so no list is registered yet (Add List registers each new list there).</source>
+        <translation>%1 no existe, así que aún no hay ninguna lista registrada (Añadir lista registra allí cada lista nueva).</translation>
+    </message>
+</context>
+<context>
     <name>SearchWindow</name>
     <message>
         <source>Search...</source>
@@ -2794,14 +2848,6 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>Search results</source>
         <translation>Resultados de la búsqueda</translation>
-    </message>
-    <message>
-        <source>SEARCH RESULTS:   List / Name / Alias</source>
-        <translation>RESULTADOS:   Lista / Nombre / Alias</translation>
-    </message>
-    <message>
-        <source>CLOSE MATCHES:</source>
-        <translation>COINCIDENCIAS PARECIDAS:</translation>
     </message>
 </context>
 <context>

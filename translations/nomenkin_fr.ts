@@ -2770,6 +2770,60 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>RÉSULTATS :   Liste / Nom / Alias</translation>
+    </message>
+    <message>
+        <source>Not fully searched: %1</source>
+        <translation>Recherche incomplète : %1</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>CORRESPONDANCES PROCHES :</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more close matches</source>
+        <translation>
+            <numerusform>… et %n autre correspondance proche</numerusform>
+            <numerusform>… et %n autres correspondances proches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text</source>
+        <translation>même texte</translation>
+    </message>
+    <message>
+        <source>other case</source>
+        <translation>autre casse</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>accents</translation>
+    </message>
+    <message>
+        <source>start of a word</source>
+        <translation>début de mot</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <translation>une lettre de différence</translation>
+    </message>
+    <message>
+        <source>two letters off</source>
+        <translation>deux lettres de différence</translation>
+    </message>
+    <message>
+        <source>%1 does not exist, so no list is registered yet (Add List registers each new list there).</source>
+        <translation>%1 n&apos;existe pas, aucune liste n&apos;est donc encore enregistrée (Ajouter la liste y enregistre chaque nouvelle liste).</translation>
+    </message>
+</context>
+<context>
     <name>SearchWindow</name>
     <message>
         <source>Search...</source>
@@ -2794,14 +2848,6 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>Search results</source>
         <translation>Résultats de la recherche</translation>
-    </message>
-    <message>
-        <source>SEARCH RESULTS:   List / Name / Alias</source>
-        <translation>RÉSULTATS :   Liste / Nom / Alias</translation>
-    </message>
-    <message>
-        <source>CLOSE MATCHES:</source>
-        <translation>CORRESPONDANCES PROCHES :</translation>
     </message>
 </context>
 <context>
