@@ -2851,6 +2851,21 @@ Add --first-line-names where the first line names the columns.
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>cannot load the PDF export from %1: %2</source>
+        <translation>der PDF-Export kann nicht aus %1 geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the window from %1: %2</source>
+        <translation>das Fenster kann nicht aus %1 geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
+        <translation>Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit: xvfb-run ./scripts/run.sh</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>%1 is damaged: a text on line %2 has no closing quote.</source>

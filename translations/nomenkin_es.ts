@@ -2851,6 +2851,21 @@ Añada --first-line-names si la primera línea nombra las columnas.
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>cannot load the PDF export from %1: %2</source>
+        <translation>no se puede cargar la exportación a PDF desde %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot load the window from %1: %2</source>
+        <translation>no se puede cargar la ventana desde %1: %2</translation>
+    </message>
+    <message>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
+        <translation>Nomenkin necesita una pantalla gráfica y no ha encontrado ninguna (DISPLAY no está definida): inícielo desde una sesión de escritorio, o en una pantalla virtual con: xvfb-run ./scripts/run.sh</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>%1 is damaged: a text on line %2 has no closing quote.</source>

@@ -2851,6 +2851,21 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>cannot load the PDF export from %1: %2</source>
+        <translation>impossible de charger l&apos;export PDF depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot load the window from %1: %2</source>
+        <translation>impossible de charger la fenêtre depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
+        <translation>Nomenkin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (DISPLAY n&apos;est pas défini) : lancez-le depuis une session de bureau, ou sur un affichage virtuel avec : xvfb-run ./scripts/run.sh</translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message>
         <source>%1 is damaged: a text on line %2 has no closing quote.</source>

@@ -107,6 +107,19 @@ void removeTranslations() {
     shown().clear();
 }
 
+QString translatedAlone(const char *context, const char *sourceText) {
+    const QString code = chooseLanguage(processEnvironment());
+    if (!code.isEmpty()) {
+        QTranslator translator;
+        if (translator.load(QStringLiteral("nomenkin_") + code, resourceFolder)) {
+            const QString text = translator.translate(context, sourceText);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return QString::fromUtf8(sourceText);
+}
+
 QString shownLanguage() {
     return shown();
 }
