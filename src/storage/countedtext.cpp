@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <QVariant>
 
 #include <memory>
 
@@ -14,16 +15,23 @@ std::unique_ptr<QTranslator> &englishPlurals() {
     return translator;
 }
 
+// Marks the application once the plurals are in: the program and its window's module each
+// hold a copy of this file, and one translator of them is enough.
+constexpr char installedMark[] = "nomenkinEnglishPlurals";
+
 } // namespace
 
 void installEnglishPlurals() {
     std::unique_ptr<QTranslator> &translator = englishPlurals();
-    if (translator || !QCoreApplication::instance())
+    QCoreApplication *application = QCoreApplication::instance();
+    if (translator || !application || application->property(installedMark).toBool())
         return;
     auto plurals = std::make_unique<QTranslator>();
     if (plurals->load(QStringLiteral("nomenkin_en"), QStringLiteral(":/i18n")) &&
-        QCoreApplication::installTranslator(plurals.get()))
+        QCoreApplication::installTranslator(plurals.get())) {
         translator = std::move(plurals);
+        application->setProperty(installedMark, true);
+    }
 }
 
 // Every program that words a count reads the English forms for one ("1 person") from the
