@@ -3,7 +3,7 @@
 
 #include "sync/davbookclient.h"
 
-#include "language/language.h"
+#include "storage/countedtext.h"
 #include "storage/messagetext.h"
 
 #include <QCoreApplication>
@@ -14,26 +14,14 @@
 #include <QThread>
 #include <QUrl>
 
-namespace {
-
-// The English forms for one ("1 person received") come from the built-in English plurals,
-// whatever language is shown.
-void installPlurals() {
-    language::installEnglishPlurals();
-}
-
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installPlurals)
-
 QStringList syncCountPhrases(const SyncCounts &counts) {
-    QStringList phrases{
-        QCoreApplication::translate("SyncTask", "%n people received", nullptr, counts.received),
-        QCoreApplication::translate("SyncTask", "%n sent", nullptr, counts.sent),
-        QCoreApplication::translate("SyncTask", "%n deleted here", nullptr, counts.deletedHere)};
+    QStringList phrases{countedText("SyncTask", "%n people received", nullptr, counts.received),
+                        countedText("SyncTask", "%n sent", nullptr, counts.sent),
+                        countedText("SyncTask", "%n deleted here", nullptr, counts.deletedHere)};
     if (counts.deletedOnServer > 0)
-        phrases << QCoreApplication::translate("SyncTask", "%n deleted on the server", nullptr,
-                                               counts.deletedOnServer);
-    phrases << QCoreApplication::translate("SyncTask", "%n conflicts", nullptr, counts.conflicts);
+        phrases << countedText("SyncTask", "%n deleted on the server", nullptr,
+                               counts.deletedOnServer);
+    phrases << countedText("SyncTask", "%n conflicts", nullptr, counts.conflicts);
     return phrases;
 }
 
