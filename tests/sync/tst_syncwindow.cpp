@@ -220,6 +220,9 @@ void TestSyncWindow::wrongPasswordIsAskedAgain() {
              qPrintable(stateText(window)));
     QCOMPARE(find<QLineEdit>(window, "txtPassword")->text(), QString());
     QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listBefore);
+    QVERIFY2(lastSyncText(window).endsWith(
+                 QStringLiteral(": failed; nothing changed in the list or on the server.")),
+             qPrintable(lastSyncText(window)));
     // Tools > Sync Now does not try the refused password again: it asks.
     triggerMenu(&s.main, "D6");
     QVERIFY(!s.main.syncController().running());
@@ -230,6 +233,9 @@ void TestSyncWindow::wrongPasswordIsAskedAgain() {
     click(window, "cmdSyncNow");
     QVERIFY(s.waitForSync());
     QVERIFY(testfiles::readBytes(QStringLiteral("family.lst")).contains("Cy Dunn"));
+    QVERIFY2(lastSyncText(window).endsWith(
+                 QStringLiteral(": 1 person received, 1 sent, 0 deleted here, 0 conflicts.")),
+             qPrintable(lastSyncText(window)));
 }
 
 // A home server's own certificate: refused with its fingerprint, trusted by the user for this
