@@ -37,10 +37,96 @@ QString syncSentence(const Pairing &pairing, const SyncCounts &counts) {
         .arg(list, pairing.bookName, host, p[0], p[1], p[2], p[3], p[4]);
 }
 
+QString syncReportLine(const SyncReportItem &item) {
+    using Line = SyncReportItem::Line;
+    const QString name = quoted(item.name);
+    switch (item.line) {
+    case Line::SentNew:
+        return QCoreApplication::translate("SyncMerge", "%1 (slot %2) sent as a new card.")
+            .arg(name)
+            .arg(item.slot);
+    case Line::SentChanged:
+        return QCoreApplication::translate("SyncMerge",
+                                           "%1 (slot %2) sent: the card on the server was changed.")
+            .arg(name)
+            .arg(item.slot);
+    case Line::ReceivedChanges:
+        return QCoreApplication::translate(
+                   "SyncMerge", "%1 (slot %2) received: the list took the server's changes.")
+            .arg(name)
+            .arg(item.slot);
+    case Line::ReceivedNew:
+        return QCoreApplication::translate("SyncMerge", "%1 received into slot %2.")
+            .arg(name)
+            .arg(item.slot);
+    case Line::CameBack:
+        return QCoreApplication::translate("SyncMerge", "%1 was deleted here but changed on the "
+                                                        "server, and came back into slot %2.")
+            .arg(name)
+            .arg(item.slot);
+    case Line::SentAgain:
+        return QCoreApplication::translate("SyncMerge",
+                                           "%1 (slot %2) was deleted on the server but changed "
+                                           "here, and was sent again as a new card.")
+            .arg(name)
+            .arg(item.slot);
+    case Line::DeletedHere:
+        return QCoreApplication::translate(
+                   "SyncMerge", "%1 (slot %2) was deleted on the server and so removed here.")
+            .arg(name)
+            .arg(item.slot);
+    case Line::DeletedOnServer:
+        return QCoreApplication::translate("SyncMerge",
+                                           "%1 was deleted here and so deleted on the server.")
+            .arg(name);
+    case Line::Paired:
+        return QCoreApplication::translate(
+                   "SyncMerge", "%1 (slot %2) and the card %3 are the same person and were paired.")
+            .arg(name)
+            .arg(item.slot)
+            .arg(item.href);
+    case Line::Conflict:
+        return QCoreApplication::translate(
+                   "SyncMerge", "%1 (slot %2): the %3 was changed on both sides; the list's text "
+                                "was kept and sent, the server's was %4.")
+            .arg(name)
+            .arg(item.slot)
+            .arg(item.field, quoted(item.serverValue));
+    case Line::CardUnreadable:
+        return QCoreApplication::translate("SyncMerge",
+                                           "The card %1 cannot be read and was left as it is: %2")
+            .arg(item.href, item.problem);
+    case Line::NewCardUnreadable:
+        return QCoreApplication::translate(
+                   "SyncMerge", "The card %1 cannot be read and was left on the server: %2")
+            .arg(item.href, item.problem);
+    case Line::NameNotStorable:
+        return QCoreApplication::translate("SyncMerge",
+                                           "The card %1 was left on the server: nothing of its "
+                                           "name %2 can be stored in a list.")
+            .arg(item.href, name);
+    case Line::ListFull:
+        return QCoreApplication::translate("SyncMerge",
+                                           "A list holds %1 people and this one is full; these "
+                                           "cards stay on the server only: %2.")
+            .arg(maxPeople)
+            .arg(item.names.join(QLatin1String(", ")));
+    case Line::AliasesNoRoom:
+        return QCoreApplication::translate(
+                   "SyncMerge", "%1: a person holds %2 aliases; these stay on the server only: %3.")
+            .arg(QCoreApplication::translate("SyncMerge", "%1 (slot %2)").arg(name).arg(item.slot))
+            .arg(maxAliases)
+            .arg(item.names.join(QLatin1String(", ")));
+    case Line::Remark:
+        return item.remark;
+    }
+    return item.remark;
+}
+
 QString syncReport(const SyncOutcome &outcome) {
     QStringList lines;
     for (const SyncReportItem &item : outcome.items)
-        lines << item.text;
+        lines << syncReportLine(item);
     for (const QString &kept : outcome.keptCards)
         lines << QCoreApplication::translate(
                      "SyncTask", "The server's card before the sync is kept in %1; Import brings "
