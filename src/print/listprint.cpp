@@ -37,8 +37,8 @@ QFont printFont(qreal points, bool bold) {
 
 // A text of one line laid out once, to be drawn as often as needed without shaping it again.
 std::shared_ptr<QTextLayout> lineLayout(const QString &text, const QFont &font,
-                                        QPaintDevice *device) {
-    auto layout = std::make_shared<QTextLayout>(text, font, device);
+                                        QPaintDevice &device) {
+    auto layout = std::make_shared<QTextLayout>(text, font, &device);
     layout->setCacheEnabled(true);
     layout->beginLayout();
     layout->createLine();
@@ -68,12 +68,12 @@ struct Block {
     }
 };
 
-// Measures and draws in the device's own pixels.
+// Measures and draws in the device's own pixels. The device is only measured: what is laid
+// out for it may be drawn on any device of the same page size and resolution.
 class Pages {
 public:
     explicit Pages(QPagedPaintDevice &device)
-        : m_device(device)
-        , m_body(printFont(10, false))
+        : m_body(printFont(10, false))
         , m_bold(printFont(10, true))
         , m_heading(printFont(12, true))
         , m_title(printFont(14, true))
@@ -81,7 +81,8 @@ public:
         , m_titleMetrics(m_title, &device) {
         m_width = device.width();
         m_height = device.height();
-        // Each metric asked once: a font's metrics on a device are costly to ask for.
+        m_ruleWidth = device.logicalDpiY() / 144.0;
+        // Each metric asked once, not again for every page.
         m_bodyHeight = m_bodyMetrics.height();
         m_titleHeight = m_titleMetrics.height();
         m_lineGap = m_bodyHeight * 0.15;
@@ -89,9 +90,9 @@ public:
         m_indent = m_bodyHeight;
         // Each label laid out once, however many people it stands before.
         for (const char *label : fieldLabels)
-            m_labels.push_back(lineLayout(QLatin1String(label) + u':', m_bold, &device));
+            m_labels.push_back(lineLayout(QLatin1String(label) + u':', m_bold, device));
         m_labels.push_back(
-            lineLayout(QCoreApplication::translate("ListPrint", "Aliases:"), m_bold, &device));
+            lineLayout(QCoreApplication::translate("ListPrint", "Aliases:"), m_bold, device));
         m_labelWidth = 0;
         for (const auto &label : m_labels)
             m_labelWidth = std::max(m_labelWidth, label->lineAt(0).naturalTextWidth());
@@ -101,21 +102,22 @@ public:
     }
 
     // The block of one person: the heading, then each labelled text.
-    Block blockOf(int slot, const PersonRecord &person) const {
+    Block blockOf(int slot, const PersonRecord &person, QPaintDevice &device) const {
         Block block;
         block.slot = slot;
-        addText(block, nullptr, person.name, m_heading, 0);
+        addText(block, nullptr, person.name, m_heading, 0, device);
         for (std::size_t i = 0; i < personops::detailFields.size(); ++i) {
             const QString &text = person.field(personops::detailFields[i]);
             if (!text.isEmpty())
-                addText(block, m_labels[i], text, m_body, m_indent);
+                addText(block, m_labels[i], text, m_body, m_indent, device);
         }
         QStringList aliases;
         for (const QString &alias : person.aliases)
             if (!alias.isEmpty())
                 aliases << alias;
         if (!aliases.isEmpty())
-            addText(block, m_labels.back(), aliases.join(QStringLiteral(", ")), m_body, m_indent);
+            addText(block, m_labels.back(), aliases.join(QStringLiteral(", ")), m_body, m_indent,
+                    device);
         return block;
     }
 
@@ -144,7 +146,7 @@ public:
             QPointF(0, titleMetrics.ascent()),
             titleMetrics.elidedText(title, Qt::ElideRight, m_width - dateWidth - m_bodyHeight));
         const qreal ruleY = m_titleHeight + m_bodyHeight * 0.3;
-        painter.setPen(QPen(Qt::black, m_device.logicalDpiY() / 144.0));
+        painter.setPen(QPen(Qt::black, m_ruleWidth));
         painter.drawLine(QPointF(0, ruleY), QPointF(m_width, ruleY));
         painter.setFont(m_body);
         const QString number =
@@ -164,8 +166,8 @@ public:
 
 private:
     void addText(Block &block, const std::shared_ptr<QTextLayout> &label, const QString &text,
-                 const QFont &font, qreal left) const {
-        auto layout = std::make_shared<QTextLayout>(text, font, &m_device);
+                 const QFont &font, qreal left, QPaintDevice &device) const {
+        auto layout = std::make_shared<QTextLayout>(text, font, &device);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout->setTextOption(option);
@@ -189,7 +191,6 @@ private:
                                      layout->lineAt(i).height() + m_lineGap});
     }
 
-    QPagedPaintDevice &m_device;
     QFont m_body;
     QFont m_bold;
     QFont m_heading;
@@ -202,6 +203,7 @@ private:
     qreal m_titleHeight = 0;
     qreal m_width = 0;
     qreal m_height = 0;
+    qreal m_ruleWidth = 0;
     qreal m_lineGap = 0;
     qreal m_blockGap = 0;
     qreal m_indent = 0;
@@ -227,20 +229,32 @@ QString listTitle(const QString &path) {
     return isListFileName(file.fileName()) ? file.completeBaseName() : file.fileName();
 }
 
-Printed printList(const ListDocument &document, const QString &title, const QDate &date,
-                  QPagedPaintDevice &device) {
-    Printed printed;
-    const Pages pages(device);
+struct PageLayout::Laid {
+    explicit Laid(QPagedPaintDevice &device)
+        : pages(device) {}
+    Pages pages;
+    QString title;
     std::vector<Block> blocks;
+    std::vector<std::vector<Placed>> onPage;
+    QList<PlacedPerson> people;
+};
+
+PageLayout::PageLayout(const ListDocument &document, const QString &title,
+                       QPagedPaintDevice &device)
+    : m_laid(std::make_unique<Laid>(device)) {
+    Laid &laid = *m_laid;
+    const Pages &pages = laid.pages;
+    laid.title = title;
     for (int slot = 1; slot <= maxPeople; ++slot)
         if (!document.name(slot).isEmpty())
-            blocks.push_back(pages.blockOf(slot, document.person(slot)));
+            laid.blocks.push_back(pages.blockOf(slot, document.person(slot), device));
 
     // Rows to pages: a block goes whole onto the page it starts on, or onto the next; only a
     // block taller than a page flows on from page to page.
-    std::vector<std::vector<Placed>> onPage(1);
+    std::vector<std::vector<Placed>> &onPage = laid.onPage;
+    onPage.emplace_back();
     qreal y = pages.top();
-    for (const Block &block : blocks) {
+    for (const Block &block : laid.blocks) {
         const qreal height = block.height();
         const bool pageEmpty = onPage.back().empty();
         if (!pageEmpty && y + height > pages.bottom()) {
@@ -258,10 +272,21 @@ Printed printList(const ListDocument &document, const QString &title, const QDat
         }
         y += pages.blockGap();
         placed.lastPage = static_cast<int>(onPage.size());
-        printed.people << placed;
+        laid.people << placed;
     }
+}
 
-    printed.pages = static_cast<int>(onPage.size());
+PageLayout::~PageLayout() = default;
+
+int PageLayout::pages() const {
+    return static_cast<int>(m_laid->onPage.size());
+}
+
+Printed PageLayout::draw(const QDate &date, QPagedPaintDevice &device) const {
+    const Laid &laid = *m_laid;
+    Printed printed;
+    printed.pages = pages();
+    printed.people = laid.people;
     QPainter painter(&device);
     printed.drawn = painter.isActive();
     if (!printed.drawn)
@@ -273,14 +298,19 @@ Printed printList(const ListDocument &document, const QString &title, const QDat
         if (page > 1)
             device.newPage();
         painter.setPen(Qt::black);
-        pages.drawFrame(painter, title, day, page, printed.pages);
-        if (blocks.empty())
-            pages.drawNotice(painter, noPeopleText());
-        for (const Placed &placed : onPage[static_cast<std::size_t>(page - 1)])
-            pages.drawRow(painter, *placed.row, placed.y);
+        laid.pages.drawFrame(painter, laid.title, day, page, printed.pages);
+        if (laid.blocks.empty())
+            laid.pages.drawNotice(painter, noPeopleText());
+        for (const Placed &placed : laid.onPage[static_cast<std::size_t>(page - 1)])
+            laid.pages.drawRow(painter, *placed.row, placed.y);
     }
     painter.end();
     return printed;
+}
+
+Printed printList(const ListDocument &document, const QString &title, const QDate &date,
+                  QPagedPaintDevice &device) {
+    return PageLayout(document, title, device).draw(date, device);
 }
 
 } // namespace listprint
