@@ -167,7 +167,8 @@ private:
     void buildControls();
     void buildMenus();
     void setFocusOrder();
-    // Records a list command's step in the history and updates the Undo and Redo items.
+    // Records a list command's step in the history, updates the Undo and Redo items and has
+    // the open windows show the files it changed as they now are.
     void recordStep(const listcommands::Report &report);
     bool commandStopped(const listcommands::Report &report, const QString &notDone);
     void updateUndoItems();
