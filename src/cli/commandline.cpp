@@ -142,9 +142,9 @@ int runSearch(const QCommandLineParser &parser) {
                       .arg(failure.reason));
     SearchResult lines = result;
     lines.failures.clear();
-    QString text = searchResultText(lines);
+    QString text = searchResultText(lines, Wording::English);
     if (close)
-        text += closeMatchText(lines);
+        text += closeMatchText(lines, Wording::English);
     text += QLatin1Char('\n');
     writeOut(text);
     const bool found = !result.matches.isEmpty() || (close && !result.closeMatches.isEmpty());
