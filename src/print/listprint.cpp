@@ -27,10 +27,10 @@ QFont printFont(qreal points, bool bold) {
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(bold);
-    // Whole device pixels for every advance: at the PDF's 600 dpi a glyph moves by at most
-    // 1/1200 inch, and each glyph's position is written as a short integer instead of a
-    // number of ten digits, which makes the pages' content a third smaller to write and to
-    // compress.
+    // Every advance in whole device pixels: at the PDF's 600 dpi that moves a word by a few
+    // tenths of a point at most, and the PDF writer then puts each glyph's position as a short
+    // integer instead of a number of ten digits, which makes the pages' content a third
+    // smaller to write and to compress.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
