@@ -2881,7 +2881,7 @@ Add --first-line-names where the first line names the columns.
     </message>
     <message>
         <source>%1 is not a complete list: it ends at the %2 of person %3.</source>
-        <translation>%1 ist keine vollständige Liste: Sie endet bei %2 von Person %3.</translation>
+        <translation>%1 ist keine vollständige Liste: Sie endet im Feld „%2“ von Person %3.</translation>
     </message>
     <message>
         <source>%1 is not a complete list: it ends at alias %2 of person %3.</source>
@@ -2938,6 +2938,229 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>No earlier version was kept: cannot find a free name in %1.</source>
         <translation>Keine frühere Version aufbewahrt: In %1 ist kein freier Name zu finden.</translation>
+    </message>
+    <message>
+        <source>Another Nomenkin is changing the lists in %1; try again.</source>
+        <translation>Ein anderes Nomenkin ändert gerade die Listen in %1; bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder of %1: %2</source>
+        <translation>Der Ordner von %1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht gesperrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1: it is read-only.</source>
+        <translation>Der Ordner %1 kann nicht gesperrt werden: Er ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3.</source>
+        <translation>%1 kann nicht in %2 umbenannt werden: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: a file of that name exists.</source>
+        <translation>%1 kann nicht in %2 umbenannt werden: Eine Datei dieses Namens existiert bereits.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>field label in messages</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>nickname</source>
+        <comment>field label in messages</comment>
+        <translation>Spitzname</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <comment>field label in messages</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>age</source>
+        <comment>field label in messages</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <comment>field label in messages</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <comment>field label in messages</comment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <comment>field label in messages</comment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <comment>field label in messages</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>%1 is not a list file: it does not begin with a version number.</source>
+        <translation>%1 ist keine Listendatei: Sie beginnt nicht mit einer Versionsnummer.</translation>
+    </message>
+    <message>
+        <source>%1 is not a list file: item %2 of its first line is not a number.</source>
+        <translation>%1 ist keine Listendatei: Eintrag %2 der ersten Zeile ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list.</source>
+        <translation>%1 ist zu groß für eine Liste.</translation>
+    </message>
+    <message>
+        <source>%1 holds a double quote (&quot;), which a list file cannot store.</source>
+        <translation>%1 enthält ein doppeltes Anführungszeichen (&quot;), das eine Listendatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a list file cannot store.</source>
+        <translation>%1 enthält das Zeichen %2, das eine Listendatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its version is not a number a list file can hold.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Version ist keine Zahl, die eine Listendatei aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its background colour is not a number a list file can hold.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Hintergrundfarbe ist keine Zahl, die eine Listendatei aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its label colour is not a number a list file can hold.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Farbe der Beschriftungen ist keine Zahl, die eine Listendatei aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its label text colour is not a number a list file can hold.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Textfarbe der Beschriftungen ist keine Zahl, die eine Listendatei aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the %1 of person %2</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the field&apos;s label</extracomment>
+        <translation>Das Feld „%1“ von Person %2</translation>
+    </message>
+    <message>
+        <source>alias %1 of person %2</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”</extracomment>
+        <translation>Alias %1 von Person %2</translation>
+    </message>
+    <message>
+        <source>The list name in slot %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”</extracomment>
+        <translation>Der Listenname auf Platz %1</translation>
+    </message>
+    <message>
+        <source>Cannot look into the folder %1: %2.</source>
+        <translation>In den Ordner %1 kann nicht geschaut werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>%1 kann nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1.</source>
+        <translation>Der Verknüpfung %1 kann nicht gefolgt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: too many levels of links.</source>
+        <translation>Der Verknüpfung %1 kann nicht gefolgt werden: zu viele Ebenen von Verknüpfungen.</translation>
+    </message>
+    <message>
+        <source>No list file is named.</source>
+        <translation>Keine Listendatei ist genannt.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list (%2 bytes).</source>
+        <translation>%1 ist zu groß für eine Liste (%2 Bytes).</translation>
+    </message>
+    <message>
+        <source>No file is named to write.</source>
+        <translation>Keine Datei zum Schreiben ist genannt.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is read-only.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner %2 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is read-only.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner %2 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot create a file in %2: %3.</source>
+        <translation>%1 kann nicht geschrieben werden: In %2 kann keine Datei angelegt werden: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot create a temporary file.</source>
+        <translation>%1 kann nicht geschrieben werden: Es kann keine temporäre Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No file is named.</source>
+        <translation>Keine Datei ist genannt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>There is no earlier version %1.</source>
+        <translation>Es gibt keine frühere Version %1.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 of %2 is gone or damaged.</source>
+        <translation>Die frühere Version %1 von %2 ist verschwunden oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 of %2 cannot be read.</source>
+        <translation>Die frühere Version %1 von %2 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -2881,7 +2881,7 @@ Añada --first-line-names si la primera línea nombra las columnas.
     </message>
     <message>
         <source>%1 is not a complete list: it ends at the %2 of person %3.</source>
-        <translation>%1 no es una lista completa: termina en el campo %2 de la persona %3.</translation>
+        <translation>%1 no es una lista completa: termina en el campo «%2» de la persona %3.</translation>
     </message>
     <message>
         <source>%1 is not a complete list: it ends at alias %2 of person %3.</source>
@@ -2938,6 +2938,229 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>No earlier version was kept: cannot find a free name in %1.</source>
         <translation>No se guardó ninguna versión anterior: no hay ningún nombre libre en %1.</translation>
+    </message>
+    <message>
+        <source>Another Nomenkin is changing the lists in %1; try again.</source>
+        <translation>Otro Nomenkin está cambiando las listas en %1; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder of %1: %2</source>
+        <translation>No se puede bloquear la carpeta de %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1: %2.</source>
+        <translation>No se puede bloquear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1: it is read-only.</source>
+        <translation>No se puede bloquear la carpeta %1: es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1.</source>
+        <translation>No se puede bloquear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2.</source>
+        <translation>No se puede leer la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3.</source>
+        <translation>No se puede renombrar %1 a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: a file of that name exists.</source>
+        <translation>No se puede renombrar %1 a %2: ya existe un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>field label in messages</comment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>nickname</source>
+        <comment>field label in messages</comment>
+        <translation>Apodo</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <comment>field label in messages</comment>
+        <translation>Estatura</translation>
+    </message>
+    <message>
+        <source>age</source>
+        <comment>field label in messages</comment>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <comment>field label in messages</comment>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <comment>field label in messages</comment>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <comment>field label in messages</comment>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <comment>field label in messages</comment>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>%1 is not a list file: it does not begin with a version number.</source>
+        <translation>%1 no es un archivo de lista: no empieza por un número de versión.</translation>
+    </message>
+    <message>
+        <source>%1 is not a list file: item %2 of its first line is not a number.</source>
+        <translation>%1 no es un archivo de lista: el elemento %2 de su primera línea no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list.</source>
+        <translation>%1 es demasiado grande para ser una lista.</translation>
+    </message>
+    <message>
+        <source>%1 holds a double quote (&quot;), which a list file cannot store.</source>
+        <translation>%1 contiene una comilla doble (&quot;), que un archivo de lista no puede guardar.</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a list file cannot store.</source>
+        <translation>%1 contiene el carácter %2, que un archivo de lista no puede guardar.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its version is not a number a list file can hold.</source>
+        <translation>No se puede guardar %1: su versión no es un número que un archivo de lista pueda contener.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its background colour is not a number a list file can hold.</source>
+        <translation>No se puede guardar %1: su color de fondo no es un número que un archivo de lista pueda contener.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its label colour is not a number a list file can hold.</source>
+        <translation>No se puede guardar %1: el color de sus etiquetas no es un número que un archivo de lista pueda contener.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its label text colour is not a number a list file can hold.</source>
+        <translation>No se puede guardar %1: el color del texto de sus etiquetas no es un número que un archivo de lista pueda contener.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>the %1 of person %2</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the field&apos;s label</extracomment>
+        <translation>el campo «%1» de la persona %2</translation>
+    </message>
+    <message>
+        <source>alias %1 of person %2</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”</extracomment>
+        <translation>el alias %1 de la persona %2</translation>
+    </message>
+    <message>
+        <source>The list name in slot %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”</extracomment>
+        <translation>El nombre de lista de la posición %1</translation>
+    </message>
+    <message>
+        <source>Cannot look into the folder %1: %2.</source>
+        <translation>No se puede examinar la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>No se puede eliminar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1.</source>
+        <translation>No se puede seguir el enlace %1.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: too many levels of links.</source>
+        <translation>No se puede seguir el enlace %1: demasiados niveles de enlaces.</translation>
+    </message>
+    <message>
+        <source>No list file is named.</source>
+        <translation>No se indica ningún archivo de lista.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list (%2 bytes).</source>
+        <translation>%1 es demasiado grande para ser una lista (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>No file is named to write.</source>
+        <translation>No se indica ningún archivo que escribir.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>No se puede escribir %1: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>No se puede escribir %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is read-only.</source>
+        <translation>No se puede escribir %1: el archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>No se puede escribir %1: la carpeta %2 no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is read-only.</source>
+        <translation>No se puede escribir %1: la carpeta %2 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot create a file in %2: %3.</source>
+        <translation>No se puede escribir %1: no se puede crear un archivo en %2: %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot create a temporary file.</source>
+        <translation>No se puede escribir %1: no se puede crear un archivo temporal.</translation>
+    </message>
+    <message>
+        <source>No file is named.</source>
+        <translation>No se indica ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>There is no earlier version %1.</source>
+        <translation>No existe la versión anterior %1.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 of %2 is gone or damaged.</source>
+        <translation>La versión anterior %1 de %2 ha desaparecido o está dañada.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 of %2 cannot be read.</source>
+        <translation>La versión anterior %1 de %2 no se puede leer.</translation>
     </message>
 </context>
 <context>

@@ -2881,7 +2881,7 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     </message>
     <message>
         <source>%1 is not a complete list: it ends at the %2 of person %3.</source>
-        <translation>%1 n&apos;est pas une liste complète : elle s&apos;arrête au champ %2 de la personne %3.</translation>
+        <translation>%1 n&apos;est pas une liste complète : elle s&apos;arrête au champ « %2 » de la personne %3.</translation>
     </message>
     <message>
         <source>%1 is not a complete list: it ends at alias %2 of person %3.</source>
@@ -2938,6 +2938,229 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>No earlier version was kept: cannot find a free name in %1.</source>
         <translation>Aucune version antérieure gardée : aucun nom libre dans %1.</translation>
+    </message>
+    <message>
+        <source>Another Nomenkin is changing the lists in %1; try again.</source>
+        <translation>Un autre Nomenkin modifie les listes dans %1 ; réessayez.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder of %1: %2</source>
+        <translation>Impossible de verrouiller le dossier de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1: %2.</source>
+        <translation>Impossible de verrouiller le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1: it is read-only.</source>
+        <translation>Impossible de verrouiller le dossier %1 : il est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the folder %1.</source>
+        <translation>Impossible de verrouiller le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2.</source>
+        <translation>Impossible de lire le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3.</source>
+        <translation>Impossible de renommer %1 en %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: a file of that name exists.</source>
+        <translation>Impossible de renommer %1 en %2 : un fichier de ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>field label in messages</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>nickname</source>
+        <comment>field label in messages</comment>
+        <translation>Surnom</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <comment>field label in messages</comment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>age</source>
+        <comment>field label in messages</comment>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <comment>field label in messages</comment>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <comment>field label in messages</comment>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <comment>field label in messages</comment>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>location</source>
+        <comment>field label in messages</comment>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>%1 is not a list file: it does not begin with a version number.</source>
+        <translation>%1 n&apos;est pas un fichier de liste : il ne commence pas par un numéro de version.</translation>
+    </message>
+    <message>
+        <source>%1 is not a list file: item %2 of its first line is not a number.</source>
+        <translation>%1 n&apos;est pas un fichier de liste : l&apos;élément %2 de sa première ligne n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list.</source>
+        <translation>%1 est trop grand pour être une liste.</translation>
+    </message>
+    <message>
+        <source>%1 holds a double quote (&quot;), which a list file cannot store.</source>
+        <translation>%1 contient un guillemet droit (&quot;), qu&apos;un fichier de liste ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>%1 holds the character %2, which a list file cannot store.</source>
+        <translation>%1 contient le caractère %2, qu&apos;un fichier de liste ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its version is not a number a list file can hold.</source>
+        <translation>Impossible d&apos;enregistrer %1 : sa version n&apos;est pas un nombre qu&apos;un fichier de liste peut contenir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its background colour is not a number a list file can hold.</source>
+        <translation>Impossible d&apos;enregistrer %1 : sa couleur de fond n&apos;est pas un nombre qu&apos;un fichier de liste peut contenir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its label colour is not a number a list file can hold.</source>
+        <translation>Impossible d&apos;enregistrer %1 : la couleur de ses étiquettes n&apos;est pas un nombre qu&apos;un fichier de liste peut contenir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its label text colour is not a number a list file can hold.</source>
+        <translation>Impossible d&apos;enregistrer %1 : la couleur du texte de ses étiquettes n&apos;est pas un nombre qu&apos;un fichier de liste peut contenir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>the %1 of person %2</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the field&apos;s label</extracomment>
+        <translation>le champ « %1 » de la personne %2</translation>
+    </message>
+    <message>
+        <source>alias %1 of person %2</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”</extracomment>
+        <translation>l&apos;alias %1 de la personne %2</translation>
+    </message>
+    <message>
+        <source>The list name in slot %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”</extracomment>
+        <translation>Le nom de liste de l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>Cannot look into the folder %1: %2.</source>
+        <translation>Impossible de parcourir le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <translation>Impossible de supprimer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1.</source>
+        <translation>Impossible de suivre le lien %1.</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: too many levels of links.</source>
+        <translation>Impossible de suivre le lien %1 : trop de niveaux de liens.</translation>
+    </message>
+    <message>
+        <source>No list file is named.</source>
+        <translation>Aucun fichier de liste n&apos;est nommé.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a list (%2 bytes).</source>
+        <translation>%1 est trop grand pour être une liste (%2 octets).</translation>
+    </message>
+    <message>
+        <source>No file is named to write.</source>
+        <translation>Aucun fichier à écrire n&apos;est nommé.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder.</source>
+        <translation>Impossible d&apos;écrire %1 : c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is not a regular file.</source>
+        <translation>Impossible d&apos;écrire %1 : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file is read-only.</source>
+        <translation>Impossible d&apos;écrire %1 : le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist.</source>
+        <translation>Impossible d&apos;écrire %1 : le dossier %2 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is read-only.</source>
+        <translation>Impossible d&apos;écrire %1 : le dossier %2 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot create a file in %2: %3.</source>
+        <translation>Impossible d&apos;écrire %1 : impossible de créer un fichier dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: cannot create a temporary file.</source>
+        <translation>Impossible d&apos;écrire %1 : impossible de créer un fichier temporaire.</translation>
+    </message>
+    <message>
+        <source>No file is named.</source>
+        <translation>Aucun fichier n&apos;est nommé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>There is no earlier version %1.</source>
+        <translation>Il n&apos;y a pas de version antérieure %1.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 of %2 is gone or damaged.</source>
+        <translation>La version antérieure %1 de %2 a disparu ou est endommagée.</translation>
+    </message>
+    <message>
+        <source>The earlier version %1 of %2 cannot be read.</source>
+        <translation>La version antérieure %1 de %2 ne peut pas être lue.</translation>
     </message>
 </context>
 <context>

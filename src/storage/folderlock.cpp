@@ -5,6 +5,7 @@
 #include "storage/systemcalls.h"
 #include "storage/targetpath.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,8 @@ namespace {
 FlockCall currentFlock = ::flock;
 
 QString busyMessage(const QString &folder) {
-    return QStringLiteral("Another Nomenkin is changing the lists in %1; try again.")
+    return QCoreApplication::translate("Storage",
+                                       "Another Nomenkin is changing the lists in %1; try again.")
         .arg(shownPath(folder));
 }
 
@@ -106,8 +108,9 @@ Result<FolderLock> FolderLock::lockFoldersOf(const QStringList &filePaths, int t
     for (const QString &path : filePaths) {
         const Result<QString> folder = canonicalTargetFolder(path);
         if (!folder)
-            return Failure{QStringLiteral("Cannot lock the folder of %1: %2")
-                               .arg(shownPath(path), folder.error())};
+            return Failure{
+                QCoreApplication::translate("Storage", "Cannot lock the folder of %1: %2")
+                    .arg(shownPath(path), folder.error())};
         folders.append(*folder);
     }
     std::sort(folders.begin(), folders.end());
@@ -125,8 +128,9 @@ Result<FolderLock> FolderLock::lockFoldersOf(const QStringList &filePaths, int t
             // A folder that may be entered but not listed cannot be opened for flock; its
             // lock file still serves where the folder is writable.
             if (errno != EACCES)
-                return Failure{QStringLiteral("Cannot lock the folder %1: %2.")
-                                   .arg(shownPath(folder), systemError(errno))};
+                return Failure{
+                    QCoreApplication::translate("Storage", "Cannot lock the folder %1: %2.")
+                        .arg(shownPath(folder), systemError(errno))};
             useLockFile = true;
         }
         // Polled without blocking, so that the wait has an end.
@@ -144,8 +148,9 @@ Result<FolderLock> FolderLock::lockFoldersOf(const QStringList &filePaths, int t
                 break;
             }
             if (error != EWOULDBLOCK)
-                return Failure{QStringLiteral("Cannot lock the folder %1: %2.")
-                                   .arg(shownPath(folder), systemError(error))};
+                return Failure{
+                    QCoreApplication::translate("Storage", "Cannot lock the folder %1: %2.")
+                        .arg(shownPath(folder), systemError(error))};
             if (deadline.hasExpired())
                 return Failure{busyMessage(folder)};
             sleepBriefly(wait, deadline);
@@ -162,11 +167,13 @@ Result<FolderLock> FolderLock::lockFoldersOf(const QStringList &filePaths, int t
                 case QLockFile::LockFailedError:
                     break;
                 case QLockFile::PermissionError:
-                    return Failure{QStringLiteral("Cannot lock the folder %1: it is read-only.")
+                    return Failure{QCoreApplication::translate(
+                                       "Storage", "Cannot lock the folder %1: it is read-only.")
                                        .arg(shownPath(folder))};
                 default:
                     return Failure{
-                        QStringLiteral("Cannot lock the folder %1.").arg(shownPath(folder))};
+                        QCoreApplication::translate("Storage", "Cannot lock the folder %1.")
+                            .arg(shownPath(folder))};
                 }
                 if (deadline.hasExpired())
                     return Failure{busyMessage(folder)};

@@ -7,6 +7,7 @@
 #include "storage/messagetext.h"
 #include "storage/systemcalls.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -59,7 +60,7 @@ Result<QList<ListFileName>> listFilesIn(const QString &folder) {
     const QByteArray path = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
     DIR *dir = ::opendir(path.constData());
     if (!dir)
-        return Failure{QStringLiteral("Cannot read the folder %1: %2.")
+        return Failure{QCoreApplication::translate("Storage", "Cannot read the folder %1: %2.")
                            .arg(shownPath(folder), systemError(errno))};
     QList<ListFileName> files;
     const int dirFd = ::dirfd(dir);
@@ -109,7 +110,7 @@ Status renameToReading(const QString &path, const QByteArray &bytes) {
     const FileDescriptor dir(
         ::open(folderBytes(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
-        return Failure{QStringLiteral("Cannot rename %1 to %2: %3.")
+        return Failure{QCoreApplication::translate("Storage", "Cannot rename %1 to %2: %3.")
                            .arg(quoted(old), quoted(target), systemError(errno))};
     const QByteArray to = QFile::encodeName(target);
     // Never over an existing file: renameat2's RENAME_NOREPLACE, or where the file system lacks
@@ -128,9 +129,10 @@ Status renameToReading(const QString &path, const QByteArray &bytes) {
     if (result != 0) {
         const int error = errno;
         if (error == EEXIST)
-            return Failure{QStringLiteral("Cannot rename %1 to %2: a file of that name exists.")
+            return Failure{QCoreApplication::translate(
+                               "Storage", "Cannot rename %1 to %2: a file of that name exists.")
                                .arg(quoted(old), quoted(target))};
-        return Failure{QStringLiteral("Cannot rename %1 to %2: %3.")
+        return Failure{QCoreApplication::translate("Storage", "Cannot rename %1 to %2: %3.")
                            .arg(quoted(old), quoted(target), systemError(error))};
     }
     ::fsync(dir.get());

@@ -3,6 +3,33 @@
 
 #include "storage/codepage.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+struct FieldLabel {
+    const char *source;
+    const char *comment;
+};
+
+// In the order of personFields; the English words are those of personFieldNames.
+constexpr FieldLabel fieldLabels[personFieldCount] = {
+    QT_TRANSLATE_NOOP3("Storage", "name", "field label in messages"),
+    QT_TRANSLATE_NOOP3("Storage", "nickname", "field label in messages"),
+    QT_TRANSLATE_NOOP3("Storage", "height", "field label in messages"),
+    QT_TRANSLATE_NOOP3("Storage", "age", "field label in messages"),
+    QT_TRANSLATE_NOOP3("Storage", "phone", "field label in messages"),
+    QT_TRANSLATE_NOOP3("Storage", "email", "field label in messages"),
+    QT_TRANSLATE_NOOP3("Storage", "description", "field label in messages"),
+    QT_TRANSLATE_NOOP3("Storage", "location", "field label in messages")};
+
+} // namespace
+
+QString fieldLabel(PersonField field) {
+    const FieldLabel &label = fieldLabels[static_cast<std::size_t>(field)];
+    return QCoreApplication::translate("Storage", label.source, label.comment);
+}
+
 ListDocument::ListDocument(const ListHeader &fileHeader, QByteArray bytes,
                            std::shared_ptr<const ListSpans> spans)
     : header(fileHeader)

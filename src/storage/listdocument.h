@@ -80,6 +80,9 @@ inline constexpr std::array<const char *, personFieldCount> personFieldNames = {
 inline const char *fieldName(PersonField field) {
     return personFieldNames[static_cast<std::size_t>(field)];
 }
+// The field's name as a message calls it, in the user's language ("phone" in English, as in
+// personFieldNames, which stay English for CSV headers and columns).
+QString fieldLabel(PersonField field);
 
 // One person slot. The slot is empty when its name is empty.
 struct PersonRecord {

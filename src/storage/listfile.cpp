@@ -59,7 +59,8 @@ Result<double> parseListVersion(const QByteArray &bytes, const QString &name) {
     const std::optional<double> version = formVersionOf(bytes);
     if (!version)
         return Failure{
-            QStringLiteral("%1 is not a list file: it does not begin with a version number.")
+            QCoreApplication::translate(
+                "Storage", "%1 is not a list file: it does not begin with a version number.")
                 .arg(shownPath(name))};
     return *version;
 }
@@ -89,8 +90,7 @@ QString endedEarly(const ItemReader &reader, const ItemReader::Item &item,
     case ListEnd::Place::Field:
         return QCoreApplication::translate(
                    "Storage", "%1 is not a complete list: it ends at the %2 of person %3.")
-            .arg(shownPath(name),
-                 QLatin1String(personFieldNames[static_cast<std::size_t>(where.number)]))
+            .arg(shownPath(name), fieldLabel(static_cast<PersonField>(where.number)))
             .arg(where.slot);
     case ListEnd::Place::Alias:
         return QCoreApplication::translate(
@@ -114,7 +114,8 @@ Result<HeaderItems> readHeaderItems(ItemReader &reader, ItemReader::Item &item,
         if (reader.next(item) != ItemReader::Outcome::Item || item.quoted ||
             !parseNumber(item.data, item.size, version))
             return Failure{
-                QStringLiteral("%1 is not a list file: it does not begin with a version number.")
+                QCoreApplication::translate(
+                    "Storage", "%1 is not a list file: it does not begin with a version number.")
                     .arg(shownPath(name))};
         header.numbers[0] = version;
         items = 1;
@@ -129,7 +130,8 @@ Result<HeaderItems> readHeaderItems(ItemReader &reader, ItemReader::Item &item,
             return Failure{endedEarly(reader, item, outcome, name, ListEnd{})};
         if (!parseNumber(item.data, item.size, header.numbers[static_cast<std::size_t>(i)]))
             return Failure{
-                QStringLiteral("%1 is not a list file: item %2 of its first line is not a number.")
+                QCoreApplication::translate(
+                    "Storage", "%1 is not a list file: item %2 of its first line is not a number.")
                     .arg(shownPath(name))
                     .arg(i + 1)};
     }
@@ -166,7 +168,8 @@ Result<ListDocument> parseListDocument(const QByteArray &bytes, ListForm form,
     // The texts are not decoded here: the document keeps where each one stands and decodes a
     // slot when it is asked for.
     if (bytes.size() > qsizetype(std::numeric_limits<quint32>::max()))
-        return Failure{QStringLiteral("%1 is too large to be a list.").arg(shownPath(name))};
+        return Failure{QCoreApplication::translate("Storage", "%1 is too large to be a list.")
+                           .arg(shownPath(name))};
     auto spans = std::make_shared_for_overwrite<ListSpans>();
     std::bitset<maxPeople> holdsQuote; // a slot with an unquoted text that holds a quote
     for (int slot = 0; slot < maxPeople; ++slot) {
@@ -234,24 +237,35 @@ Status checkStorableText(const QString &text, const QString &what) {
         return Status::success();
     if (text[bad] == QLatin1Char('"'))
         return Failure{
-            QStringLiteral("%1 holds a double quote (\"), which a list file cannot store.")
+            QCoreApplication::translate(
+                "Storage", "%1 holds a double quote (\"), which a list file cannot store.")
                 .arg(what)};
-    return Failure{QStringLiteral("%1 holds the character %2, which a list file cannot store.")
+    return Failure{QCoreApplication::translate(
+                       "Storage", "%1 holds the character %2, which a list file cannot store.")
                        .arg(what, codepage::describeCharacter(text, bad))};
 }
 
 Result<QByteArray> serialiseListDocument(const ListDocument &document, const QString &name) {
     // A number item holds digits only: an infinity or a NaN would make the file unreadable.
     const ListHeader &h = document.header;
-    const std::pair<const char *, double> numbers[] = {{"version", h.version},
-                                                       {"background colour", h.backColor},
-                                                       {"label colour", h.labelColor},
-                                                       {"label text colour", h.fontColor}};
-    for (const auto &[what, number] : numbers) {
+    const std::pair<const char *, double> numbers[] = {
+        {QT_TRANSLATE_NOOP("Storage",
+                           "Cannot save %1: its version is not a number a list file can hold."),
+         h.version},
+        {QT_TRANSLATE_NOOP(
+             "Storage",
+             "Cannot save %1: its background colour is not a number a list file can hold."),
+         h.backColor},
+        {QT_TRANSLATE_NOOP(
+             "Storage", "Cannot save %1: its label colour is not a number a list file can hold."),
+         h.labelColor},
+        {QT_TRANSLATE_NOOP(
+             "Storage",
+             "Cannot save %1: its label text colour is not a number a list file can hold."),
+         h.fontColor}};
+    for (const auto &[sentence, number] : numbers) {
         if (!std::isfinite(number))
-            return Failure{QStringLiteral("Cannot save %1: its %2 is not a number a list file "
-                                          "can hold.")
-                               .arg(shownPath(name), QLatin1String(what))};
+            return Failure{QCoreApplication::translate("Storage", sentence).arg(shownPath(name))};
     }
 
     QByteArray headerLine;
@@ -310,7 +324,8 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
     };
     auto refuse = [&name](const QString &text, const QString &what) -> Result<QByteArray> {
         const Status storable = checkStorableText(text, what);
-        return Failure{QStringLiteral("Cannot save %1: %2").arg(shownPath(name), storable.error())};
+        return Failure{QCoreApplication::translate("Storage", "Cannot save %1: %2")
+                           .arg(shownPath(name), storable.error())};
     };
     for (int slot = 1; slot <= maxPeople; ++slot) {
         if (const PersonSpans *spans = document.unchangedSpans(slot)) {
@@ -333,16 +348,23 @@ Result<QByteArray> serialiseListDocument(const ListDocument &document, const QSt
             if (f != PersonField::Name)
                 *at++ = ',';
             if (!put(person.field(f)))
-                return refuse(person.field(f), QStringLiteral("the %1 of person %2")
-                                                   .arg(QLatin1String(fieldName(f)))
-                                                   .arg(slot));
+                //: The subject of “… holds the character …, which a list file cannot store.”; %1 is
+                //: the field's label
+                return refuse(person.field(f),
+                              QCoreApplication::translate("Storage", "the %1 of person %2")
+                                  .arg(fieldLabel(f))
+                                  .arg(slot));
         }
         *at++ = '\r';
         *at++ = '\n';
         for (int a = 1; a <= maxAliases; ++a) {
             if (!put(person.alias(a)))
-                return refuse(person.alias(a),
-                              QStringLiteral("alias %1 of person %2").arg(a).arg(slot));
+                return refuse(
+                    person.alias(a),
+                    //: The subject of “… holds the character …, which a list file cannot store.”
+                    QCoreApplication::translate("Storage", "alias %1 of person %2")
+                        .arg(a)
+                        .arg(slot));
             *at++ = '\r';
             *at++ = '\n';
         }

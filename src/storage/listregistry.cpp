@@ -7,6 +7,7 @@
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -53,7 +54,9 @@ Result<QByteArray> serialiseRegistry(const ListRegistry &registry) {
     qsizetype size = 0;
     for (int slot = 1; slot <= maxLists; ++slot) {
         const Status storable = checkStorableText(
-            registry.name(slot), QStringLiteral("The list name in slot %1").arg(slot));
+            //: The subject of “… holds the character …, which a list file cannot store.”
+            registry.name(slot),
+            QCoreApplication::translate("Storage", "The list name in slot %1").arg(slot));
         if (!storable)
             return Failure{storable.error()};
         size += registry.name(slot).size() + 4;
@@ -70,7 +73,8 @@ Result<QByteArray> serialiseRegistry(const ListRegistry &registry) {
 Status writeRegistry(const ListRegistry &registry, const QString &path) {
     Result<QByteArray> bytes = serialiseRegistry(registry);
     if (!bytes)
-        return Failure{QStringLiteral("Cannot save %1: %2").arg(shownPath(path), bytes.error())};
+        return Failure{QCoreApplication::translate("Storage", "Cannot save %1: %2")
+                           .arg(shownPath(path), bytes.error())};
     return replaceFile(path, *bytes);
 }
 

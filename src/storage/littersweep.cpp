@@ -5,6 +5,7 @@
 #include "storage/systemcalls.h"
 #include "storage/temporaryname.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -20,13 +21,13 @@ Result<SweptLitter> sweepLitter(const QString &folder) {
     const QByteArray native = QFile::encodeName(folder);
     const int dirFd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
-        return Failure{QStringLiteral("Cannot look into the folder %1: %2.")
+        return Failure{QCoreApplication::translate("Storage", "Cannot look into the folder %1: %2.")
                            .arg(shownPath(folder), systemError(errno))};
     DIR *dir = ::fdopendir(dirFd);
     if (!dir) {
         const int error = errno;
         ::close(dirFd);
-        return Failure{QStringLiteral("Cannot look into the folder %1: %2.")
+        return Failure{QCoreApplication::translate("Storage", "Cannot look into the folder %1: %2.")
                            .arg(shownPath(folder), systemError(error))};
     }
 
@@ -49,7 +50,7 @@ Result<SweptLitter> sweepLitter(const QString &folder) {
         if (::unlinkat(dirFd, name.constData(), 0) != 0) {
             if (errno != ENOENT)
                 swept.problems.append(
-                    QStringLiteral("Cannot remove %1: %2.")
+                    QCoreApplication::translate("Storage", "Cannot remove %1: %2.")
                         .arg(shownPath(folder + QLatin1Char('/') + QFile::decodeName(name)),
                              systemError(errno)));
             continue;

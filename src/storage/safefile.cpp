@@ -45,10 +45,12 @@ Result<QString> resolveLinks(const QString &path) {
             return current;
         QString target = info.symLinkTarget();
         if (target.isEmpty())
-            return Failure{QStringLiteral("Cannot follow the link %1.").arg(shownPath(path))};
+            return Failure{QCoreApplication::translate("Storage", "Cannot follow the link %1.")
+                               .arg(shownPath(path))};
         current = target;
     }
-    return Failure{QStringLiteral("Cannot follow the link %1: too many levels of links.")
+    return Failure{QCoreApplication::translate(
+                       "Storage", "Cannot follow the link %1: too many levels of links.")
                        .arg(shownPath(path))};
 }
 
@@ -82,16 +84,18 @@ void restoreDefaultFileOps() {
 
 Result<QByteArray> readWholeFile(const QString &path) {
     if (path.isEmpty())
-        return Failure{QStringLiteral("No list file is named.")};
+        return Failure{QCoreApplication::translate("Storage", "No list file is named.")};
     const QByteArray native = QFile::encodeName(path);
     // Only regular files are read: opening a pipe would wait for a writer for ever, and a
     // device such as /dev/zero never ends. Checked before opening, and again on what was
     // opened (without blocking) in case the name changed hands in between.
     auto notAFile = [&](const struct stat &st) -> std::optional<Failure> {
         if (S_ISDIR(st.st_mode))
-            return Failure{QStringLiteral("%1 is a folder, not a file.").arg(shownPath(path))};
+            return Failure{QCoreApplication::translate("Storage", "%1 is a folder, not a file.")
+                               .arg(shownPath(path))};
         if (!S_ISREG(st.st_mode))
-            return Failure{QStringLiteral("%1 is not a regular file.").arg(shownPath(path))};
+            return Failure{QCoreApplication::translate("Storage", "%1 is not a regular file.")
+                               .arg(shownPath(path))};
         return std::nullopt;
     };
     struct stat st {};
@@ -102,17 +106,18 @@ Result<QByteArray> readWholeFile(const QString &path) {
     FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK),
                       currentOps.close);
     if (fd.get() < 0)
-        return Failure{
-            QStringLiteral("Cannot open %1: %2.").arg(shownPath(path), systemError(errno))};
+        return Failure{QCoreApplication::translate("Storage", "Cannot open %1: %2.")
+                           .arg(shownPath(path), systemError(errno))};
     if (::fstat(fd.get(), &st) != 0)
-        return Failure{
-            QStringLiteral("Cannot read %1: %2.").arg(shownPath(path), systemError(errno))};
+        return Failure{QCoreApplication::translate("Storage", "Cannot read %1: %2.")
+                           .arg(shownPath(path), systemError(errno))};
     if (auto refused = notAFile(st))
         return *refused;
     if (st.st_size > maxFileSize)
-        return Failure{QStringLiteral("%1 is too large to be a list (%2 bytes).")
-                           .arg(shownPath(path))
-                           .arg(st.st_size)};
+        return Failure{
+            QCoreApplication::translate("Storage", "%1 is too large to be a list (%2 bytes).")
+                .arg(shownPath(path))
+                .arg(st.st_size)};
 
     // One byte of room more than the file, so that the read that finds the end needs no
     // larger buffer.
@@ -126,7 +131,8 @@ Result<QByteArray> readWholeFile(const QString &path) {
             // The file may have grown since fstat: keep reading until the end.
             if (bytes.size() >= maxFileSize)
                 return Failure{
-                    QStringLiteral("%1 is too large to be a list.").arg(shownPath(path))};
+                    QCoreApplication::translate("Storage", "%1 is too large to be a list.")
+                        .arg(shownPath(path))};
             bytes.resize(std::max<qsizetype>(bytes.size() * 2, 4096));
         }
         const ssize_t n =
@@ -134,8 +140,8 @@ Result<QByteArray> readWholeFile(const QString &path) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return Failure{
-                QStringLiteral("Cannot read %1: %2.").arg(shownPath(path), systemError(errno))};
+            return Failure{QCoreApplication::translate("Storage", "Cannot read %1: %2.")
+                               .arg(shownPath(path), systemError(errno))};
         }
         if (n == 0)
             break;
@@ -147,7 +153,7 @@ Result<QByteArray> readWholeFile(const QString &path) {
 
 Status replaceFile(const QString &path, const QByteArray &bytes) {
     if (path.isEmpty())
-        return Failure{QStringLiteral("No file is named to write.")};
+        return Failure{QCoreApplication::translate("Storage", "No file is named to write.")};
     const Result<QString> resolved = resolveLinks(path);
     if (!resolved)
         return Failure{resolved.error()};
@@ -157,28 +163,33 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
     struct stat old {};
     const bool exists = ::stat(targetNative.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return Failure{
-            QStringLiteral("Cannot write %1: %2.").arg(shownPath(path), systemError(errno))};
+        return Failure{QCoreApplication::translate("Storage", "Cannot write %1: %2.")
+                           .arg(shownPath(path), systemError(errno))};
     if (exists && S_ISDIR(old.st_mode))
-        return Failure{QStringLiteral("Cannot write %1: it is a folder.").arg(shownPath(path))};
+        return Failure{QCoreApplication::translate("Storage", "Cannot write %1: it is a folder.")
+                           .arg(shownPath(path))};
     // A pipe or a device is not replaced by a regular file.
     if (exists && !S_ISREG(old.st_mode))
         return Failure{
-            QStringLiteral("Cannot write %1: it is not a regular file.").arg(shownPath(path))};
+            QCoreApplication::translate("Storage", "Cannot write %1: it is not a regular file.")
+                .arg(shownPath(path))};
     // Decided from the permission bits, so that root, who may write anything, is refused too.
     if (exists && (!hasWriteBits(old.st_mode) || ::access(targetNative.constData(), W_OK) != 0))
         return Failure{
-            QStringLiteral("Cannot write %1: the file is read-only.").arg(shownPath(path))};
+            QCoreApplication::translate("Storage", "Cannot write %1: the file is read-only.")
+                .arg(shownPath(path))};
 
     const QString folder = QFileInfo(target).absolutePath();
     const QByteArray folderNative = QFile::encodeName(folder);
     struct stat dir {};
     if (::stat(folderNative.constData(), &dir) != 0)
-        return Failure{QStringLiteral("Cannot write %1: the folder %2 does not exist.")
-                           .arg(shownPath(path), shownPath(folder))};
+        return Failure{
+            QCoreApplication::translate("Storage", "Cannot write %1: the folder %2 does not exist.")
+                .arg(shownPath(path), shownPath(folder))};
     if (!hasWriteBits(dir.st_mode) || ::access(folderNative.constData(), W_OK) != 0)
-        return Failure{QStringLiteral("Cannot write %1: the folder %2 is read-only.")
-                           .arg(shownPath(path), shownPath(folder))};
+        return Failure{
+            QCoreApplication::translate("Storage", "Cannot write %1: the folder %2 is read-only.")
+                .arg(shownPath(path), shownPath(folder))};
 
     // A new name in the same folder, so that the final rename replaces the file in one step.
     const QByteArray fileName = QFile::encodeName(QFileInfo(target).fileName());
@@ -192,10 +203,12 @@ Status replaceFile(const QString &path, const QByteArray &bytes) {
         },
         O_WRONLY | O_CLOEXEC, creationMode, currentOps.open);
     if (created.fd < 0 && created.error != EEXIST)
-        return Failure{QStringLiteral("Cannot write %1: cannot create a file in %2: %3.")
+        return Failure{QCoreApplication::translate(
+                           "Storage", "Cannot write %1: cannot create a file in %2: %3.")
                            .arg(shownPath(path), shownPath(folder), systemError(created.error))};
     if (created.fd < 0)
-        return Failure{QStringLiteral("Cannot write %1: cannot create a temporary file.")
+        return Failure{QCoreApplication::translate(
+                           "Storage", "Cannot write %1: cannot create a temporary file.")
                            .arg(shownPath(path))};
     const QByteArray &tempNative = created.path;
     FileDescriptor fd(created.fd, currentOps.close);

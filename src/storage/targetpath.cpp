@@ -3,6 +3,7 @@
 
 #include "storage/messagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,10 +18,12 @@ Result<QString> resolveLinks(const QString &path) {
             return current;
         const QString target = info.symLinkTarget();
         if (target.isEmpty())
-            return Failure{QStringLiteral("Cannot follow the link %1.").arg(shownPath(path))};
+            return Failure{QCoreApplication::translate("Storage", "Cannot follow the link %1.")
+                               .arg(shownPath(path))};
         current = target;
     }
-    return Failure{QStringLiteral("Cannot follow the link %1: too many levels of links.")
+    return Failure{QCoreApplication::translate(
+                       "Storage", "Cannot follow the link %1: too many levels of links.")
                        .arg(shownPath(path))};
 }
 
@@ -28,15 +31,15 @@ Result<QString> resolveLinks(const QString &path) {
 
 Result<QString> canonicalTargetPath(const QString &path) {
     if (path.isEmpty())
-        return Failure{QStringLiteral("No file is named.")};
+        return Failure{QCoreApplication::translate("Storage", "No file is named.")};
     const Result<QString> target = resolveLinks(path);
     if (!target)
         return target;
     const QFileInfo info(*target);
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (folder.isEmpty())
-        return Failure{
-            QStringLiteral("The folder %1 does not exist.").arg(shownPath(info.absolutePath()))};
+        return Failure{QCoreApplication::translate("Storage", "The folder %1 does not exist.")
+                           .arg(shownPath(info.absolutePath()))};
     if (folder == QLatin1String("/"))
         return folder + info.fileName();
     return folder + QLatin1Char('/') + info.fileName();

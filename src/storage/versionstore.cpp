@@ -495,12 +495,14 @@ QList<EarlierVersion> VersionStore::versions(const QString &filePath) const {
 Result<QByteArray> VersionStore::read(const QString &filePath, const QString &id) const {
     const auto name = parseVersionName(id.toLatin1());
     if (id.isEmpty() || !name || QString::fromLatin1(name->name) != id)
-        return Failure{QStringLiteral("There is no earlier version %1.").arg(id)};
+        return Failure{
+            QCoreApplication::translate("Storage", "There is no earlier version %1.").arg(id)};
     const QString keyPath = keyPathOf(filePath);
     const QString folder = keyFolder(keyPath);
     const auto opened = openVersion(folder, *name);
     if (!opened)
-        return Failure{QStringLiteral("The earlier version %1 of %2 is gone or damaged.")
+        return Failure{QCoreApplication::translate(
+                           "Storage", "The earlier version %1 of %2 is gone or damaged.")
                            .arg(id, shownPath(keyPath))};
     FileDescriptor fd(opened->fd);
     const qsizetype bodySize = static_cast<qsizetype>(name->fileSize - opened->header.length);
@@ -513,7 +515,8 @@ Result<QByteArray> VersionStore::read(const QString &filePath, const QString &id
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return Failure{QStringLiteral("The earlier version %1 of %2 cannot be read.")
+            return Failure{QCoreApplication::translate(
+                               "Storage", "The earlier version %1 of %2 cannot be read.")
                                .arg(id, shownPath(keyPath))};
         filled += n;
     }
