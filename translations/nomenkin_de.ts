@@ -1690,6 +1690,80 @@ Add --first-line-names where the first line names the columns.
         <source>The list was not registered: its file was not made.</source>
         <translation>Die Liste wurde nicht registriert: Ihre Datei wurde nicht angelegt.</translation>
     </message>
+    <message>
+        <source>same name</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>gleicher Name</translation>
+    </message>
+    <message>
+        <source>same name but for case or accents</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>gleicher Name bis auf Groß-/Kleinschreibung oder Akzente</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>ein Buchstabe anders</translation>
+    </message>
+    <message>
+        <source>same phone</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>gleiche Telefonnummer</translation>
+    </message>
+    <message>
+        <source>same e-mail</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>gleiche E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>one&apos;s alias is the other&apos;s name</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>Alias des einen ist Name des anderen</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Two different people are needed for a merge.</source>
+        <translation>Zum Zusammenführen sind zwei verschiedene Personen nötig.</translation>
+    </message>
+    <message>
+        <source>%1 or %2 was changed since it was shown; look for duplicates again.</source>
+        <translation>%1 oder %2 wurde seit der Anzeige geändert; bitte erneut nach Doppelten suchen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together have %3 aliases; a person holds at most %4.</source>
+        <translation>%1 und %2 haben zusammen %3 Aliasnamen; eine Person kann höchstens %4 haben.</translation>
+    </message>
+    <message>
+        <source>The merged %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the field&apos;s label</extracomment>
+        <translation>Das zusammengeführte Feld „%1“</translation>
+    </message>
+    <message>
+        <source>The alias %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the alias</extracomment>
+        <translation>Der Alias %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 as text: %2 holds the character %3, which the text file cannot store.</source>
+        <translation>%1 kann nicht als Text gespeichert werden: %2 enthält das Zeichen %3, das die Textdatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>the %1 of person %2</source>
+        <extracomment>The subject of “Cannot save … as text: … holds the character …”; %1 is the field&apos;s label</extracomment>
+        <translation>das Feld „%1“ von Person %2</translation>
+    </message>
+    <message>
+        <source>alias %1 of person %2</source>
+        <extracomment>The subject of “Cannot save … as text: … holds the character …”</extracomment>
+        <translation>Alias %1 von Person %2</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -1690,6 +1690,80 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>The list was not registered: its file was not made.</source>
         <translation>La lista no se registró: su archivo no se creó.</translation>
     </message>
+    <message>
+        <source>same name</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>mismo nombre</translation>
+    </message>
+    <message>
+        <source>same name but for case or accents</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>mismo nombre salvo mayúsculas o acentos</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>una letra distinta</translation>
+    </message>
+    <message>
+        <source>same phone</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>mismo teléfono</translation>
+    </message>
+    <message>
+        <source>same e-mail</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>mismo correo</translation>
+    </message>
+    <message>
+        <source>one&apos;s alias is the other&apos;s name</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>el alias de uno es el nombre del otro</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Two different people are needed for a merge.</source>
+        <translation>Para combinar hacen falta dos personas distintas.</translation>
+    </message>
+    <message>
+        <source>%1 or %2 was changed since it was shown; look for duplicates again.</source>
+        <translation>%1 o %2 ha cambiado desde que se mostró; busque duplicados de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together have %3 aliases; a person holds at most %4.</source>
+        <translation>%1 y %2 tienen juntos %3 alias; una persona tiene como máximo %4.</translation>
+    </message>
+    <message>
+        <source>The merged %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the field&apos;s label</extracomment>
+        <translation>El campo «%1» combinado</translation>
+    </message>
+    <message>
+        <source>The alias %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the alias</extracomment>
+        <translation>El alias %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 as text: %2 holds the character %3, which the text file cannot store.</source>
+        <translation>No se puede guardar %1 como texto: %2 contiene el carácter %3, que el archivo de texto no puede guardar.</translation>
+    </message>
+    <message>
+        <source>the %1 of person %2</source>
+        <extracomment>The subject of “Cannot save … as text: … holds the character …”; %1 is the field&apos;s label</extracomment>
+        <translation>el campo «%1» de la persona %2</translation>
+    </message>
+    <message>
+        <source>alias %1 of person %2</source>
+        <extracomment>The subject of “Cannot save … as text: … holds the character …”</extracomment>
+        <translation>el alias %1 de la persona %2</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -1690,6 +1690,80 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>The list was not registered: its file was not made.</source>
         <translation>La liste n&apos;a pas été enregistrée : son fichier n&apos;a pas été créé.</translation>
     </message>
+    <message>
+        <source>same name</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>même nom</translation>
+    </message>
+    <message>
+        <source>same name but for case or accents</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>même nom aux majuscules ou accents près</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>une lettre de différence</translation>
+    </message>
+    <message>
+        <source>same phone</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>même téléphone</translation>
+    </message>
+    <message>
+        <source>same e-mail</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>même courriel</translation>
+    </message>
+    <message>
+        <source>one&apos;s alias is the other&apos;s name</source>
+        <extracomment>Why two people look like duplicates</extracomment>
+        <translation>l&apos;alias de l&apos;un est le nom de l&apos;autre</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Two different people are needed for a merge.</source>
+        <translation>Une fusion demande deux personnes différentes.</translation>
+    </message>
+    <message>
+        <source>%1 or %2 was changed since it was shown; look for duplicates again.</source>
+        <translation>%1 ou %2 a été modifié depuis son affichage ; cherchez à nouveau les doublons.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together have %3 aliases; a person holds at most %4.</source>
+        <translation>%1 et %2 ont ensemble %3 alias ; une personne en a au plus %4.</translation>
+    </message>
+    <message>
+        <source>The merged %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the field&apos;s label</extracomment>
+        <translation>Le champ « %1 » fusionné</translation>
+    </message>
+    <message>
+        <source>The alias %1</source>
+        <extracomment>The subject of “… holds the character …, which a list file cannot store.”; %1 is the alias</extracomment>
+        <translation>L&apos;alias %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1 as text: %2 holds the character %3, which the text file cannot store.</source>
+        <translation>Impossible d&apos;enregistrer %1 en texte : %2 contient le caractère %3, que le fichier texte ne peut pas enregistrer.</translation>
+    </message>
+    <message>
+        <source>the %1 of person %2</source>
+        <extracomment>The subject of “Cannot save … as text: … holds the character …”; %1 is the field&apos;s label</extracomment>
+        <translation>le champ « %1 » de la personne %2</translation>
+    </message>
+    <message>
+        <source>alias %1 of person %2</source>
+        <extracomment>The subject of “Cannot save … as text: … holds the character …”</extracomment>
+        <translation>l&apos;alias %1 de la personne %2</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -5,6 +5,7 @@
 #include "lists/textfold.h"
 #include "storage/codepage.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -247,17 +248,23 @@ void joinGroups(Found &found, const QHash<QString, QList<int>> &groups, Reason r
 QString describe(Reason reason) {
     switch (reason) {
     case Reason::SameName:
-        return QStringLiteral("same name");
+        //: Why two people look like duplicates
+        return QCoreApplication::translate("Lists", "same name");
     case Reason::NameCaseAccents:
-        return QStringLiteral("same name but for case or accents");
+        //: Why two people look like duplicates
+        return QCoreApplication::translate("Lists", "same name but for case or accents");
     case Reason::OneLetterOff:
-        return QStringLiteral("one letter off");
+        //: Why two people look like duplicates
+        return QCoreApplication::translate("Lists", "one letter off");
     case Reason::SamePhone:
-        return QStringLiteral("same phone");
+        //: Why two people look like duplicates
+        return QCoreApplication::translate("Lists", "same phone");
     case Reason::SameEmail:
-        return QStringLiteral("same e-mail");
+        //: Why two people look like duplicates
+        return QCoreApplication::translate("Lists", "same e-mail");
     case Reason::AliasIsName:
-        return QStringLiteral("one's alias is the other's name");
+        //: Why two people look like duplicates
+        return QCoreApplication::translate("Lists", "one's alias is the other's name");
     }
     return QString();
 }

@@ -68,8 +68,8 @@ Status putFile(const Context &context, const QString &path, const QString &canon
         if (const Status written = replaceFile(path, *after); !written)
             return written;
     } else if (QFile file(path); !file.remove()) {
-        return Failure{
-            QStringLiteral("Cannot remove %1: %2").arg(shownPath(path), file.errorString())};
+        return Failure{QCoreApplication::translate("Lists", "Cannot remove %1: %2")
+                           .arg(shownPath(path), file.errorString())};
     }
     sweepOnce(canonicalPath);
     if (before && before != after && context.versions) {
@@ -281,8 +281,8 @@ AddListOutcome addList(const Context &context, const QString &name, const QStrin
     registration.slot = enterName(registry, name);
     const Result<QByteArray> after = serialiseRegistry(registry);
     if (!after) {
-        outcome.registered = Failure{
-            QStringLiteral("Cannot save %1: %2").arg(shownPath(registryPath), after.error())};
+        outcome.registered = Failure{QCoreApplication::translate("Lists", "Cannot save %1: %2")
+                                         .arg(shownPath(registryPath), after.error())};
         return outcome;
     }
     const Result<QString> registryCanonical = canonicalTargetPath(registryPath);

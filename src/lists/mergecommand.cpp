@@ -4,6 +4,8 @@
 #include "lists/currentformlist.h"
 #include "storage/messagetext.h"
 
+#include <QCoreApplication>
+
 namespace listcommands {
 namespace {
 
@@ -12,10 +14,11 @@ QString refusal(const ListDocument &document, int first, int second,
                 const PersonRecord &expectedFirst, const PersonRecord &expectedSecond,
                 const personmerge::Choices &choices) {
     if (first < 1 || second < 1 || first > maxPeople || second > maxPeople || first == second)
-        return QStringLiteral("Two different people are needed for a merge.");
+        return QCoreApplication::translate("Lists", "Two different people are needed for a merge.");
     if (document.person(first) != expectedFirst || document.person(second) != expectedSecond)
-        return QStringLiteral("%1 or %2 was changed since it was shown; look for duplicates "
-                              "again.")
+        return QCoreApplication::translate(
+                   "Lists", "%1 or %2 was changed since it was shown; look for duplicates "
+                            "again.")
             .arg(quoted(expectedFirst.name), quoted(expectedSecond.name));
     ListDocument trial = document;
     const Result<int> merged = personmerge::merge(trial, first, second, choices);

@@ -4,6 +4,7 @@
 #include "storage/listfile.h"
 #include "storage/messagetext.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace personmerge {
@@ -62,26 +63,33 @@ Preview preview(const PersonRecord &first, const PersonRecord &second, const Cho
 
 Result<int> merge(ListDocument &document, int first, int second, const Choices &choices) {
     if (first == second || first < 1 || second < 1 || first > maxPeople || second > maxPeople)
-        return Failure{QStringLiteral("Two different people are needed for a merge.")};
+        return Failure{
+            QCoreApplication::translate("Lists", "Two different people are needed for a merge.")};
     const PersonRecord &a = document.person(first);
     const PersonRecord &b = document.person(second);
     const Preview merged = preview(a, b, choices);
     if (merged.aliases.size() > maxAliases)
-        return Failure{QStringLiteral("%1 and %2 together have %3 aliases; a person holds at "
-                                      "most %4.")
+        return Failure{QCoreApplication::translate(
+                           "Lists", "%1 and %2 together have %3 aliases; a person holds at "
+                                    "most %4.")
                            .arg(quoted(a.name), quoted(b.name))
                            .arg(merged.aliases.size())
                            .arg(maxAliases)};
     for (const PersonField field : personFields) {
-        const Status storable =
-            checkStorableText(merged.person.field(field),
-                              QStringLiteral("The merged %1").arg(QLatin1String(fieldName(field))));
+        const Status storable = checkStorableText(
+            merged.person.field(field),
+            //: The subject of “… holds the character …, which a list file cannot store.”; %1 is the
+            //: field's label
+            QCoreApplication::translate("Lists", "The merged %1").arg(fieldLabel(field)));
         if (!storable)
             return Failure{storable.error()};
     }
     for (const QString &alias : merged.aliases) {
         const Status storable =
-            checkStorableText(alias, QStringLiteral("The alias %1").arg(quoted(alias)));
+            //: The subject of “… holds the character …, which a list file cannot store.”; %1 is the
+            //: alias
+            checkStorableText(
+                alias, QCoreApplication::translate("Lists", "The alias %1").arg(quoted(alias)));
         if (!storable)
             return Failure{storable.error()};
     }

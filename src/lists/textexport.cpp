@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+#include <QCoreApplication>
+
 namespace {
 
 class ExportWriter {
@@ -86,8 +88,9 @@ QString exportSlot(ExportWriter &out, const Texts &texts, int slot, const QStrin
         } else {
             if (out.append(text))
                 return true;
-            refused = QStringLiteral("Cannot save %1 as text: %2 holds the character %3, which "
-                                     "the text file cannot store.")
+            refused = QCoreApplication::translate(
+                          "Lists", "Cannot save %1 as text: %2 holds the character %3, which "
+                                   "the text file cannot store.")
                           .arg(shownPath(listName), what(),
                                codepage::describeCharacter(text, codepage::firstUnencodable(text)));
             return false;
@@ -105,8 +108,10 @@ QString exportSlot(ExportWriter &out, const Texts &texts, int slot, const QStrin
             if (!first && text.isEmpty())
                 out.appendAscii("--", 2);
             else if (!put(text, [&] {
-                         return QStringLiteral("the %1 of person %2")
-                             .arg(QLatin1String(::fieldName(field)))
+                         //: The subject of “Cannot save … as text: … holds the character …”; %1 is
+                         //: the field's label
+                         return QCoreApplication::translate("Lists", "the %1 of person %2")
+                             .arg(::fieldLabel(field))
                              .arg(slot);
                      }))
                 return refused;
@@ -127,7 +132,12 @@ QString exportSlot(ExportWriter &out, const Texts &texts, int slot, const QStrin
             if (a > firstSlot)
                 out.appendAscii(" , ", 3);
             if (!put(alias,
-                     [&] { return QStringLiteral("alias %1 of person %2").arg(a).arg(slot); }))
+                     //: The subject of “Cannot save … as text: … holds the character …”
+                     [&] {
+                         return QCoreApplication::translate("Lists", "alias %1 of person %2")
+                             .arg(a)
+                             .arg(slot);
+                     }))
                 return refused;
         }
         out.endLine();
