@@ -966,6 +966,200 @@ Add --first-line-names where the first line names the columns.
             <numerusform>%1 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%n Karten).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>alias</source>
+        <comment>field label in messages</comment>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>its line breaks became blanks</source>
+        <translation>seine Zeilenumbrüche wurden zu Leerzeichen</translation>
+    </message>
+    <message>
+        <source>its double quotes became ”</source>
+        <translation>seine doppelten Anführungszeichen wurden zu ”</translation>
+    </message>
+    <message>
+        <source>letters the code page lacks were written in Latin letters</source>
+        <translation>Buchstaben, die der Zeichensatz nicht kennt, wurden in lateinischen Buchstaben geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 has no Latin form and was left out</source>
+        <translation>%1 hat keine lateinische Form und wurde weggelassen</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was not taken: %4</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 why</extracomment>
+        <translation>%1: Der Text %3 im Feld „%2“ wurde nicht übernommen: %4</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was left out: %4.</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 why</extracomment>
+        <translation>%1: Der Text %3 im Feld „%2“ wurde weggelassen: %4.</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was stored as %4: %5.</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 what it became, %5 why</extracomment>
+        <translation>%1: Der Text %3 im Feld „%2“ wurde als %4 gespeichert: %5.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: nothing of its name can be stored in a list.</source>
+        <translation>%1 wurde übersprungen: Nichts von seinem Namen lässt sich in einer Liste speichern.</translation>
+    </message>
+    <message>
+        <source>%1: a person holds %2 aliases; these were not taken: %3.</source>
+        <translation>%1: Eine Person fasst %2 Aliasnamen; diese wurden nicht übernommen: %3.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: the same person is already in slot %2.</source>
+        <translation>%1 wurde übersprungen: Dieselbe Person steht bereits auf Platz %2.</translation>
+    </message>
+    <message>
+        <source>alias %1</source>
+        <extracomment>One of the texts in “Slot … had no name but held texts, which … replaced: …”</extracomment>
+        <translation>Alias %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 had no name but held texts, which %2 replaced: %3.</source>
+        <translation>Platz %1 hatte keinen Namen, aber Texte, die %2 ersetzt hat: %3.</translation>
+    </message>
+    <message>
+        <source>A list holds %1 people and this one is full; not added: %2.</source>
+        <translation>Eine Liste fasst %1 Personen, und diese ist voll; nicht hinzugefügt: %2.</translation>
+    </message>
+    <message>
+        <source>  slot %1: %2</source>
+        <translation>  Platz %1: %2</translation>
+    </message>
+    <message>
+        <source>Every contact was taken as it stood.</source>
+        <translation>Jeder Kontakt wurde unverändert übernommen.</translation>
+    </message>
+    <message>
+        <source>Not taken as it stood:</source>
+        <translation>Nicht unverändert übernommen:</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file (it holds binary data), so it is neither a vCard nor a CSV file.</source>
+        <translation>%1 ist keine Textdatei (sie enthält Binärdaten), also weder eine vCard- noch eine CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends inside a quoted cell.</source>
+        <translation>%1 ist abgeschnitten: Die Datei endet in einer Zelle in Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>Names a contact in import remarks: %1 is the row&apos;s number in its file</extracomment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1 has no name; its organisation %2 was taken as the name.</source>
+        <translation>%1 hat keinen Namen; die Organisation %2 wurde als Name genommen.</translation>
+    </message>
+    <message>
+        <source>%1 has no name; its e-mail address %2 was taken as the name.</source>
+        <translation>%1 hat keinen Namen; die E-Mail-Adresse %2 wurde als Name genommen.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no name, organisation or e-mail address and was skipped.</source>
+        <translation>Zeile %1 hat weder Namen noch Organisation noch E-Mail-Adresse und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2)</source>
+        <extracomment>Names a contact in import remarks: %1 is the row&apos;s number in its file, %2 its name</extracomment>
+        <translation>Zeile %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the further %2 %3 was not taken; a list holds one, and %4 was kept.</source>
+        <translation>%1: Der weitere Text %3 im Feld „%2“ wurde nicht übernommen; eine Liste fasst einen, und %4 wurde behalten.</translation>
+    </message>
+    <message>
+        <source>%1 row(s) hold more cells than the first line names; the extra cells were not taken.</source>
+        <translation>%1 Zeile(n) haben mehr Zellen, als die erste Zeile benennt; die zusätzlichen Zellen wurden nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a vCard file nor a table of contacts: no column of its first line names a contact field.</source>
+        <translation>%1 ist weder eine vCard-Datei noch eine Kontakttabelle: Keine Spalte der ersten Zeile benennt ein Kontaktfeld.</translation>
+    </message>
+    <message>
+        <source>No column of %1 is taken as the name or the e-mail address, from which the people&apos;s names come.</source>
+        <translation>Keine Spalte von %1 wird als Name oder E-Mail-Adresse genommen, aus denen die Namen der Personen kommen.</translation>
+    </message>
+    <message>
+        <source>%1 names no column: use name, nickname, height, age, phone, email, description, location, alias or -.</source>
+        <extracomment>The words name … alias and - are the option&apos;s own words and stay as they are</extracomment>
+        <translation>%1 benennt keine Spalte: Verwenden Sie name, nickname, height, age, phone, email, description, location, alias oder -.</translation>
+    </message>
+    <message>
+        <source>%1: the address was joined into one location, %2.</source>
+        <translation>%1: Die Adresse wurde zu einem Ort zusammengefügt, %2.</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <extracomment>Names a contact in import remarks: %1 is the card&apos;s number in its file</extracomment>
+        <translation>Karte %1</translation>
+    </message>
+    <message>
+        <source>Card %1 (from line %2) has no name, organisation or e-mail address and was skipped.</source>
+        <translation>Karte %1 (ab Zeile %2) hat weder Namen noch Organisation noch E-Mail-Adresse und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <extracomment>Names a contact in import remarks: %1 is the card&apos;s number in its file, %2 its name</extracomment>
+        <translation>Karte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the further name %2 was not taken.</source>
+        <translation>%1: Der weitere Name %2 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: the phone number %2 was not taken; a list holds one, and %3 was kept.</source>
+        <translation>%1: Die Telefonnummer %2 wurde nicht übernommen; eine Liste fasst eine, und %3 wurde behalten.</translation>
+    </message>
+    <message>
+        <source>%1: the e-mail address %2 was not taken; a list holds one, and %3 was kept.</source>
+        <translation>%1: Die E-Mail-Adresse %2 wurde nicht übernommen; eine Liste fasst eine, und %3 wurde behalten.</translation>
+    </message>
+    <message>
+        <source>%1: the further note %2 was not taken.</source>
+        <translation>%1: Die weitere Notiz %2 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: the further height %2 was not taken.</source>
+        <translation>%1: Die weitere Größe %2 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: the further age %2 was not taken.</source>
+        <translation>%1: Das weitere Alter %2 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: the further address %2 was not taken.</source>
+        <translation>%1: Die weitere Adresse %2 wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a vCard file: it does not begin with BEGIN:VCARD.</source>
+        <translation>%1 ist keine vCard-Datei: Sie beginnt nicht mit BEGIN:VCARD.</translation>
+    </message>
+    <message>
+        <source>Card %1: line %2 is not a vCard property and was not read.</source>
+        <translation>Karte %1: Zeile %2 ist keine vCard-Eigenschaft und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: card %2, begun on line %3, has no END:VCARD.</source>
+        <translation>%1 ist abgeschnitten: Karte %2, begonnen in Zeile %3, hat kein END:VCARD.</translation>
+    </message>
+    <message>
+        <source>%1 holds no card.</source>
+        <translation>%1 enthält keine Karte.</translation>
+    </message>
+    <message>
+        <source>%1 line(s) outside any card were not read.</source>
+        <translation>%1 Zeile(n) außerhalb jeder Karte wurden nicht gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>DavBookClient</name>

@@ -966,6 +966,200 @@ Añada --first-line-names si la primera línea nombra las columnas.
             <numerusform>%1 no se tomó: una lista no tiene sitio para ello (%n tarjetas).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>alias</source>
+        <comment>field label in messages</comment>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>its line breaks became blanks</source>
+        <translation>sus saltos de línea se convirtieron en espacios</translation>
+    </message>
+    <message>
+        <source>its double quotes became ”</source>
+        <translation>sus comillas dobles se convirtieron en ”</translation>
+    </message>
+    <message>
+        <source>letters the code page lacks were written in Latin letters</source>
+        <translation>las letras que faltan en el juego de caracteres se escribieron en letras latinas</translation>
+    </message>
+    <message>
+        <source>%1 has no Latin form and was left out</source>
+        <translation>%1 no tiene forma latina y se omitió</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was not taken: %4</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 why</extracomment>
+        <translation>%1: el texto %3 del campo «%2» no se tomó: %4</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was left out: %4.</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 why</extracomment>
+        <translation>%1: el texto %3 del campo «%2» se omitió: %4.</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was stored as %4: %5.</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 what it became, %5 why</extracomment>
+        <translation>%1: el texto %3 del campo «%2» se guardó como %4: %5.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: nothing of its name can be stored in a list.</source>
+        <translation>%1 se omitió: nada de su nombre puede guardarse en una lista.</translation>
+    </message>
+    <message>
+        <source>%1: a person holds %2 aliases; these were not taken: %3.</source>
+        <translation>%1: una persona tiene %2 alias; estos no se tomaron: %3.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: the same person is already in slot %2.</source>
+        <translation>%1 se omitió: la misma persona ya está en la posición %2.</translation>
+    </message>
+    <message>
+        <source>alias %1</source>
+        <extracomment>One of the texts in “Slot … had no name but held texts, which … replaced: …”</extracomment>
+        <translation>alias %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 had no name but held texts, which %2 replaced: %3.</source>
+        <translation>La posición %1 no tenía nombre pero sí textos, que %2 reemplazó: %3.</translation>
+    </message>
+    <message>
+        <source>A list holds %1 people and this one is full; not added: %2.</source>
+        <translation>Una lista tiene %1 personas y esta está llena; no añadidos: %2.</translation>
+    </message>
+    <message>
+        <source>  slot %1: %2</source>
+        <translation>  posición %1: %2</translation>
+    </message>
+    <message>
+        <source>Every contact was taken as it stood.</source>
+        <translation>Todos los contactos se tomaron tal cual.</translation>
+    </message>
+    <message>
+        <source>Not taken as it stood:</source>
+        <translation>No tomado tal cual:</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file (it holds binary data), so it is neither a vCard nor a CSV file.</source>
+        <translation>%1 no es un archivo de texto (contiene datos binarios), así que no es ni un archivo vCard ni uno CSV.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends inside a quoted cell.</source>
+        <translation>%1 está cortado: termina dentro de una celda entre comillas.</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>Names a contact in import remarks: %1 is the row&apos;s number in its file</extracomment>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>%1 has no name; its organisation %2 was taken as the name.</source>
+        <translation>%1 no tiene nombre; se tomó su organización %2 como nombre.</translation>
+    </message>
+    <message>
+        <source>%1 has no name; its e-mail address %2 was taken as the name.</source>
+        <translation>%1 no tiene nombre; se tomó su dirección de correo %2 como nombre.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no name, organisation or e-mail address and was skipped.</source>
+        <translation>La fila %1 no tiene nombre, organización ni dirección de correo y se omitió.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2)</source>
+        <extracomment>Names a contact in import remarks: %1 is the row&apos;s number in its file, %2 its name</extracomment>
+        <translation>fila %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the further %2 %3 was not taken; a list holds one, and %4 was kept.</source>
+        <translation>%1: el texto adicional %3 del campo «%2» no se tomó; una lista guarda uno, y se conservó %4.</translation>
+    </message>
+    <message>
+        <source>%1 row(s) hold more cells than the first line names; the extra cells were not taken.</source>
+        <translation>%1 fila(s) tienen más celdas de las que nombra la primera línea; las celdas sobrantes no se tomaron.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a vCard file nor a table of contacts: no column of its first line names a contact field.</source>
+        <translation>%1 no es ni un archivo vCard ni una tabla de contactos: ninguna columna de su primera línea nombra un campo de contacto.</translation>
+    </message>
+    <message>
+        <source>No column of %1 is taken as the name or the e-mail address, from which the people&apos;s names come.</source>
+        <translation>Ninguna columna de %1 se toma como nombre o dirección de correo, de donde salen los nombres de las personas.</translation>
+    </message>
+    <message>
+        <source>%1 names no column: use name, nickname, height, age, phone, email, description, location, alias or -.</source>
+        <extracomment>The words name … alias and - are the option&apos;s own words and stay as they are</extracomment>
+        <translation>%1 no nombra ninguna columna: use name, nickname, height, age, phone, email, description, location, alias o -.</translation>
+    </message>
+    <message>
+        <source>%1: the address was joined into one location, %2.</source>
+        <translation>%1: la dirección se unió en un solo lugar, %2.</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <extracomment>Names a contact in import remarks: %1 is the card&apos;s number in its file</extracomment>
+        <translation>tarjeta %1</translation>
+    </message>
+    <message>
+        <source>Card %1 (from line %2) has no name, organisation or e-mail address and was skipped.</source>
+        <translation>La tarjeta %1 (desde la línea %2) no tiene nombre, organización ni dirección de correo y se omitió.</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <extracomment>Names a contact in import remarks: %1 is the card&apos;s number in its file, %2 its name</extracomment>
+        <translation>tarjeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the further name %2 was not taken.</source>
+        <translation>%1: el nombre adicional %2 no se tomó.</translation>
+    </message>
+    <message>
+        <source>%1: the phone number %2 was not taken; a list holds one, and %3 was kept.</source>
+        <translation>%1: el número de teléfono %2 no se tomó; una lista guarda uno, y se conservó %3.</translation>
+    </message>
+    <message>
+        <source>%1: the e-mail address %2 was not taken; a list holds one, and %3 was kept.</source>
+        <translation>%1: la dirección de correo %2 no se tomó; una lista guarda una, y se conservó %3.</translation>
+    </message>
+    <message>
+        <source>%1: the further note %2 was not taken.</source>
+        <translation>%1: la nota adicional %2 no se tomó.</translation>
+    </message>
+    <message>
+        <source>%1: the further height %2 was not taken.</source>
+        <translation>%1: la estatura adicional %2 no se tomó.</translation>
+    </message>
+    <message>
+        <source>%1: the further age %2 was not taken.</source>
+        <translation>%1: la edad adicional %2 no se tomó.</translation>
+    </message>
+    <message>
+        <source>%1: the further address %2 was not taken.</source>
+        <translation>%1: la dirección adicional %2 no se tomó.</translation>
+    </message>
+    <message>
+        <source>%1 is not a vCard file: it does not begin with BEGIN:VCARD.</source>
+        <translation>%1 no es un archivo vCard: no empieza por BEGIN:VCARD.</translation>
+    </message>
+    <message>
+        <source>Card %1: line %2 is not a vCard property and was not read.</source>
+        <translation>Tarjeta %1: la línea %2 no es una propiedad vCard y no se leyó.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: card %2, begun on line %3, has no END:VCARD.</source>
+        <translation>%1 está cortado: la tarjeta %2, empezada en la línea %3, no tiene END:VCARD.</translation>
+    </message>
+    <message>
+        <source>%1 holds no card.</source>
+        <translation>%1 no contiene ninguna tarjeta.</translation>
+    </message>
+    <message>
+        <source>%1 line(s) outside any card were not read.</source>
+        <translation>%1 línea(s) fuera de toda tarjeta no se leyeron.</translation>
+    </message>
 </context>
 <context>
     <name>DavBookClient</name>

@@ -966,6 +966,200 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
             <numerusform>%1 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%n fiches).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>alias</source>
+        <comment>field label in messages</comment>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>its line breaks became blanks</source>
+        <translation>ses sauts de ligne sont devenus des espaces</translation>
+    </message>
+    <message>
+        <source>its double quotes became ”</source>
+        <translation>ses guillemets droits sont devenus ”</translation>
+    </message>
+    <message>
+        <source>letters the code page lacks were written in Latin letters</source>
+        <translation>les lettres absentes du jeu de caractères ont été écrites en lettres latines</translation>
+    </message>
+    <message>
+        <source>%1 has no Latin form and was left out</source>
+        <translation>%1 n&apos;a pas de forme latine et a été omis</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was not taken: %4</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 why</extracomment>
+        <translation>%1 : le texte %3 du champ « %2 » n&apos;a pas été repris : %4</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was left out: %4.</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 why</extracomment>
+        <translation>%1 : le texte %3 du champ « %2 » a été omis : %4.</translation>
+    </message>
+    <message>
+        <source>%1: the %2 %3 was stored as %4: %5.</source>
+        <extracomment>%1 names the contact, %2 is the field&apos;s label (or “alias”), %3 the text, %4 what it became, %5 why</extracomment>
+        <translation>%1 : le texte %3 du champ « %2 » a été enregistré comme %4 : %5.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: nothing of its name can be stored in a list.</source>
+        <translation>%1 a été ignoré : rien de son nom ne peut être enregistré dans une liste.</translation>
+    </message>
+    <message>
+        <source>%1: a person holds %2 aliases; these were not taken: %3.</source>
+        <translation>%1 : une personne a %2 alias ; ceux-ci n&apos;ont pas été repris : %3.</translation>
+    </message>
+    <message>
+        <source>%1 was skipped: the same person is already in slot %2.</source>
+        <translation>%1 a été ignoré : la même personne est déjà à l&apos;emplacement %2.</translation>
+    </message>
+    <message>
+        <source>alias %1</source>
+        <extracomment>One of the texts in “Slot … had no name but held texts, which … replaced: …”</extracomment>
+        <translation>alias %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 had no name but held texts, which %2 replaced: %3.</source>
+        <translation>L&apos;emplacement %1 n&apos;avait pas de nom mais contenait des textes, que %2 a remplacés : %3.</translation>
+    </message>
+    <message>
+        <source>A list holds %1 people and this one is full; not added: %2.</source>
+        <translation>Une liste contient %1 personnes et celle-ci est pleine ; non ajoutés : %2.</translation>
+    </message>
+    <message>
+        <source>  slot %1: %2</source>
+        <translation>  emplacement %1 : %2</translation>
+    </message>
+    <message>
+        <source>Every contact was taken as it stood.</source>
+        <translation>Chaque contact a été repris tel quel.</translation>
+    </message>
+    <message>
+        <source>Not taken as it stood:</source>
+        <translation>Non repris tel quel :</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file (it holds binary data), so it is neither a vCard nor a CSV file.</source>
+        <translation>%1 n&apos;est pas un fichier texte (il contient des données binaires) : ce n&apos;est donc ni un fichier vCard ni un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends inside a quoted cell.</source>
+        <translation>%1 est tronqué : il se termine dans une cellule entre guillemets.</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>Names a contact in import remarks: %1 is the row&apos;s number in its file</extracomment>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1 has no name; its organisation %2 was taken as the name.</source>
+        <translation>%1 n&apos;a pas de nom ; son organisation %2 a été prise comme nom.</translation>
+    </message>
+    <message>
+        <source>%1 has no name; its e-mail address %2 was taken as the name.</source>
+        <translation>%1 n&apos;a pas de nom ; son adresse électronique %2 a été prise comme nom.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no name, organisation or e-mail address and was skipped.</source>
+        <translation>La ligne %1 n&apos;a ni nom, ni organisation, ni adresse électronique et a été ignorée.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2)</source>
+        <extracomment>Names a contact in import remarks: %1 is the row&apos;s number in its file, %2 its name</extracomment>
+        <translation>ligne %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the further %2 %3 was not taken; a list holds one, and %4 was kept.</source>
+        <translation>%1 : le texte supplémentaire %3 du champ « %2 » n&apos;a pas été repris ; une liste n&apos;en contient qu&apos;un, et %4 a été gardé.</translation>
+    </message>
+    <message>
+        <source>%1 row(s) hold more cells than the first line names; the extra cells were not taken.</source>
+        <translation>%1 ligne(s) ont plus de cellules que la première ligne n&apos;en nomme ; les cellules en trop n&apos;ont pas été reprises.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a vCard file nor a table of contacts: no column of its first line names a contact field.</source>
+        <translation>%1 n&apos;est ni un fichier vCard ni un tableau de contacts : aucune colonne de sa première ligne ne nomme un champ de contact.</translation>
+    </message>
+    <message>
+        <source>No column of %1 is taken as the name or the e-mail address, from which the people&apos;s names come.</source>
+        <translation>Aucune colonne de %1 n&apos;est prise comme nom ou adresse électronique, d&apos;où viennent les noms des personnes.</translation>
+    </message>
+    <message>
+        <source>%1 names no column: use name, nickname, height, age, phone, email, description, location, alias or -.</source>
+        <extracomment>The words name … alias and - are the option&apos;s own words and stay as they are</extracomment>
+        <translation>%1 ne nomme aucune colonne : utilisez name, nickname, height, age, phone, email, description, location, alias ou -.</translation>
+    </message>
+    <message>
+        <source>%1: the address was joined into one location, %2.</source>
+        <translation>%1 : l&apos;adresse a été réunie en un seul lieu, %2.</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <extracomment>Names a contact in import remarks: %1 is the card&apos;s number in its file</extracomment>
+        <translation>fiche %1</translation>
+    </message>
+    <message>
+        <source>Card %1 (from line %2) has no name, organisation or e-mail address and was skipped.</source>
+        <translation>La fiche %1 (à partir de la ligne %2) n&apos;a ni nom, ni organisation, ni adresse électronique et a été ignorée.</translation>
+    </message>
+    <message>
+        <source>card %1 (%2)</source>
+        <extracomment>Names a contact in import remarks: %1 is the card&apos;s number in its file, %2 its name</extracomment>
+        <translation>fiche %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the further name %2 was not taken.</source>
+        <translation>%1 : le nom supplémentaire %2 n&apos;a pas été repris.</translation>
+    </message>
+    <message>
+        <source>%1: the phone number %2 was not taken; a list holds one, and %3 was kept.</source>
+        <translation>%1 : le numéro de téléphone %2 n&apos;a pas été repris ; une liste n&apos;en contient qu&apos;un, et %3 a été gardé.</translation>
+    </message>
+    <message>
+        <source>%1: the e-mail address %2 was not taken; a list holds one, and %3 was kept.</source>
+        <translation>%1 : l&apos;adresse électronique %2 n&apos;a pas été reprise ; une liste n&apos;en contient qu&apos;une, et %3 a été gardée.</translation>
+    </message>
+    <message>
+        <source>%1: the further note %2 was not taken.</source>
+        <translation>%1 : la note supplémentaire %2 n&apos;a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>%1: the further height %2 was not taken.</source>
+        <translation>%1 : la taille supplémentaire %2 n&apos;a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>%1: the further age %2 was not taken.</source>
+        <translation>%1 : l&apos;âge supplémentaire %2 n&apos;a pas été repris.</translation>
+    </message>
+    <message>
+        <source>%1: the further address %2 was not taken.</source>
+        <translation>%1 : l&apos;adresse supplémentaire %2 n&apos;a pas été reprise.</translation>
+    </message>
+    <message>
+        <source>%1 is not a vCard file: it does not begin with BEGIN:VCARD.</source>
+        <translation>%1 n&apos;est pas un fichier vCard : il ne commence pas par BEGIN:VCARD.</translation>
+    </message>
+    <message>
+        <source>Card %1: line %2 is not a vCard property and was not read.</source>
+        <translation>Fiche %1 : la ligne %2 n&apos;est pas une propriété vCard et n&apos;a pas été lue.</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: card %2, begun on line %3, has no END:VCARD.</source>
+        <translation>%1 est tronqué : la fiche %2, commencée à la ligne %3, n&apos;a pas de END:VCARD.</translation>
+    </message>
+    <message>
+        <source>%1 holds no card.</source>
+        <translation>%1 ne contient aucune fiche.</translation>
+    </message>
+    <message>
+        <source>%1 line(s) outside any card were not read.</source>
+        <translation>%1 ligne(s) hors de toute fiche n&apos;ont pas été lues.</translation>
+    </message>
 </context>
 <context>
     <name>DavBookClient</name>

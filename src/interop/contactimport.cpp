@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isLineBreak(QChar c) {
@@ -17,6 +19,10 @@ bool isLineBreak(QChar c) {
 }
 
 } // namespace
+
+QString aliasLabel() {
+    return QCoreApplication::translate("Contacts", "alias", "field label in messages");
+}
 
 QString fittedText(const QString &original, const QString &what, const QString &where,
                    QStringList &remarks) {
@@ -74,24 +80,31 @@ QString fittedText(const QString &original, const QString &what, const QString &
         i = end;
     }
     if (lineBreaks)
-        reasons << QStringLiteral("its line breaks became blanks");
+        reasons << QCoreApplication::translate("Contacts", "its line breaks became blanks");
     if (quotes)
-        reasons << QStringLiteral("its double quotes became \u201D");
+        reasons << QCoreApplication::translate("Contacts", "its double quotes became \u201D");
     if (transliterated)
-        reasons << QStringLiteral("letters the code page lacks were written in Latin letters");
+        reasons << QCoreApplication::translate(
+            "Contacts", "letters the code page lacks were written in Latin letters");
     if (!leftOut.isEmpty())
-        reasons << QStringLiteral("%1 has no Latin form and was left out").arg(quoted(leftOut));
+        reasons << QCoreApplication::translate("Contacts", "%1 has no Latin form and was left out")
+                       .arg(quoted(leftOut));
     if (const Status storable = checkStorableText(out, what); !storable) {
-        remarks << QStringLiteral("%1: the %2 %3 was not taken: %4")
+        //: %1 names the contact, %2 is the field's label (or “alias”), %3 the text, %4 why
+        remarks << QCoreApplication::translate("Contacts", "%1: the %2 %3 was not taken: %4")
                        .arg(where, what, quoted(original), storable.error());
         return {};
     }
     if (!reasons.isEmpty()) {
         if (out.isEmpty())
-            remarks << QStringLiteral("%1: the %2 %3 was left out: %4.")
+            //: %1 names the contact, %2 is the field's label (or “alias”), %3 the text, %4 why
+            remarks << QCoreApplication::translate("Contacts", "%1: the %2 %3 was left out: %4.")
                            .arg(where, what, quoted(original), reasons.join(QLatin1String("; ")));
         else
-            remarks << QStringLiteral("%1: the %2 %3 was stored as %4: %5.")
+            //: %1 names the contact, %2 is the field's label (or “alias”), %3 the text, %4 what it
+            //: became, %5 why
+            remarks << QCoreApplication::translate("Contacts",
+                                                   "%1: the %2 %3 was stored as %4: %5.")
                            .arg(where, what, quoted(original), quoted(out),
                                 reasons.join(QLatin1String("; ")));
     }
@@ -120,18 +133,18 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
         QStringList remarks = contact.remarks;
         PersonRecord person;
         for (PersonField f : personFields)
-            person.field(f) =
-                fittedText(contact.field(f), QLatin1String(fieldName(f)), contact.where, remarks);
+            person.field(f) = fittedText(contact.field(f), fieldLabel(f), contact.where, remarks);
         if (person.name.isEmpty()) {
             report.remarks << remarks;
-            report.remarks << QStringLiteral("%1 was skipped: nothing of its name can be stored "
-                                             "in a list.")
+            report.remarks << QCoreApplication::translate(
+                                  "Contacts", "%1 was skipped: nothing of its name can be stored "
+                                              "in a list.")
                                   .arg(contact.where);
             continue;
         }
         QStringList aliases;
         for (const QString &alias : contact.aliases) {
-            const QString fit = fittedText(alias, QStringLiteral("alias"), contact.where, remarks);
+            const QString fit = fittedText(alias, aliasLabel(), contact.where, remarks);
             if (!fit.isEmpty())
                 aliases << fit;
         }
@@ -139,7 +152,8 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
             QStringList over = aliases.mid(maxAliases);
             for (QString &a : over)
                 a = quoted(a);
-            remarks << QStringLiteral("%1: a person holds %2 aliases; these were not taken: %3.")
+            remarks << QCoreApplication::translate(
+                           "Contacts", "%1: a person holds %2 aliases; these were not taken: %3.")
                            .arg(contact.where)
                            .arg(maxAliases)
                            .arg(over.join(QLatin1String(", ")));
@@ -158,8 +172,9 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
         }
         report.remarks << remarks;
         if (same != 0) {
-            report.remarks << QStringLiteral("%1 was skipped: the same person is already in "
-                                             "slot %2.")
+            report.remarks << QCoreApplication::translate(
+                                  "Contacts", "%1 was skipped: the same person is already in "
+                                              "slot %2.")
                                   .arg(contact.where)
                                   .arg(same);
             continue;
@@ -173,13 +188,14 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
             QStringList held;
             for (PersonField f : personFields)
                 if (!old.field(f).isEmpty())
-                    held << QStringLiteral("%1 %2").arg(QLatin1String(fieldName(f)),
-                                                        quoted(old.field(f)));
+                    held << QStringLiteral("%1 %2").arg(fieldLabel(f), quoted(old.field(f)));
             for (const QString &alias : old.aliases)
                 if (!alias.isEmpty())
-                    held << QStringLiteral("alias %1").arg(quoted(alias));
-            report.remarks << QStringLiteral("Slot %1 had no name but held texts, which %2 "
-                                             "replaced: %3.")
+                    //: One of the texts in “Slot … had no name but held texts, which … replaced: …”
+                    held << QCoreApplication::translate("Contacts", "alias %1").arg(quoted(alias));
+            report.remarks << QCoreApplication::translate(
+                                  "Contacts", "Slot %1 had no name but held texts, which %2 "
+                                              "replaced: %3.")
                                   .arg(freeSlot)
                                   .arg(quoted(person.name), held.join(QLatin1String(", ")));
         }
@@ -187,8 +203,9 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
         document.edit(freeSlot) = std::move(person);
     }
     if (!noRoom.isEmpty())
-        report.remarks << QStringLiteral("A list holds %1 people and this one is full; not "
-                                         "added: %2.")
+        report.remarks << QCoreApplication::translate(
+                              "Contacts", "A list holds %1 people and this one is full; not "
+                                          "added: %2.")
                               .arg(maxPeople)
                               .arg(noRoom.join(QLatin1String(", ")));
     report.remarks << contacts.remarks;
@@ -206,13 +223,14 @@ QString ImportReport::text() const {
     if (!added.isEmpty()) {
         lines << QString();
         for (const Added &a : added)
-            lines << QStringLiteral("  slot %1: %2").arg(a.slot).arg(a.name);
+            lines
+                << QCoreApplication::translate("Contacts", "  slot %1: %2").arg(a.slot).arg(a.name);
     }
     lines << QString();
     if (remarks.isEmpty()) {
-        lines << QStringLiteral("Every contact was taken as it stood.");
+        lines << QCoreApplication::translate("Contacts", "Every contact was taken as it stood.");
     } else {
-        lines << QStringLiteral("Not taken as it stood:");
+        lines << QCoreApplication::translate("Contacts", "Not taken as it stood:");
         for (const QString &r : remarks)
             lines << QStringLiteral("  - %1").arg(r);
     }

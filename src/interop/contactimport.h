@@ -27,9 +27,13 @@ struct ImportReport {
 // `text` as a list can hold it: in NFC, each line break a blank, each double quote a
 // typographic one (”), each run of characters the code page cannot hold its Latin form (left
 // out where it has none). A change is told in `remarks` as "`where`: the `what` “…” was stored
-// as “…”: …"; a text that still cannot be stored gives the empty text and a remark.
+// as “…”: …"; a text that still cannot be stored gives the empty text and a remark. `what` is
+// the field as messages name it: fieldLabel() or aliasLabel().
 QString fittedText(const QString &text, const QString &what, const QString &where,
                    QStringList &remarks);
+
+// An alias as messages name it, beside fieldLabel(): "alias" in English.
+QString aliasLabel();
 
 // Fits the contacts into the list, in file order, each into the lowest slot without a name
 // (replacing all its texts, its old aliases too). Texts are put in NFC; a run of characters the

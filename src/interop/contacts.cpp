@@ -44,10 +44,12 @@ Result<ContactFile> parseContactFile(const QByteArray &bytes, const QString &nam
     QByteArray body = bytes;
     textdecoding::stripByteOrderMark(body);
     if (body.trimmed().isEmpty())
-        return Failure{QStringLiteral("%1 is empty.").arg(shownPath(name))};
+        return Failure{
+            QCoreApplication::translate("Contacts", "%1 is empty.").arg(shownPath(name))};
     if (looksBinary(body))
-        return Failure{QStringLiteral("%1 is not a text file (it holds binary data), so it is "
-                                      "neither a vCard nor a CSV file.")
+        return Failure{QCoreApplication::translate(
+                           "Contacts", "%1 is not a text file (it holds binary data), so it is "
+                                       "neither a vCard nor a CSV file.")
                            .arg(shownPath(name))};
     if (vcard::looksLikeVCard(body))
         return vcard::parse(bytes, name);

@@ -14,7 +14,8 @@
 // eight texts of a person and the aliases, as the file held them, with what the reader could
 // not take as it stood.
 struct Contact {
-    QString where; // the contact in messages: "card 3", "row 4"
+    QString where;  // the contact in messages: "card 3", "row 4"
+    int number = 0; // the card's or the row's number in its file, from 1
     std::array<QString, personFieldCount> fields;
     QStringList aliases;
     QStringList remarks; // sentences about this contact: a second phone number left out, ...

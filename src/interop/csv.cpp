@@ -7,6 +7,7 @@
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -278,10 +279,12 @@ Result<QList<QStringList>> tableOf(const QByteArray &input, const QString &name)
     const QChar separator = separatorOf(text);
     std::optional<QList<QStringList>> table = records(text, separator);
     if (!table)
-        return Failure{
-            QStringLiteral("%1 is cut short: it ends inside a quoted cell.").arg(shownPath(name))};
+        return Failure{QCoreApplication::translate("Contacts",
+                                                   "%1 is cut short: it ends inside a quoted cell.")
+                           .arg(shownPath(name))};
     if (table->isEmpty())
-        return Failure{QStringLiteral("%1 is empty.").arg(shownPath(name))};
+        return Failure{
+            QCoreApplication::translate("Contacts", "%1 is empty.").arg(shownPath(name))};
     return std::move(*table);
 }
 
@@ -365,28 +368,34 @@ ContactFile contactsOf(const QList<QStringList> &rows, qsizetype firstRow,
                     words << part->trimmed();
             nameText = words.join(u' ');
         }
-        QString where = QStringLiteral("row %1").arg(rowNumber);
+        //: Names a contact in import remarks: %1 is the row's number in its file
+        QString where = QCoreApplication::translate("Contacts", "row %1").arg(rowNumber);
         QStringList &remarks = contact.remarks;
         const QStringList &emails = values[static_cast<std::size_t>(PersonField::Email)];
         if (nameText.isEmpty() && !organisation.trimmed().isEmpty()) {
             nameText = organisation;
-            remarks << QStringLiteral("%1 has no name; its organisation %2 was taken as the name.")
+            remarks << QCoreApplication::translate(
+                           "Contacts", "%1 has no name; its organisation %2 was taken as the name.")
                            .arg(where, quoted(nameText));
         }
         if (nameText.isEmpty() && !emails.isEmpty()) {
             nameText = emails.first();
-            remarks << QStringLiteral(
+            remarks << QCoreApplication::translate(
+                           "Contacts",
                            "%1 has no name; its e-mail address %2 was taken as the name.")
                            .arg(where, quoted(nameText));
         }
         if (nameText.isEmpty()) {
-            file.remarks << QStringLiteral("Row %1 has no name, organisation or e-mail address "
-                                           "and was skipped.")
+            file.remarks << QCoreApplication::translate(
+                                "Contacts", "Row %1 has no name, organisation or e-mail address "
+                                            "and was skipped.")
                                 .arg(rowNumber);
             continue;
         }
-        where = QStringLiteral("row %1 (%2)").arg(rowNumber).arg(nameText);
+        //: Names a contact in import remarks: %1 is the row's number in its file, %2 its name
+        where = QCoreApplication::translate("Contacts", "row %1 (%2)").arg(rowNumber).arg(nameText);
         contact.where = where;
+        contact.number = rowNumber;
         contact.field(PersonField::Name) = nameText;
         for (PersonField f : personFields) {
             if (f == PersonField::Name)
@@ -402,10 +411,10 @@ ContactFile contactsOf(const QList<QStringList> &rows, qsizetype firstRow,
                 continue;
             }
             for (qsizetype i = 1; i < list.size(); ++i)
-                remarks << QStringLiteral("%1: the further %2 %3 was not taken; a list holds "
-                                          "one, and %4 was kept.")
-                               .arg(where, QLatin1String(fieldName(f)), quoted(list.at(i)),
-                                    quoted(list.first()));
+                remarks << QCoreApplication::translate(
+                               "Contacts", "%1: the further %2 %3 was not taken; a list holds "
+                                           "one, and %4 was kept.")
+                               .arg(where, fieldLabel(f), quoted(list.at(i)), quoted(list.first()));
         }
         file.contacts.push_back(std::move(contact));
     }
@@ -420,8 +429,9 @@ ContactFile contactsOf(const QList<QStringList> &rows, qsizetype firstRow,
                             .arg(quoted(head.at(c)));
     }
     if (longRows > 0)
-        file.remarks << QStringLiteral("%1 row(s) hold more cells than the first line names; the "
-                                       "extra cells were not taken.")
+        file.remarks << QCoreApplication::translate(
+                            "Contacts", "%1 row(s) hold more cells than the first line names; the "
+                                        "extra cells were not taken.")
                             .arg(longRows);
     return file;
 }
@@ -441,8 +451,9 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         columns << column;
     }
     if (!anyKnown)
-        return Failure{QStringLiteral("%1 is neither a vCard file nor a table of contacts: no "
-                                      "column of its first line names a contact field.")
+        return Failure{QCoreApplication::translate(
+                           "Contacts", "%1 is neither a vCard file nor a table of contacts: no "
+                                       "column of its first line names a contact field.")
                            .arg(shownPath(name))};
     return contactsOf(*table, 1, columns, head);
 }
@@ -565,8 +576,9 @@ Result<ContactFile> parseWithColumns(const QByteArray &bytes, const QString &nam
         taken << columnOf(choice);
     }
     if (!names)
-        return Failure{QStringLiteral("No column of %1 is taken as the name or the e-mail "
-                                      "address, from which the people's names come.")
+        return Failure{QCoreApplication::translate(
+                           "Contacts", "No column of %1 is taken as the name or the e-mail "
+                                       "address, from which the people's names come.")
                            .arg(shownPath(name))};
     ContactFile file = contactsOf(*table, firstLineNamesColumns ? 1 : 0, taken, QStringList());
     return file;
@@ -593,8 +605,10 @@ Result<QList<ColumnChoice>> columnChoicesFrom(const QString &text) {
             }
         }
         if (!known)
-            return Failure{QStringLiteral("%1 names no column: use name, nickname, height, age, "
-                                          "phone, email, description, location, alias or -.")
+            //: The words name … alias and - are the option's own words and stay as they are
+            return Failure{QCoreApplication::translate(
+                               "Contacts", "%1 names no column: use name, nickname, height, age, "
+                                           "phone, email, description, location, alias or -.")
                                .arg(quoted(word.trimmed()))};
     }
     return choices;

@@ -7,6 +7,7 @@
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QMap>
@@ -391,14 +392,17 @@ QString location(const QStringList &adr, QStringList &remarks, const QString &wh
     if (parts.isEmpty())
         return {};
     const QString joined = parts.join(QLatin1String(", "));
-    remarks << QStringLiteral("%1: the address was joined into one location, %2.")
+    remarks << QCoreApplication::translate("Contacts",
+                                           "%1: the address was joined into one location, %2.")
                    .arg(where, quoted(joined));
     return joined;
 }
 
 Contact finish(Card &card, QStringList &fileRemarks) {
     Contact contact;
-    contact.where = QStringLiteral("card %1").arg(card.number);
+    contact.number = card.number;
+    //: Names a contact in import remarks: %1 is the card's number in its file
+    contact.where = QCoreApplication::translate("Contacts", "card %1").arg(card.number);
     QStringList &remarks = contact.remarks;
     remarks << card.remarks;
 
@@ -408,25 +412,30 @@ Contact finish(Card &card, QStringList &fileRemarks) {
         name = composedName(card.n);
     if (name.isEmpty() && !card.org.trimmed().isEmpty()) {
         name = card.org;
-        remarks << QStringLiteral("%1 has no name; its organisation %2 was taken as the name.")
+        remarks << QCoreApplication::translate(
+                       "Contacts", "%1 has no name; its organisation %2 was taken as the name.")
                        .arg(contact.where, quoted(name));
     }
     if (name.isEmpty() && !card.emails.isEmpty()) {
         name = card.emails.first().value;
-        remarks << QStringLiteral("%1 has no name; its e-mail address %2 was taken as the name.")
+        remarks << QCoreApplication::translate(
+                       "Contacts", "%1 has no name; its e-mail address %2 was taken as the name.")
                        .arg(contact.where, quoted(name));
     }
     if (name.isEmpty()) {
-        fileRemarks << QStringLiteral("Card %1 (from line %2) has no name, organisation or "
-                                      "e-mail address and was skipped.")
+        fileRemarks << QCoreApplication::translate(
+                           "Contacts", "Card %1 (from line %2) has no name, organisation or "
+                                       "e-mail address and was skipped.")
                            .arg(card.number)
                            .arg(card.firstLine);
         contact.where.clear();
         return contact;
     }
-    contact.where = QStringLiteral("card %1 (%2)").arg(card.number).arg(name);
+    //: Names a contact in import remarks: %1 is the card's number in its file, %2 its name
+    contact.where =
+        QCoreApplication::translate("Contacts", "card %1 (%2)").arg(card.number).arg(name);
     for (const QString &extra : card.fnExtra)
-        remarks << QStringLiteral("%1: the further name %2 was not taken.")
+        remarks << QCoreApplication::translate("Contacts", "%1: the further name %2 was not taken.")
                        .arg(contact.where, quoted(extra));
     contact.field(PersonField::Name) = name;
 
@@ -442,7 +451,8 @@ Contact finish(Card &card, QStringList &fileRemarks) {
         }
     }
 
-    auto preferred = [&](QList<Card::Ranked> &values, PersonField field, const QString &what) {
+    // `sentence`: %1 names the contact, %2 is the value left out, %3 the one kept.
+    auto preferred = [&](QList<Card::Ranked> &values, PersonField field, const char *sentence) {
         if (values.isEmpty())
             return;
         qsizetype best = 0;
@@ -452,31 +462,39 @@ Contact finish(Card &card, QStringList &fileRemarks) {
         contact.field(field) = values.at(best).value;
         for (qsizetype i = 0; i < values.size(); ++i) {
             if (i != best)
-                remarks << QStringLiteral("%1: the %2 %3 was not taken; a list holds one, and %4 "
-                                          "was kept.")
-                               .arg(contact.where, what, quoted(values.at(i).value),
+                remarks << QCoreApplication::translate("Contacts", sentence)
+                               .arg(contact.where, quoted(values.at(i).value),
                                     quoted(values.at(best).value));
         }
     };
-    preferred(card.phones, PersonField::Phone, QStringLiteral("phone number"));
-    preferred(card.emails, PersonField::Email, QStringLiteral("e-mail address"));
+    preferred(card.phones, PersonField::Phone,
+              QT_TRANSLATE_NOOP("Contacts", "%1: the phone number %2 was not taken; a list holds "
+                                            "one, and %3 was kept."));
+    preferred(card.emails, PersonField::Email,
+              QT_TRANSLATE_NOOP("Contacts", "%1: the e-mail address %2 was not taken; a list "
+                                            "holds one, and %3 was kept."));
 
-    auto single = [&](const QStringList &values, PersonField field, const QString &what) {
+    // `sentence`: %1 names the contact, %2 is the value left out.
+    auto single = [&](const QStringList &values, PersonField field, const char *sentence) {
         if (values.isEmpty())
             return;
         contact.field(field) = values.first();
         for (qsizetype i = 1; i < values.size(); ++i)
-            remarks << QStringLiteral("%1: the further %2 %3 was not taken.")
-                           .arg(contact.where, what, quoted(values.at(i)));
+            remarks << QCoreApplication::translate("Contacts", sentence)
+                           .arg(contact.where, quoted(values.at(i)));
     };
-    single(card.notes, PersonField::Description, QStringLiteral("note"));
-    single(card.heights, PersonField::Height, QStringLiteral("height"));
-    single(card.ages, PersonField::Age, QStringLiteral("age"));
+    single(card.notes, PersonField::Description,
+           QT_TRANSLATE_NOOP("Contacts", "%1: the further note %2 was not taken."));
+    single(card.heights, PersonField::Height,
+           QT_TRANSLATE_NOOP("Contacts", "%1: the further height %2 was not taken."));
+    single(card.ages, PersonField::Age,
+           QT_TRANSLATE_NOOP("Contacts", "%1: the further age %2 was not taken."));
     if (!card.addresses.isEmpty()) {
         contact.field(PersonField::Location) =
             location(card.addresses.first(), remarks, contact.where);
         for (qsizetype i = 1; i < card.addresses.size(); ++i)
-            remarks << QStringLiteral("%1: the further address %2 was not taken.")
+            remarks << QCoreApplication::translate("Contacts",
+                                                   "%1: the further address %2 was not taken.")
                            .arg(contact.where, quoted(card.addresses.at(i).join(u';')));
     }
     return contact;
@@ -559,8 +577,9 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
     QByteArray bytes = input;
     textdecoding::stripByteOrderMark(bytes);
     if (!looksLikeVCard(bytes))
-        return Failure{QStringLiteral("%1 is not a vCard file: it does not begin with "
-                                      "BEGIN:VCARD.")
+        return Failure{QCoreApplication::translate("Contacts",
+                                                   "%1 is not a vCard file: it does not begin with "
+                                                   "BEGIN:VCARD.")
                            .arg(shownPath(name))};
 
     ContactFile file;
@@ -632,8 +651,9 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
             continue;
         }
         if (!parsed) {
-            card->remarks << QStringLiteral("Card %1: line %2 is not a vCard property and was "
-                                            "not read.")
+            card->remarks << QCoreApplication::translate(
+                                 "Contacts", "Card %1: line %2 is not a vCard property and was "
+                                             "not read.")
                                  .arg(card->number)
                                  .arg(number);
             continue;
@@ -717,13 +737,15 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         }
     }
     if (card)
-        return Failure{QStringLiteral("%1 is cut short: card %2, begun on line %3, has no "
-                                      "END:VCARD.")
+        return Failure{QCoreApplication::translate(
+                           "Contacts", "%1 is cut short: card %2, begun on line %3, has no "
+                                       "END:VCARD.")
                            .arg(shownPath(name))
                            .arg(card->number)
                            .arg(card->firstLine)};
     if (cards == 0)
-        return Failure{QStringLiteral("%1 holds no card.").arg(shownPath(name))};
+        return Failure{
+            QCoreApplication::translate("Contacts", "%1 holds no card.").arg(shownPath(name))};
     for (const QByteArray &kind : otherKinds) {
         const int count = otherCount.value(kind);
         file.remarks << countedText("Contacts",
@@ -732,7 +754,9 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
                             .arg(QString::fromLatin1(kind));
     }
     if (outside > 0)
-        file.remarks << QStringLiteral("%1 line(s) outside any card were not read.").arg(outside);
+        file.remarks << QCoreApplication::translate("Contacts",
+                                                    "%1 line(s) outside any card were not read.")
+                            .arg(outside);
     return file;
 }
 

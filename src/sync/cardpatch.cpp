@@ -306,8 +306,7 @@ Result<Contact> meaning(const QByteArray &card) {
         return Failure{read.error()};
     // A server's item is one card: the first, which the patch changes. When the reader
     // skipped it (it has nothing to name it by), a later card must not stand in for it.
-    if (read->contacts.empty() ||
-        !read->contacts.front().where.startsWith(QLatin1String("card 1 (")))
+    if (read->contacts.empty() || read->contacts.front().number != 1)
         return Failure{read->remarks.isEmpty()
                            ? QCoreApplication::translate("CardPatch", "The card has no name.")
                            : read->remarks.first()};

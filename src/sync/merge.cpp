@@ -76,7 +76,7 @@ PersonMerge mergePerson(const PersonRecord &baseList, const Contact &baseCard,
         const QString &s0 = baseCard.field(f);
         const QString &s1 = card.field(f);
         QStringList fitRemarks;
-        const QString fit = fittedText(s1, QLatin1String(fieldName(f)), where, fitRemarks);
+        const QString fit = fittedText(s1, fieldLabel(f), where, fitRemarks);
         QString merged = l1;
         if (s1 != s0 && l1 == l0 && l1 != fit) {
             if (f == PersonField::Name && fit.isEmpty()) {
@@ -115,7 +115,7 @@ PersonMerge mergePerson(const PersonRecord &baseList, const Contact &baseCard,
     for (const QString &raw : card.aliases) {
         ServerAlias a;
         a.raw = raw;
-        a.fit = fittedText(raw, QStringLiteral("alias"), where, a.remarks);
+        a.fit = fittedText(raw, aliasLabel(), where, a.remarks);
         serverAliases << a;
     }
     const QStringList baseServerAliases = baseCard.aliases;
@@ -196,10 +196,10 @@ PersonRecord personOf(const Contact &card, const QString &where, QStringList &re
                       QStringList &noRoom) {
     PersonRecord p;
     for (PersonField f : personFields)
-        p.field(f) = fittedText(card.field(f), QLatin1String(fieldName(f)), where, remarks);
+        p.field(f) = fittedText(card.field(f), fieldLabel(f), where, remarks);
     int slot = 0;
     for (const QString &alias : card.aliases) {
-        const QString fit = fittedText(alias, QStringLiteral("alias"), where, remarks);
+        const QString fit = fittedText(alias, aliasLabel(), where, remarks);
         if (fit.isEmpty())
             continue;
         if (slot == maxAliases) {
