@@ -3136,6 +3136,10 @@ Add --first-line-names where the first line names the columns.
         <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
         <translation>Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit: xvfb-run ./scripts/run.sh</translation>
     </message>
+    <message>
+        <source>Cannot work in %1.</source>
+        <translation>In %1 kann nicht gearbeitet werden.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>
@@ -3462,7 +3466,8 @@ Add --first-line-names where the first line names the columns.
     </message>
     <message>
         <source>%1 (slot %2): the %3 was changed on both sides; the list&apos;s text was kept and sent, the server&apos;s was %4.</source>
-        <translation>%1 (Platz %2): %3 wurde auf beiden Seiten geändert; der Text der Liste wurde behalten und gesendet, der des Servers war %4.</translation>
+        <extracomment>%3 is the field&apos;s label</extracomment>
+        <translation>%1 (Platz %2): Das Feld „%3“ wurde auf beiden Seiten geändert; der Text der Liste wurde behalten und gesendet, der des Servers war %4.</translation>
     </message>
     <message>
         <source>The card %1 cannot be read and was left as it is: %2</source>
@@ -3507,6 +3512,17 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>A list holds %1 people and this one is full; these cards stay on the server only: %2.</source>
         <translation>Eine Liste fasst %1 Personen und diese ist voll; diese Karten bleiben nur auf dem Server: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncReportWindow</name>
+    <message>
+        <source>Sync report</source>
+        <translation>Abgleichsbericht</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3803,10 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
         <translation>Letzter Abgleich am %1: fehlgeschlagen; an der Liste und auf dem Server hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Sync with Address Book</source>
+        <translation>Mit Adressbuch abgleichen</translation>
     </message>
 </context>
 </TS>

@@ -3136,6 +3136,10 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
         <translation>Nomenkin necesita una pantalla gráfica y no ha encontrado ninguna (DISPLAY no está definida): inícielo desde una sesión de escritorio, o en una pantalla virtual con: xvfb-run ./scripts/run.sh</translation>
     </message>
+    <message>
+        <source>Cannot work in %1.</source>
+        <translation>No se puede trabajar en %1.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>
@@ -3462,7 +3466,8 @@ Añada --first-line-names si la primera línea nombra las columnas.
     </message>
     <message>
         <source>%1 (slot %2): the %3 was changed on both sides; the list&apos;s text was kept and sent, the server&apos;s was %4.</source>
-        <translation>%1 (posición %2): %3 se cambió en ambos lados; se conservó y envió el texto de la lista, el del servidor era %4.</translation>
+        <extracomment>%3 is the field&apos;s label</extracomment>
+        <translation>%1 (posición %2): el campo «%3» se cambió en ambos lados; se conservó y envió el texto de la lista, el del servidor era %4.</translation>
     </message>
     <message>
         <source>The card %1 cannot be read and was left as it is: %2</source>
@@ -3507,6 +3512,17 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>A list holds %1 people and this one is full; these cards stay on the server only: %2.</source>
         <translation>Una lista admite %1 personas y esta está llena; estas tarjetas quedan solo en el servidor: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncReportWindow</name>
+    <message>
+        <source>Sync report</source>
+        <translation>Informe de sincronización</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3803,10 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
         <translation>Última sincronización el %1: falló; no cambió nada en la lista ni en el servidor.</translation>
+    </message>
+    <message>
+        <source>Sync with Address Book</source>
+        <translation>Sincronizar con la libreta de direcciones</translation>
     </message>
 </context>
 </TS>

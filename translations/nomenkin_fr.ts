@@ -3136,6 +3136,10 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
         <translation>Nomenkin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (DISPLAY n&apos;est pas défini) : lancez-le depuis une session de bureau, ou sur un affichage virtuel avec : xvfb-run ./scripts/run.sh</translation>
     </message>
+    <message>
+        <source>Cannot work in %1.</source>
+        <translation>Impossible de travailler dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>
@@ -3462,7 +3466,8 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     </message>
     <message>
         <source>%1 (slot %2): the %3 was changed on both sides; the list&apos;s text was kept and sent, the server&apos;s was %4.</source>
-        <translation>%1 (emplacement %2) : %3 a été modifié des deux côtés ; le texte de la liste a été gardé et envoyé, celui du serveur était %4.</translation>
+        <extracomment>%3 is the field&apos;s label</extracomment>
+        <translation>%1 (emplacement %2) : le champ « %3 » a été modifié des deux côtés ; le texte de la liste a été gardé et envoyé, celui du serveur était %4.</translation>
     </message>
     <message>
         <source>The card %1 cannot be read and was left as it is: %2</source>
@@ -3507,6 +3512,17 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>A list holds %1 people and this one is full; these cards stay on the server only: %2.</source>
         <translation>Une liste contient %1 personnes et celle-ci est pleine ; ces fiches restent sur le serveur seulement : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncReportWindow</name>
+    <message>
+        <source>Sync report</source>
+        <translation>Rapport de synchronisation</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3803,10 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
         <translation>Dernière synchronisation le %1 : échouée ; rien n&apos;a changé dans la liste ni sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Sync with Address Book</source>
+        <translation>Synchroniser avec le carnet d&apos;adresses</translation>
     </message>
 </context>
 </TS>

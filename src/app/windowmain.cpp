@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
@@ -93,7 +94,8 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
         return 2;
     }
     if (!start.folder.isEmpty() && !QDir::setCurrent(start.folder)) {
-        cli::tellError(QStringLiteral("Cannot work in %1.").arg(start.folder));
+        cli::tellError(
+            QCoreApplication::translate("Start", "Cannot work in %1.").arg(start.folder));
         return 2;
     }
 

@@ -82,7 +82,7 @@ struct SyncReportItem {
     int slot = 0;        // the list slot, 0 for none
     QString name;        // the person
     QString href;        // the card, where there is one
-    QString field;       // Conflict: the field, as messages name it ("phone")
+    QString field;       // Conflict: the field's English name, as in personFieldNames ("phone")
     QString serverValue; // Conflict: the server's text, which was overwritten
     QString problem;     // CardUnreadable, NewCardUnreadable: why the card cannot be read
     QStringList names;   // ListFull, AliasesNoRoom: the names or aliases left on the server

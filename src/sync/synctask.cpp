@@ -37,6 +37,18 @@ QString syncSentence(const Pairing &pairing, const SyncCounts &counts) {
         .arg(list, pairing.bookName, host, p[0], p[1], p[2], p[3], p[4]);
 }
 
+namespace {
+
+// A field named by its English name, as the merge gives it, in the words of messages.
+QString shownField(const QString &name) {
+    for (PersonField f : personFields)
+        if (name == QLatin1String(fieldName(f)))
+            return fieldLabel(f);
+    return name;
+}
+
+} // namespace
+
 QString syncReportLine(const SyncReportItem &item) {
     using Line = SyncReportItem::Line;
     const QString name = quoted(item.name);
@@ -86,12 +98,13 @@ QString syncReportLine(const SyncReportItem &item) {
             .arg(item.slot)
             .arg(item.href);
     case Line::Conflict:
+        //: %3 is the field's label
         return QCoreApplication::translate(
                    "SyncMerge", "%1 (slot %2): the %3 was changed on both sides; the list's text "
                                 "was kept and sent, the server's was %4.")
             .arg(name)
             .arg(item.slot)
-            .arg(item.field, quoted(item.serverValue));
+            .arg(shownField(item.field), quoted(item.serverValue));
     case Line::CardUnreadable:
         return QCoreApplication::translate("SyncMerge",
                                            "The card %1 cannot be read and was left as it is: %2")

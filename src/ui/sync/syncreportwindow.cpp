@@ -11,7 +11,7 @@
 SyncReportWindow::SyncReportWindow(QWidget *parent)
     : QWidget(parent) {
     setupSecondaryWindow(
-        this, {"frmSyncReport", QStringLiteral("Sync report"), 2400, 2400, 8400, 5400, true});
+        this, {"frmSyncReport", tr("Sync report"), 2400, 2400, 8400, 5400, true});
 
     m_txtReport = new QPlainTextEdit(this);
     m_txtReport->setObjectName(QStringLiteral("txtReport"));
@@ -19,7 +19,7 @@ SyncReportWindow::SyncReportWindow(QWidget *parent)
     m_txtReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_txtReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto *ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);

@@ -56,7 +56,7 @@ SyncWindow::SyncWindow(const QString &listPath, SyncController *controller, QWid
     : QWidget(parent)
     , m_controller(controller) {
     setupSecondaryWindow(
-        this, {"frmSync", QStringLiteral("Sync with Address Book"), 2400, 2400, 7200, 7800, true});
+        this, {"frmSync", tr("Sync with Address Book"), 2400, 2400, 7200, 7800, true});
     const QFileInfo info(listPath);
     m_listPath = info.exists() ? info.canonicalFilePath() : QString();
     m_shownList = info.fileName();
