@@ -931,6 +931,34 @@ Add --first-line-names where the first line names the columns.
         <source>Restore the version of %1</source>
         <translation>Version vom %1 wiederherstellen</translation>
     </message>
+    <message>
+        <source>Load List (upgrade to version %1)</source>
+        <translation>Liste laden (Umstellung auf Version %1)</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Als Text speichern</translation>
+    </message>
+    <message>
+        <source>Export as vCard</source>
+        <translation>Als vCard exportieren</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Contacts</name>
@@ -2601,10 +2629,6 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>Syncing %1 with “%2”…</source>
         <translation>%1 wird mit „%2“ abgeglichen…</translation>
-    </message>
-    <message>
-        <source>Sync with “%1”</source>
-        <translation>Abgleich mit „%1“</translation>
     </message>
     <message>
         <source>Not synced: %1</source>

@@ -931,6 +931,34 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>Restore the version of %1</source>
         <translation>Restaurar la versión del %1</translation>
     </message>
+    <message>
+        <source>Load List (upgrade to version %1)</source>
+        <translation>Cargar lista (actualización a la versión %1)</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Guardar como texto</translation>
+    </message>
+    <message>
+        <source>Export as vCard</source>
+        <translation>Exportar como vCard</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exportar como CSV</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exportar como PDF</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
 </context>
 <context>
     <name>Contacts</name>
@@ -2601,10 +2629,6 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>Syncing %1 with “%2”…</source>
         <translation>Sincronizando %1 con “%2”…</translation>
-    </message>
-    <message>
-        <source>Sync with “%1”</source>
-        <translation>Sincronizar con “%1”</translation>
     </message>
     <message>
         <source>Not synced: %1</source>

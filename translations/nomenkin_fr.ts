@@ -931,6 +931,34 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>Restore the version of %1</source>
         <translation>Restaurer la version du %1</translation>
     </message>
+    <message>
+        <source>Load List (upgrade to version %1)</source>
+        <translation>Charger la liste (mise à niveau vers la version %1)</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Enregistrer en texte</translation>
+    </message>
+    <message>
+        <source>Export as vCard</source>
+        <translation>Exporter en vCard</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
 </context>
 <context>
     <name>Contacts</name>
@@ -2601,10 +2629,6 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>Syncing %1 with “%2”…</source>
         <translation>Synchronisation de %1 avec « %2 »…</translation>
-    </message>
-    <message>
-        <source>Sync with “%1”</source>
-        <translation>Synchroniser avec « %1 »</translation>
     </message>
     <message>
         <source>Not synced: %1</source>

@@ -161,6 +161,17 @@ private Q_SLOTS:
         QTest::newRow("Spanish restore")
             << QStringLiteral("es") << QStringLiteral("Restore the version of 2026-03-14 10:00:00")
             << QStringLiteral("Restaurar la versi\u00F3n del 2026-03-14 10:00:00");
+        QTest::newRow("German undo of a deletion")
+            << QStringLiteral("de") << QStringLiteral("Undo Delete Name \u201CAnn\u201D")
+            << QStringLiteral("R\u00FCckg\u00E4ngig: Name \u201CAnn\u201D l\u00F6schen");
+        QTest::newRow("French redo of a sync")
+            << QStringLiteral("fr") << QStringLiteral("Redo Sync with \u201CWork\u201D")
+            << QStringLiteral("R\u00E9tablir : Synchroniser avec \u201CWork\u201D");
+        QTest::newRow("Spanish export") << QStringLiteral("es") << QStringLiteral("Export as PDF")
+                                        << QStringLiteral("Exportar como PDF");
+        QTest::newRow("German upgrade")
+            << QStringLiteral("de") << QStringLiteral("Load List (upgrade to version 2.0)")
+            << QStringLiteral("Liste laden (Umstellung auf Version 2.0)");
         QTest::newRow("unknown words as they are")
             << QStringLiteral("de") << QStringLiteral("Something else")
             << QStringLiteral("Something else");

@@ -21,11 +21,29 @@ constexpr const char *commandWords[] = {
     QT_TRANSLATE_NOOP("Commands", "Import %1"),
     QT_TRANSLATE_NOOP("Commands", "Sync with %1"),
     QT_TRANSLATE_NOOP("Commands", "Restore the version of %1"),
+    QT_TRANSLATE_NOOP("Commands", "Load List (upgrade to version %1)"),
+    QT_TRANSLATE_NOOP("Commands", "Save as text"),
+    QT_TRANSLATE_NOOP("Commands", "Export as vCard"),
+    QT_TRANSLATE_NOOP("Commands", "Export as CSV"),
+    QT_TRANSLATE_NOOP("Commands", "Export as PDF"),
+};
+
+// An undo or a redo of a command: %1 is that command's own words, worded in turn.
+constexpr const char *stepWords[] = {
+    QT_TRANSLATE_NOOP("Commands", "Undo %1"),
+    QT_TRANSLATE_NOOP("Commands", "Redo %1"),
 };
 
 } // namespace
 
 QString shownCommand(const QString &kept) {
+    for (const char *words : stepWords) {
+        const QString source = QString::fromUtf8(words);
+        const QString lead = source.left(source.indexOf(QLatin1String("%1")));
+        if (kept.startsWith(lead) && kept.size() > lead.size())
+            return QCoreApplication::translate("Commands", words)
+                .arg(shownCommand(kept.mid(lead.size())));
+    }
     for (const char *words : commandWords) {
         const QString source = QString::fromUtf8(words);
         // The fixed words escaped, each placeholder a group.

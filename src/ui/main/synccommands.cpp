@@ -56,7 +56,11 @@ void Main::syncFinished(bool wrongPassword) {
     const Pairing &pairing = m_sync->pairing();
     // Whatever was done is one step: the list and the state go back together.
     if (!outcome.historyChanges.isEmpty()) {
-        m_history.record(tr("Sync with “%1”").arg(pairing.bookName), outcome.historyChanges);
+        // In the sync's own English command words, which the history keeps and the menus word.
+        m_history.record(
+            QStringLiteral("Sync with %1")
+                .arg(quoted(pairing.bookName.isEmpty() ? pairing.bookUrl : pairing.bookName)),
+            outcome.historyChanges);
         updateUndoItems();
         showChangesInWindows(outcome.historyChanges);
     }
