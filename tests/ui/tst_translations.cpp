@@ -6,6 +6,7 @@
 #include "support/testfiles.h"
 #include "ui/common/commandwords.h"
 #include "ui/main/mainwindow.h"
+#include "ui/sync/syncreportwindow.h"
 #include "ui/tools/earlierversionswindow.h"
 #include "ui/tools/listinfowindow.h"
 #include "uisupport.h"
@@ -143,6 +144,67 @@ private Q_SLOTS:
                 captions << label->text();
         }
         QCOMPARE(sharedAccelerators(captions), QStringList());
+    }
+
+    // Every window's caption in the words of each translation, none left in English.
+    void captionsTranslated_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("window");
+        for (const char *code : {"de", "fr", "es"}) {
+            for (const QString &window : everyWindow()) {
+                // The main window is "Nomenkin" in every language; "Notes" is French too.
+                if (window == QLatin1String("Main") ||
+                    (qstrcmp(code, "fr") == 0 && window == QLatin1String("frmNotes")))
+                    continue;
+                QTest::addRow("%s %s", code, qPrintable(window))
+                    << QString::fromLatin1(code) << window;
+            }
+        }
+    }
+    void captionsTranslated() {
+        QFETCH(QString, code);
+        QFETCH(QString, window);
+        testfiles::WorkingFolder folder;
+        QString english;
+        {
+            Main main;
+            main.show();
+            QWidget *shown = openFromMain(main, window);
+            if (!shown)
+                QSKIP("the window does not open from an empty folder");
+            english = shown->windowTitle();
+        }
+        QVERIFY(language::installTranslations(code, true));
+        Main main;
+        main.show();
+        QWidget *shown = openFromMain(main, window);
+        QVERIFY(shown);
+        QVERIFY(!shown->windowTitle().isEmpty());
+        QVERIFY2(shown->windowTitle() != english, qPrintable(english));
+    }
+
+    // The sync report opens only after a sync: made here on its own.
+    void syncReportCaptions_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("English") << QString() << QStringLiteral("Sync report")
+                                 << QStringLiteral("Ok");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Abgleichsbericht")
+                                << QStringLiteral("OK");
+        QTest::newRow("Spanish") << QStringLiteral("es")
+                                 << QStringLiteral("Informe de sincronizaci\u00F3n")
+                                 << QStringLiteral("Aceptar");
+    }
+    void syncReportCaptions() {
+        QFETCH(QString, code);
+        QFETCH(QString, title);
+        QFETCH(QString, ok);
+        if (!code.isEmpty())
+            QVERIFY(language::installTranslations(code, true));
+        SyncReportWindow report;
+        QCOMPARE(report.windowTitle(), title);
+        QCOMPARE(find<QPushButton>(&report, "cmdOk")->text(), ok);
     }
 
     // The kept English words of a command, worded in the language shown.
