@@ -17,9 +17,13 @@
 namespace listprint {
 namespace {
 
-// The labels of the seven texts, in file order, as the main window names them.
+// The labels of the seven texts, in file order, as the main window names them; the colon is
+// the translation's, as languages set it apart differently.
 constexpr std::array<const char *, personops::detailFields.size()> fieldLabels = {
-    "Nickname", "Height", "Age", "Phone #", "Email", "Description", "Location"};
+    QT_TRANSLATE_NOOP("ListPrint", "Nickname:"), QT_TRANSLATE_NOOP("ListPrint", "Height:"),
+    QT_TRANSLATE_NOOP("ListPrint", "Age:"),      QT_TRANSLATE_NOOP("ListPrint", "Phone #:"),
+    QT_TRANSLATE_NOOP("ListPrint", "Email:"),    QT_TRANSLATE_NOOP("ListPrint", "Description:"),
+    QT_TRANSLATE_NOOP("ListPrint", "Location:")};
 
 QFont printFont(qreal points, bool bold) {
     QFont font;
@@ -71,7 +75,8 @@ public:
         m_labelWidth = 0;
         for (const char *label : fieldLabels)
             m_labelWidth =
-                std::max(m_labelWidth, bold.horizontalAdvance(QLatin1String(label) + u':'));
+                std::max(m_labelWidth,
+                         bold.horizontalAdvance(QCoreApplication::translate("ListPrint", label)));
         m_labelWidth =
             std::max(m_labelWidth,
                      bold.horizontalAdvance(QCoreApplication::translate("ListPrint", "Aliases:")));
@@ -89,7 +94,8 @@ public:
         for (std::size_t i = 0; i < personops::detailFields.size(); ++i) {
             const QString &text = person.field(personops::detailFields[i]);
             if (!text.isEmpty())
-                addText(block, QLatin1String(fieldLabels[i]) + u':', text, m_body, m_indent);
+                addText(block, QCoreApplication::translate("ListPrint", fieldLabels[i]), text,
+                        m_body, m_indent);
         }
         QStringList aliases;
         for (const QString &alias : person.aliases)
