@@ -58,6 +58,7 @@ void Main::syncFinished(bool wrongPassword) {
     if (!outcome.historyChanges.isEmpty()) {
         m_history.record(tr("Sync with “%1”").arg(pairing.bookName), outcome.historyChanges);
         updateUndoItems();
+        showChangesInWindows(outcome.historyChanges);
     }
     if (wrongPassword) {
         tell(tr("Not synced: %1").arg(outcome.failure));
@@ -84,7 +85,7 @@ void Main::syncFinished(bool wrongPassword) {
                  ? tr("Sync stopped: nothing changed in the list or on the server.")
                  : tr("Sync stopped part way: the next sync finishes it."));
     } else {
-        tell(syncSentence(pairing, outcome));
+        tell(syncSentence(pairing, outcome.counts()));
         QPointer<QWidget> slot = findChild<SyncReportWindow *>(QStringLiteral("frmSyncReport"));
         openWindow(slot, [this] { return new SyncReportWindow(this); });
         static_cast<SyncReportWindow *>(slot.data())->showReport(syncReport(outcome));
