@@ -2893,8 +2893,8 @@ Add --first-line-names where the first line names the columns.
         <translation>das Fenster kann nicht aus %1 geladen werden: %2</translation>
     </message>
     <message>
-        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
-        <translation>Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit: xvfb-run ./scripts/run.sh</translation>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run nomenkin</source>
+        <translation>Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit: xvfb-run nomenkin</translation>
     </message>
 </context>
 <context>

@@ -2893,8 +2893,8 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>no se puede cargar la ventana desde %1: %2</translation>
     </message>
     <message>
-        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
-        <translation>Nomenkin necesita una pantalla gráfica y no ha encontrado ninguna (DISPLAY no está definida): inícielo desde una sesión de escritorio, o en una pantalla virtual con: xvfb-run ./scripts/run.sh</translation>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run nomenkin</source>
+        <translation>Nomenkin necesita una pantalla gráfica y no ha encontrado ninguna (DISPLAY no está definida): inícielo desde una sesión de escritorio, o en una pantalla virtual con: xvfb-run nomenkin</translation>
     </message>
 </context>
 <context>

@@ -2893,8 +2893,8 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>impossible de charger la fenêtre depuis %1 : %2</translation>
     </message>
     <message>
-        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
-        <translation>Nomenkin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (DISPLAY n&apos;est pas défini) : lancez-le depuis une session de bureau, ou sur un affichage virtuel avec : xvfb-run ./scripts/run.sh</translation>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run nomenkin</source>
+        <translation>Nomenkin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (DISPLAY n&apos;est pas défini) : lancez-le depuis une session de bureau, ou sur un affichage virtuel avec : xvfb-run nomenkin</translation>
     </message>
 </context>
 <context>
