@@ -9,9 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -40,29 +38,14 @@ QString item(QString text) {
     return text;
 }
 
-// The typed text in the bytes of the code page, for the exact equality; empty when it cannot
-// equal any text of a list file.
-QByteArray exactBytes(const QString &typed) {
-    QByteArray bytes;
-    if (!typed.isEmpty() && codepage::firstUnencodable(typed) < 0)
-        codepage::encodeAppend(typed, bytes);
-    return bytes;
-}
-
-bool equals(const char *base, const TextSpan &text, const QByteArray &exact) {
-    return !exact.isEmpty() && qsizetype(text.size) == exact.size() &&
-           std::memcmp(base + text.offset, exact.constData(), text.size) == 0;
-}
-
 // The people of one list that match, appended to `found`.
 void matchList(const ListDocument &document, const QString &list,
-               const closematch::Pattern &pattern, const QByteArray &exact,
-               closematch::Scratch &scratch, QList<Address> &found) {
+               const closematch::Pattern &pattern, closematch::Scratch &scratch,
+               QList<Address> &found) {
     const QByteArray &bytes = document.fileBytes();
     const char *const base = bytes.constData();
     // Looked over once, so that the many texts far from the typed one are passed over fast.
     pattern.scan(base, bytes.size(), scratch);
-    std::array<Closeness, maxAliases> aliasCloseness;
     for (int slot = 1; slot <= maxPeople; ++slot) {
         const PersonSpans *spans = document.unchangedSpans(slot);
         if (!spans)
@@ -70,19 +53,13 @@ void matchList(const ListDocument &document, const QString &list,
         const TextSpan &emailSpan = (*spans)[emailText];
         if (emailSpan.size == 0)
             continue;
+        // Only the nearest text counts: once one came as near as the start of a word, the
+        // texts that cannot come nearer are not ranked at all.
         Closeness nearest = Closeness::None;
-        for (const std::size_t at : {nameText, nicknameText, emailText}) {
-            const TextSpan &text = (*spans)[at];
-            if (text.size != 0)
-                nearest = std::min(nearest, pattern.rank(base + text.offset, text.size, scratch));
-        }
-        const TextSpan *aliases = spans->data() + firstAliasText;
-        pattern.rankCloseMany(base, aliases, maxAliases, aliasCloseness.data(), scratch);
-        for (int a = 0; a < maxAliases && nearest != Closeness::Exact; ++a) {
-            nearest = std::min(nearest, equals(base, aliases[a], exact)
-                                            ? Closeness::Exact
-                                            : aliasCloseness[static_cast<std::size_t>(a)]);
-        }
+        for (const std::size_t at : {nameText, nicknameText, emailText})
+            nearest = pattern.nearestOf(base, &(*spans)[at], 1, scratch, nearest);
+        nearest =
+            pattern.nearestOf(base, spans->data() + firstAliasText, maxAliases, scratch, nearest);
         if (nearest == Closeness::None)
             continue;
         // Only the three texts of the answer are decoded, from the bytes as read: decoding the
@@ -118,7 +95,6 @@ Answer findAddresses(const QString &typed, const QString &registryPath, unsigned
     const closematch::Pattern pattern(typed);
     if (!pattern.active())
         return answer;
-    const QByteArray exact = exactBytes(typed);
 
     // The lists are shared among a few threads, as the search shares them, each list's
     // addresses kept apart so that they join in registry order whatever the threads did.
@@ -142,7 +118,7 @@ Answer findAddresses(const QString &typed, const QString &registryPath, unsigned
             if (!document)
                 answered.failure = document.error();
             else
-                matchList(*document, item(answered.list), pattern, exact, scratch, answered.found);
+                matchList(*document, item(answered.list), pattern, scratch, answered.found);
         }
     };
     const std::size_t threads =
