@@ -6,6 +6,7 @@
 #include "storage/codepage.h"
 #include "storage/messagetext.h"
 
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -111,10 +112,13 @@ Answer findAddresses(const QString &typed, const QString &registryPath, unsigned
     std::atomic<std::size_t> next = 0;
     auto work = [&] {
         closematch::Scratch scratch;
+        // Each list is read into the memory of the one before: new memory for every list,
+        // page by page from the kernel, cost more than the reading.
+        QByteArray buffer;
         for (std::size_t i = next++; i < lists.size(); i = next++) {
             ListAnswer &answered = lists[i];
             const Result<ListDocument> document =
-                readCurrentFormList(answered.list + QStringLiteral(".lst"));
+                readCurrentFormList(answered.list + QStringLiteral(".lst"), buffer);
             if (!document)
                 answered.failure = document.error();
             else
@@ -131,17 +135,27 @@ Answer findAddresses(const QString &typed, const QString &registryPath, unsigned
     work();
     for (std::thread &helper : helpers)
         helper.join();
-    for (ListAnswer &answered : lists) {
+    qsizetype found = 0;
+    for (const ListAnswer &answered : lists) {
+        found += answered.found.size();
         if (!answered.failure.isEmpty())
             answer.failures.append(ListFailure{answered.list, answered.failure});
-        answer.addresses.append(std::move(answered.found));
     }
-    std::stable_sort(answer.addresses.begin(), answer.addresses.end(),
-                     [](const Address &a, const Address &b) { return a.closeness < b.closeness; });
+    // Nearest first, then in registry and slot order: the lists' addresses taken closeness by
+    // closeness, a few passes over them rather than a sort with memory of its own.
+    answer.addresses.reserve(found);
+    for (int closeness = 0; closeness < int(Closeness::None); ++closeness) {
+        for (ListAnswer &answered : lists) {
+            for (Address &address : answered.found) {
+                if (int(address.closeness) == closeness)
+                    answer.addresses.append(std::move(address));
+            }
+        }
+    }
     return answer;
 }
 
-QString answerLines(const Answer &answer, const QString &typed, bool header) {
+QByteArray answerLines(const Answer &answer, const QString &typed, bool header) {
     QString lines;
     if (header) {
         const qsizetype count = answer.addresses.size();
@@ -162,15 +176,26 @@ QString answerLines(const Answer &answer, const QString &typed, bool header) {
         }
         lines += QLatin1Char('\n');
     }
+    // The addresses straight into UTF-8, in one buffer made large enough at once: they are
+    // most of the output, often thousands of lines.
+    QByteArray bytes = lines.toUtf8();
+    qsizetype characters = 0;
+    for (const Address &address : answer.addresses)
+        characters += address.email.size() + address.name.size() + address.list.size();
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype start = bytes.size();
+    bytes.resize(start + utf8.requiredSpace(characters) + 3 * answer.addresses.size());
+    char *out = bytes.data() + start;
     for (const Address &address : answer.addresses) {
-        lines += address.email;
-        lines += QLatin1Char('\t');
-        lines += address.name;
-        lines += QLatin1Char('\t');
-        lines += address.list;
-        lines += QLatin1Char('\n');
+        out = utf8.appendToBuffer(out, address.email);
+        *out++ = '\t';
+        out = utf8.appendToBuffer(out, address.name);
+        *out++ = '\t';
+        out = utf8.appendToBuffer(out, address.list);
+        *out++ = '\n';
     }
-    return lines;
+    bytes.resize(out - bytes.constData());
+    return bytes;
 }
 
 } // namespace addressquery
