@@ -212,11 +212,23 @@ Closeness Pattern::nearestOf(const char *base, const TextSpan *texts, qsizetype 
     const char16_t caseFirst = caseSize > 0 ? m_caseFolded.front() : 0;
     const char16_t caseLast = caseSize > 0 ? m_caseFolded.back() : 0;
     const auto exactSize = static_cast<qsizetype>(m_exact.size());
+    // What mayBeNearerThan looks at first, for the many texts longer than the typed one and
+    // without blanks around them, which it passes over.
+    const bool wholeOnly = m_closeActive && tables && tables->foldsWhole;
+    const auto longest = static_cast<qsizetype>(std::max(m_folded.size(), m_caseFolded.size()));
+    const qsizetype sameSize = m_exactActive ? exactSize : -1;
     for (qsizetype i = 0; i < count && nearest != Closeness::Exact; ++i) {
         const qsizetype begin = texts[i].offset;
         const qsizetype size = texts[i].size;
-        if (size == 0 || !mayBeNearerThan(base + begin, size, nearest))
+        if (size == 0)
             continue;
+        if (nearest <= Closeness::WordStart) {
+            if (wholeOnly && size > longest && size != sameSize && !tables->blank[bytes[begin]] &&
+                !tables->blank[bytes[begin + size - 1]])
+                continue;
+            if (!mayBeNearerThan(base + begin, size, nearest))
+                continue;
+        }
         const qsizetype end = begin + size;
         // As in rankCloseMany: a text of the scanned buffer that cannot be the typed one, not
         // even but for case, and has no blanks around it is passed over when the scan's maps
