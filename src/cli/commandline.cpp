@@ -30,6 +30,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace cli {
 
 namespace {
@@ -733,7 +737,24 @@ bool needsPdfModule(int argc, char **argv) {
     return false;
 }
 
+namespace {
+
+// A command lives for milliseconds, and its threads (the query's) take new memory while they
+// read: grown 128 KB at a time, and given back when freed, the heap changed its mapping again
+// and again, each change stopping every thread's page faults. Grown a few megabytes at a time
+// and never shrunk, it seldom changes; pages never touched cost nothing, and all of it goes
+// at the exit.
+void growHeapInLargeSteps() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
+} // namespace
+
 int run(int argc, char **argv) {
+    growHeapInLargeSteps();
     QCoreApplication application(argc, argv);
     return runInApplication(nullptr);
 }
