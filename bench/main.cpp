@@ -134,6 +134,7 @@ int main(int argc, char *argv[]) {
               << " repetitions of each, interleaved; files in " << native(root.path()) << "\n\n"
               << table.str(reporter);
     table.printNotes(reporter);
+    finishSync();
     if (!startupRows.empty())
         printStartup(started, startupRows, startupRuns, selfRssMb, alsoStarted);
     benchmark::Shutdown();

@@ -79,7 +79,65 @@ bool syncOnce(benchmark::State &state, SyncBench &b) {
     return true;
 }
 
+// A phone holding the whole list, one card a file, made ready to sync with a new empty book.
+std::unique_ptr<VdirsyncerDevice> newPhone(SyncBench &b, QString *why) {
+    b.emptyBook();
+    auto phone = std::make_unique<VdirsyncerDevice>(b.bookUrl(), b.server.options().user,
+                                                    b.server.options().password);
+    if (!phone->configure(why))
+        return nullptr;
+    for (std::size_t i = 0; i < b.cards.size(); ++i) {
+        if (!phone->writeCard(QStringLiteral("p%1.vcf").arg(i), b.cards[i])) {
+            *why = QStringLiteral("cannot write the phone's cards");
+            return nullptr;
+        }
+    }
+    return phone;
+}
+
+// vdirsyncer doing what our rows do, timed and counted alike: each run the first sync of the
+// list into an empty book, or, with `nothingChanged`, a sync of a book both sides already hold.
+void phoneSyncs(benchmark::State &state, SyncBench &b, const std::string &name,
+                bool nothingChanged) {
+    QString why;
+    std::unique_ptr<VdirsyncerDevice> phone;
+    if (nothingChanged) {
+        // Synced twice first: the second takes what the first's uploads did not tell.
+        phone = newPhone(b, &why);
+        if (!phone || !phone->sync(&why) || !phone->sync(&why)) {
+            fail(state, why);
+            return;
+        }
+    }
+    b.newRequests();
+    for (auto _ : state) {
+        if (!nothingChanged) {
+            state.PauseTiming();
+            phone = newPhone(b, &why);
+            if (!phone) {
+                fail(state, why);
+                break;
+            }
+            b.newRequests();
+            state.ResumeTiming();
+        }
+        if (!phone->sync(&why)) {
+            fail(state, why);
+            break;
+        }
+        state.PauseTiming();
+        b.count(name, b.newRequests());
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
+
+void finishSync() {
+    // The server stops with its object; the run's files go with the workloads' folder.
+    delete g_bench;
+    g_bench = nullptr;
+}
 
 void registerSync(const ListWorkload &full, BenchTable &table) {
     // The client waits for its answers in event loops, which need an application object.
@@ -89,7 +147,7 @@ void registerSync(const ListWorkload &full, BenchTable &table) {
         static char *argv[] = {name, nullptr};
         new QCoreApplication(argc, argv);
     }
-    auto *b = new SyncBench; // lives for the run: the server stops when the program ends
+    auto *b = new SyncBench; // lives for the run: finishSync() stops the server
     g_bench = b;
     QString error;
     if (!b->server.start(&error)) {
@@ -150,59 +208,12 @@ void registerSync(const ListWorkload &full, BenchTable &table) {
         5);
     const Bench phoneFirst = addBenchmark(
         key, "first sync, vdirsyncer",
-        [b](benchmark::State &state) {
-            for (auto _ : state) {
-                state.PauseTiming();
-                b->emptyBook();
-                VdirsyncerDevice phone(b->bookUrl(), b->server.options().user,
-                                       b->server.options().password);
-                QString why;
-                if (!phone.configure(&why)) {
-                    fail(state, why);
-                    break;
-                }
-                for (std::size_t i = 0; i < b->cards.size(); ++i)
-                    phone.writeCard(QStringLiteral("p%1.vcf").arg(i), b->cards[i]);
-                b->newRequests();
-
-                state.ResumeTiming();
-                if (!phone.sync(&why)) {
-                    fail(state, why);
-                    break;
-                }
-                state.PauseTiming();
-                b->count("first sync, vdirsyncer", b->newRequests());
-                state.ResumeTiming();
-            }
-        },
+        [b](benchmark::State &state) { phoneSyncs(state, *b, "first sync, vdirsyncer", false); },
         3);
     const Bench phoneUnchanged = addBenchmark(
         key, "nothing changed, vdirsyncer",
         [b](benchmark::State &state) {
-            b->emptyBook();
-            VdirsyncerDevice phone(b->bookUrl(), b->server.options().user,
-                                   b->server.options().password);
-            QString why;
-            if (!phone.configure(&why)) {
-                fail(state, why);
-                return;
-            }
-            for (std::size_t i = 0; i < b->cards.size(); ++i)
-                phone.writeCard(QStringLiteral("p%1.vcf").arg(i), b->cards[i]);
-            if (!phone.sync(&why) || !phone.sync(&why)) {
-                fail(state, why);
-                return;
-            }
-            b->newRequests();
-            for (auto _ : state) {
-                if (!phone.sync(&why)) {
-                    fail(state, why);
-                    break;
-                }
-                state.PauseTiming();
-                b->count("nothing changed, vdirsyncer", b->newRequests());
-                state.ResumeTiming();
-            }
+            phoneSyncs(state, *b, "nothing changed, vdirsyncer", true);
         },
         5);
     const double size = static_cast<double>(full.bytes.size());

@@ -10,3 +10,5 @@
 // nothing changed. The requests of each are counted from the server's log and printed after
 // the table. Nothing is registered when Radicale or vdirsyncer cannot be started.
 void registerSync(const ListWorkload &full, BenchTable &table);
+// Stops what registerSync() started; called once the run is reported.
+void finishSync();

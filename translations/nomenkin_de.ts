@@ -935,40 +935,36 @@ Add --first-line-names where the first line names the columns.
 <context>
     <name>Contacts</name>
     <message>
-        <source>%1 person added.</source>
-        <translation>%1 Person hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 people added.</source>
-        <translation>%1 Personen hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>%1 person added from %2 (%3).</source>
-        <translation>%1 Person aus %2 hinzugefügt (%3).</translation>
-    </message>
-    <message>
-        <source>%1 people added from %2 (%3).</source>
-        <translation>%1 Personen aus %2 hinzugefügt (%3).</translation>
-    </message>
-    <message>
         <source>%1 is larger than %2; no contact file is that large.</source>
         <translation>%1 ist größer als %2; so groß ist keine Kontaktdatei.</translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
-        <translation>Die Spalte %2 passt zu keinem Feld einer Liste und wurde nicht übernommen (%1 Zeile hat darin einen Wert).</translation>
+    <message numerus="yes">
+        <source>%n people added.</source>
+        <translation>
+            <numerusform>%n Person hinzugefügt.</numerusform>
+            <numerusform>%n Personen hinzugefügt.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
-        <translation>Die Spalte %2 passt zu keinem Feld einer Liste und wurde nicht übernommen (%1 Zeilen haben darin einen Wert).</translation>
+    <message numerus="yes">
+        <source>%n people added from %1 (%2).</source>
+        <translation>
+            <numerusform>%n Person aus %1 hinzugefügt (%2).</numerusform>
+            <numerusform>%n Personen aus %1 hinzugefügt (%2).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 card).</source>
-        <translation>%2 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%1 Karte).</translation>
+    <message numerus="yes">
+        <source>The column %1 fits no field of a list and was not taken (%n rows have a value in it).</source>
+        <translation>
+            <numerusform>Die Spalte %1 passt zu keinem Feld einer Liste und wurde nicht übernommen (%n Zeile hat darin einen Wert).</numerusform>
+            <numerusform>Die Spalte %1 passt zu keinem Feld einer Liste und wurde nicht übernommen (%n Zeilen haben darin einen Wert).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
-        <translation>%2 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%1 Karten).</translation>
+    <message numerus="yes">
+        <source>%1 was not taken: a list has no place for it (%n cards).</source>
+        <translation>
+            <numerusform>%1 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%n Karte).</numerusform>
+            <numerusform>%1 wurde nicht übernommen: Eine Liste hat keinen Platz dafür (%n Karten).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2774,6 +2770,60 @@ Add --first-line-names where the first line names the columns.
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>SUCHERGEBNISSE:   Liste / Name / Alias</translation>
+    </message>
+    <message>
+        <source>Not fully searched: %1</source>
+        <translation>Nicht vollständig durchsucht: %1</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>ÄHNLICHE TREFFER:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more close matches</source>
+        <translation>
+            <numerusform>… und %n weiterer ähnlicher Treffer</numerusform>
+            <numerusform>… und %n weitere ähnliche Treffer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text</source>
+        <translation>gleicher Text</translation>
+    </message>
+    <message>
+        <source>other case</source>
+        <translation>andere Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>Akzente</translation>
+    </message>
+    <message>
+        <source>start of a word</source>
+        <translation>Wortanfang</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <translation>ein Buchstabe anders</translation>
+    </message>
+    <message>
+        <source>two letters off</source>
+        <translation>zwei Buchstaben anders</translation>
+    </message>
+    <message>
+        <source>%1 does not exist, so no list is registered yet (Add List registers each new list there).</source>
+        <translation>%1 gibt es nicht, also ist noch keine Liste registriert (Liste hinzufügen registriert dort jede neue Liste).</translation>
+    </message>
+</context>
+<context>
     <name>SearchWindow</name>
     <message>
         <source>Search...</source>
@@ -2799,13 +2849,20 @@ Add --first-line-names where the first line names the columns.
         <source>Search results</source>
         <translation>Suchergebnisse</translation>
     </message>
+</context>
+<context>
+    <name>Start</name>
     <message>
-        <source>SEARCH RESULTS:   List / Name / Alias</source>
-        <translation>SUCHERGEBNISSE:   Liste / Name / Alias</translation>
+        <source>cannot load the PDF export from %1: %2</source>
+        <translation>der PDF-Export kann nicht aus %1 geladen werden: %2</translation>
     </message>
     <message>
-        <source>CLOSE MATCHES:</source>
-        <translation>ÄHNLICHE TREFFER:</translation>
+        <source>cannot load the window from %1: %2</source>
+        <translation>das Fenster kann nicht aus %1 geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
+        <translation>Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit: xvfb-run ./scripts/run.sh</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3091,49 @@ Add --first-line-names where the first line names the columns.
         <source>Nothing changed on either side.</source>
         <translation>Auf keiner Seite hat sich etwas geändert.</translation>
     </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7.</source>
+        <translation>%1 wurde mit „%2“ auf %3 abgeglichen: %4, %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7, %8.</source>
+        <translation>%1 wurde mit „%2“ auf %3 abgeglichen: %4, %5, %6, %7, %8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people received</source>
+        <translation>
+            <numerusform>%n Person empfangen</numerusform>
+            <numerusform>%n Personen empfangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n gesendet</numerusform>
+            <numerusform>%n gesendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <translation>
+            <numerusform>%n hier gelöscht</numerusform>
+            <numerusform>%n hier gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <translation>
+            <numerusform>%n auf dem Server gelöscht</numerusform>
+            <numerusform>%n auf dem Server gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n Konflikt</numerusform>
+            <numerusform>%n Konflikte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncWindow</name>
@@ -3170,20 +3270,28 @@ Add --first-line-names where the first line names the columns.
         <translation>Fertig.</translation>
     </message>
     <message>
-        <source>Last sync: %1, %2</source>
-        <translation>Letzter Abgleich: %1, %2</translation>
+        <source>Last sync on %1: %2, %3, %4, %5.</source>
+        <translation>Letzter Abgleich am %1: %2, %3, %4, %5.</translation>
     </message>
     <message>
-        <source>stopped.</source>
-        <translation>angehalten.</translation>
+        <source>Last sync on %1: %2, %3, %4, %5, %6.</source>
+        <translation>Letzter Abgleich am %1: %2, %3, %4, %5, %6.</translation>
     </message>
     <message>
-        <source>done.</source>
-        <translation>fertig.</translation>
+        <source>Last sync on %1: stopped part way; the next sync finishes it.</source>
+        <translation>Letzter Abgleich am %1: mittendrin angehalten; der nächste Abgleich schließt ihn ab.</translation>
     </message>
     <message>
-        <source>failed: %1</source>
-        <translation>fehlgeschlagen: %1</translation>
+        <source>Last sync on %1: stopped before anything changed.</source>
+        <translation>Letzter Abgleich am %1: angehalten, bevor sich etwas geändert hat.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed part way; the next sync finishes it.</source>
+        <translation>Letzter Abgleich am %1: mittendrin fehlgeschlagen; der nächste Abgleich schließt ihn ab.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
+        <translation>Letzter Abgleich am %1: fehlgeschlagen; an der Liste und auf dem Server hat sich nichts geändert.</translation>
     </message>
 </context>
 </TS>

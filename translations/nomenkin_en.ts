@@ -12,6 +12,37 @@
     </message>
 </context>
 <context>
+    <name>Contacts</name>
+    <message numerus="yes">
+        <source>%n people added.</source>
+        <translation>
+            <numerusform>%n person added.</numerusform>
+            <numerusform>%n people added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people added from %1 (%2).</source>
+        <translation>
+            <numerusform>%n person added from %1 (%2).</numerusform>
+            <numerusform>%n people added from %1 (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The column %1 fits no field of a list and was not taken (%n rows have a value in it).</source>
+        <translation>
+            <numerusform>The column %1 fits no field of a list and was not taken (%n row has a value in it).</numerusform>
+            <numerusform>The column %1 fits no field of a list and was not taken (%n rows have a value in it).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was not taken: a list has no place for it (%n cards).</source>
+        <translation>
+            <numerusform>%1 was not taken: a list has no place for it (%n card).</numerusform>
+            <numerusform>%1 was not taken: a list has no place for it (%n cards).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DavClient</name>
     <message numerus="yes">
         <source>The server %1 did not answer %2 within %n second(s).</source>
@@ -101,6 +132,54 @@
         <translation>
             <numerusform>Loaded %1 (%n person); it was upgraded to version %2.</numerusform>
             <numerusform>Loaded %1 (%n people); it was upgraded to version %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message numerus="yes">
+        <source>… and %n more close matches</source>
+        <translation>
+            <numerusform>… and %n more close matches</numerusform>
+            <numerusform>… and %n more close matches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SyncTask</name>
+    <message numerus="yes">
+        <source>%n people received</source>
+        <translation>
+            <numerusform>%n person received</numerusform>
+            <numerusform>%n people received</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n sent</numerusform>
+            <numerusform>%n sent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <translation>
+            <numerusform>%n deleted here</numerusform>
+            <numerusform>%n deleted here</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <translation>
+            <numerusform>%n deleted on the server</numerusform>
+            <numerusform>%n deleted on the server</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n conflict</numerusform>
+            <numerusform>%n conflicts</numerusform>
         </translation>
     </message>
 </context>

@@ -935,40 +935,36 @@ Añada --first-line-names si la primera línea nombra las columnas.
 <context>
     <name>Contacts</name>
     <message>
-        <source>%1 person added.</source>
-        <translation>%1 persona añadida.</translation>
-    </message>
-    <message>
-        <source>%1 people added.</source>
-        <translation>%1 personas añadidas.</translation>
-    </message>
-    <message>
-        <source>%1 person added from %2 (%3).</source>
-        <translation>%1 persona añadida desde %2 (%3).</translation>
-    </message>
-    <message>
-        <source>%1 people added from %2 (%3).</source>
-        <translation>%1 personas añadidas desde %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 is larger than %2; no contact file is that large.</source>
         <translation>%1 supera %2; ningún archivo de contactos es tan grande.</translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
-        <translation>La columna %2 no corresponde a ningún campo de una lista y no se tomó (%1 fila tiene un valor en ella).</translation>
+    <message numerus="yes">
+        <source>%n people added.</source>
+        <translation>
+            <numerusform>%n persona añadida.</numerusform>
+            <numerusform>%n personas añadidas.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
-        <translation>La columna %2 no corresponde a ningún campo de una lista y no se tomó (%1 filas tienen un valor en ella).</translation>
+    <message numerus="yes">
+        <source>%n people added from %1 (%2).</source>
+        <translation>
+            <numerusform>%n persona añadida desde %1 (%2).</numerusform>
+            <numerusform>%n personas añadidas desde %1 (%2).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 card).</source>
-        <translation>%2 no se tomó: una lista no tiene sitio para ello (%1 tarjeta).</translation>
+    <message numerus="yes">
+        <source>The column %1 fits no field of a list and was not taken (%n rows have a value in it).</source>
+        <translation>
+            <numerusform>La columna %1 no corresponde a ningún campo de una lista y no se tomó (%n fila tiene un valor en ella).</numerusform>
+            <numerusform>La columna %1 no corresponde a ningún campo de una lista y no se tomó (%n filas tienen un valor en ella).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
-        <translation>%2 no se tomó: una lista no tiene sitio para ello (%1 tarjetas).</translation>
+    <message numerus="yes">
+        <source>%1 was not taken: a list has no place for it (%n cards).</source>
+        <translation>
+            <numerusform>%1 no se tomó: una lista no tiene sitio para ello (%n tarjeta).</numerusform>
+            <numerusform>%1 no se tomó: una lista no tiene sitio para ello (%n tarjetas).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2774,6 +2770,60 @@ Añada --first-line-names si la primera línea nombra las columnas.
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>RESULTADOS:   Lista / Nombre / Alias</translation>
+    </message>
+    <message>
+        <source>Not fully searched: %1</source>
+        <translation>Búsqueda incompleta: %1</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>COINCIDENCIAS PARECIDAS:</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more close matches</source>
+        <translation>
+            <numerusform>… y %n coincidencia parecida más</numerusform>
+            <numerusform>… y %n coincidencias parecidas más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text</source>
+        <translation>mismo texto</translation>
+    </message>
+    <message>
+        <source>other case</source>
+        <translation>otras mayúsculas</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>acentos</translation>
+    </message>
+    <message>
+        <source>start of a word</source>
+        <translation>inicio de palabra</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>parte</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <translation>una letra distinta</translation>
+    </message>
+    <message>
+        <source>two letters off</source>
+        <translation>dos letras distintas</translation>
+    </message>
+    <message>
+        <source>%1 does not exist, so no list is registered yet (Add List registers each new list there).</source>
+        <translation>%1 no existe, así que aún no hay ninguna lista registrada (Añadir lista registra allí cada lista nueva).</translation>
+    </message>
+</context>
+<context>
     <name>SearchWindow</name>
     <message>
         <source>Search...</source>
@@ -2799,13 +2849,20 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>Search results</source>
         <translation>Resultados de la búsqueda</translation>
     </message>
+</context>
+<context>
+    <name>Start</name>
     <message>
-        <source>SEARCH RESULTS:   List / Name / Alias</source>
-        <translation>RESULTADOS:   Lista / Nombre / Alias</translation>
+        <source>cannot load the PDF export from %1: %2</source>
+        <translation>no se puede cargar la exportación a PDF desde %1: %2</translation>
     </message>
     <message>
-        <source>CLOSE MATCHES:</source>
-        <translation>COINCIDENCIAS PARECIDAS:</translation>
+        <source>cannot load the window from %1: %2</source>
+        <translation>no se puede cargar la ventana desde %1: %2</translation>
+    </message>
+    <message>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
+        <translation>Nomenkin necesita una pantalla gráfica y no ha encontrado ninguna (DISPLAY no está definida): inícielo desde una sesión de escritorio, o en una pantalla virtual con: xvfb-run ./scripts/run.sh</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3091,49 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>Nothing changed on either side.</source>
         <translation>No cambió nada en ninguno de los dos lados.</translation>
     </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7.</source>
+        <translation>%1 sincronizada con “%2” en %3: %4, %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7, %8.</source>
+        <translation>%1 sincronizada con “%2” en %3: %4, %5, %6, %7, %8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people received</source>
+        <translation>
+            <numerusform>%n persona recibida</numerusform>
+            <numerusform>%n personas recibidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n enviada</numerusform>
+            <numerusform>%n enviadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <translation>
+            <numerusform>%n eliminada aquí</numerusform>
+            <numerusform>%n eliminadas aquí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <translation>
+            <numerusform>%n eliminada en el servidor</numerusform>
+            <numerusform>%n eliminadas en el servidor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n conflicto</numerusform>
+            <numerusform>%n conflictos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncWindow</name>
@@ -3170,20 +3270,28 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>Hecho.</translation>
     </message>
     <message>
-        <source>Last sync: %1, %2</source>
-        <translation>Última sincronización: %1, %2</translation>
+        <source>Last sync on %1: %2, %3, %4, %5.</source>
+        <translation>Última sincronización el %1: %2, %3, %4, %5.</translation>
     </message>
     <message>
-        <source>stopped.</source>
-        <translation>detenida.</translation>
+        <source>Last sync on %1: %2, %3, %4, %5, %6.</source>
+        <translation>Última sincronización el %1: %2, %3, %4, %5, %6.</translation>
     </message>
     <message>
-        <source>done.</source>
-        <translation>hecha.</translation>
+        <source>Last sync on %1: stopped part way; the next sync finishes it.</source>
+        <translation>Última sincronización el %1: detenida a medias; la próxima sincronización la termina.</translation>
     </message>
     <message>
-        <source>failed: %1</source>
-        <translation>falló: %1</translation>
+        <source>Last sync on %1: stopped before anything changed.</source>
+        <translation>Última sincronización el %1: detenida antes de que cambiara nada.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed part way; the next sync finishes it.</source>
+        <translation>Última sincronización el %1: falló a medias; la próxima sincronización la termina.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
+        <translation>Última sincronización el %1: falló; no cambió nada en la lista ni en el servidor.</translation>
     </message>
 </context>
 </TS>

@@ -935,40 +935,36 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
 <context>
     <name>Contacts</name>
     <message>
-        <source>%1 person added.</source>
-        <translation>%1 personne ajoutée.</translation>
-    </message>
-    <message>
-        <source>%1 people added.</source>
-        <translation>%1 personnes ajoutées.</translation>
-    </message>
-    <message>
-        <source>%1 person added from %2 (%3).</source>
-        <translation>%1 personne ajoutée depuis %2 (%3).</translation>
-    </message>
-    <message>
-        <source>%1 people added from %2 (%3).</source>
-        <translation>%1 personnes ajoutées depuis %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 is larger than %2; no contact file is that large.</source>
         <translation>%1 dépasse %2 ; aucun fichier de contacts n&apos;est aussi gros.</translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 row has a value in it).</source>
-        <translation>La colonne %2 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%1 ligne y a une valeur).</translation>
+    <message numerus="yes">
+        <source>%n people added.</source>
+        <translation>
+            <numerusform>%n personne ajoutée.</numerusform>
+            <numerusform>%n personnes ajoutées.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The column %2 fits no field of a list and was not taken (%1 rows have a value in it).</source>
-        <translation>La colonne %2 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%1 lignes y ont une valeur).</translation>
+    <message numerus="yes">
+        <source>%n people added from %1 (%2).</source>
+        <translation>
+            <numerusform>%n personne ajoutée depuis %1 (%2).</numerusform>
+            <numerusform>%n personnes ajoutées depuis %1 (%2).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 card).</source>
-        <translation>%2 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%1 fiche).</translation>
+    <message numerus="yes">
+        <source>The column %1 fits no field of a list and was not taken (%n rows have a value in it).</source>
+        <translation>
+            <numerusform>La colonne %1 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%n ligne y a une valeur).</numerusform>
+            <numerusform>La colonne %1 ne correspond à aucun champ d&apos;une liste et n&apos;a pas été reprise (%n lignes y ont une valeur).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%2 was not taken: a list has no place for it (%1 cards).</source>
-        <translation>%2 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%1 fiches).</translation>
+    <message numerus="yes">
+        <source>%1 was not taken: a list has no place for it (%n cards).</source>
+        <translation>
+            <numerusform>%1 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%n fiche).</numerusform>
+            <numerusform>%1 n&apos;a pas été repris : une liste n&apos;a pas de place pour cela (%n fiches).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2774,6 +2770,60 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     </message>
 </context>
 <context>
+    <name>Search</name>
+    <message>
+        <source>SEARCH RESULTS:   List / Name / Alias</source>
+        <translation>RÉSULTATS :   Liste / Nom / Alias</translation>
+    </message>
+    <message>
+        <source>Not fully searched: %1</source>
+        <translation>Recherche incomplète : %1</translation>
+    </message>
+    <message>
+        <source>CLOSE MATCHES:</source>
+        <translation>CORRESPONDANCES PROCHES :</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more close matches</source>
+        <translation>
+            <numerusform>… et %n autre correspondance proche</numerusform>
+            <numerusform>… et %n autres correspondances proches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text</source>
+        <translation>même texte</translation>
+    </message>
+    <message>
+        <source>other case</source>
+        <translation>autre casse</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>accents</translation>
+    </message>
+    <message>
+        <source>start of a word</source>
+        <translation>début de mot</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>one letter off</source>
+        <translation>une lettre de différence</translation>
+    </message>
+    <message>
+        <source>two letters off</source>
+        <translation>deux lettres de différence</translation>
+    </message>
+    <message>
+        <source>%1 does not exist, so no list is registered yet (Add List registers each new list there).</source>
+        <translation>%1 n&apos;existe pas, aucune liste n&apos;est donc encore enregistrée (Ajouter la liste y enregistre chaque nouvelle liste).</translation>
+    </message>
+</context>
+<context>
     <name>SearchWindow</name>
     <message>
         <source>Search...</source>
@@ -2799,13 +2849,20 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>Search results</source>
         <translation>Résultats de la recherche</translation>
     </message>
+</context>
+<context>
+    <name>Start</name>
     <message>
-        <source>SEARCH RESULTS:   List / Name / Alias</source>
-        <translation>RÉSULTATS :   Liste / Nom / Alias</translation>
+        <source>cannot load the PDF export from %1: %2</source>
+        <translation>impossible de charger l&apos;export PDF depuis %1 : %2</translation>
     </message>
     <message>
-        <source>CLOSE MATCHES:</source>
-        <translation>CORRESPONDANCES PROCHES :</translation>
+        <source>cannot load the window from %1: %2</source>
+        <translation>impossible de charger la fenêtre depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
+        <translation>Nomenkin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (DISPLAY n&apos;est pas défini) : lancez-le depuis une session de bureau, ou sur un affichage virtuel avec : xvfb-run ./scripts/run.sh</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3091,49 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>Nothing changed on either side.</source>
         <translation>Rien n&apos;a changé d&apos;un côté ni de l&apos;autre.</translation>
     </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7.</source>
+        <translation>%1 synchronisée avec « %2 » sur %3 : %4, %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Synced %1 with “%2” on %3: %4, %5, %6, %7, %8.</source>
+        <translation>%1 synchronisée avec « %2 » sur %3 : %4, %5, %6, %7, %8.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people received</source>
+        <translation>
+            <numerusform>%n personne reçue</numerusform>
+            <numerusform>%n personnes reçues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n envoyée</numerusform>
+            <numerusform>%n envoyées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <translation>
+            <numerusform>%n supprimée ici</numerusform>
+            <numerusform>%n supprimées ici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <translation>
+            <numerusform>%n supprimée sur le serveur</numerusform>
+            <numerusform>%n supprimées sur le serveur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncWindow</name>
@@ -3170,20 +3270,28 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>Terminé.</translation>
     </message>
     <message>
-        <source>Last sync: %1, %2</source>
-        <translation>Dernière synchronisation : %1, %2</translation>
+        <source>Last sync on %1: %2, %3, %4, %5.</source>
+        <translation>Dernière synchronisation le %1 : %2, %3, %4, %5.</translation>
     </message>
     <message>
-        <source>stopped.</source>
-        <translation>arrêtée.</translation>
+        <source>Last sync on %1: %2, %3, %4, %5, %6.</source>
+        <translation>Dernière synchronisation le %1 : %2, %3, %4, %5, %6.</translation>
     </message>
     <message>
-        <source>done.</source>
-        <translation>terminée.</translation>
+        <source>Last sync on %1: stopped part way; the next sync finishes it.</source>
+        <translation>Dernière synchronisation le %1 : arrêtée en cours de route ; la prochaine la terminera.</translation>
     </message>
     <message>
-        <source>failed: %1</source>
-        <translation>échouée : %1</translation>
+        <source>Last sync on %1: stopped before anything changed.</source>
+        <translation>Dernière synchronisation le %1 : arrêtée avant tout changement.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed part way; the next sync finishes it.</source>
+        <translation>Dernière synchronisation le %1 : échouée en cours de route ; la prochaine la terminera.</translation>
+    </message>
+    <message>
+        <source>Last sync on %1: failed; nothing changed in the list or on the server.</source>
+        <translation>Dernière synchronisation le %1 : échouée ; rien n&apos;a changé dans la liste ni sur le serveur.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,10 @@
 #include "app/pdfmain.h"
 #include "app/windowmain.h"
 #include "cli/commandline.h"
+#include "language/language.h"
+
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <chrono>
 #include <cstdio>
@@ -28,15 +32,37 @@ std::string modulePath(const char *name) {
     return folder + NOMENKIN_WINDOW_MODULE_DIR "/" + name;
 }
 
-// The entry point `entryName` of the module `name`, or null when it cannot be loaded (said on
-// standard error, naming `what`).
-void *loadEntry(const char *name, const char *entryName, const char *what) {
+// `sentence` with %1 and %2 filled in, in one pass, with bytes as they are: a path need not be
+// UTF-8.
+QByteArray filledIn(const QByteArray &sentence, const QByteArray &first, const QByteArray &second) {
+    QByteArray text;
+    for (qsizetype i = 0; i < sentence.size(); ++i) {
+        if (sentence[i] == '%' && i + 1 < sentence.size() &&
+            (sentence[i + 1] == '1' || sentence[i + 1] == '2')) {
+            text += sentence[i + 1] == '1' ? first : second;
+            ++i;
+        } else {
+            text += sentence[i];
+        }
+    }
+    return text;
+}
+
+// The entry point `entryName` of the module `name`, or null when it cannot be loaded: then
+// `failure` is said on standard error, in the user's language, with the module's path as %1
+// and why as %2. No application object exists yet.
+void *loadEntry(const char *name, const char *entryName, const char *failure) {
     const std::string module = modulePath(name);
     void *handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
     void *symbol = handle ? ::dlsym(handle, entryName) : nullptr;
-    if (!symbol)
-        std::fprintf(stderr, "nomenkin: cannot load %s from %s: %s\n", what, module.c_str(),
-                     ::dlerror());
+    if (!symbol) {
+        const QByteArray why = ::dlerror();
+        const QByteArray message = "nomenkin: " +
+                                   filledIn(language::translatedAlone("Start", failure).toUtf8(),
+                                            QByteArray(module.c_str()), why) +
+                                   '\n';
+        std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
+    }
     return symbol;
 }
 
@@ -58,11 +84,14 @@ int main(int argc, char *argv[]) {
     if (cli::isCommandLine(argc, argv)) {
         if (!cli::needsPdfModule(argc, argv))
             return cli::run(argc, argv);
-        void *symbol = loadEntry(pdfModuleName, pdfEntryName, "the PDF export");
+        void *symbol =
+            loadEntry(pdfModuleName, pdfEntryName,
+                      QT_TRANSLATE_NOOP("Start", "cannot load the PDF export from %1: %2"));
         return symbol ? entryFrom<PdfEntry>(symbol)(argc, argv) : 2;
     }
 
-    void *symbol = loadEntry(windowModuleName, windowEntryName, "the window");
+    void *symbol = loadEntry(windowModuleName, windowEntryName,
+                             QT_TRANSLATE_NOOP("Start", "cannot load the window from %1: %2"));
     if (!symbol)
         return 2;
     return entryFrom<WindowEntry>(symbol)(argc, argv, mainReachedNs);

@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <cstdio>
 #include <cstdlib>
 
 extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int argc, char *argv[],
@@ -42,10 +41,15 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
             cli::writeError(cli::helpHint());
             return 2;
         }
-        std::fputs("Nomenkin needs a graphical display and found none (DISPLAY is not set): start "
-                   "it from a desktop session, or on a virtual display with: xvfb-run "
-                   "./scripts/run.sh\n",
-                   stderr);
+        // No application object exists yet: the message is translated without one.
+        cli::writeError(
+            language::translatedAlone(
+                "Start", QT_TRANSLATE_NOOP("Start", "Nomenkin needs a graphical display "
+                                                    "and found none (DISPLAY is not "
+                                                    "set): start it from a desktop "
+                                                    "session, or on a virtual display "
+                                                    "with: xvfb-run ./scripts/run.sh")) +
+            QLatin1Char('\n'));
         return 2;
     }
 

@@ -145,9 +145,9 @@ int runSearch(const QCommandLineParser &parser) {
                       .arg(failure.reason));
     SearchResult lines = result;
     lines.failures.clear();
-    QString text = searchResultText(lines);
+    QString text = searchResultText(lines, Wording::English);
     if (close)
-        text += closeMatchText(lines);
+        text += closeMatchText(lines, Wording::English);
     text += QLatin1Char('\n');
     writeOut(text);
     const bool found = !result.matches.isEmpty() || (close && !result.closeMatches.isEmpty());
@@ -448,8 +448,11 @@ int runSync(const QCommandLineParser &parser) {
                             .arg(outcome.failure));
         return exitError;
     }
-    writeOut(syncSentence(paired, outcome) + u'\n' + syncReport(outcome) + u'\n');
-    return finished(exitFound);
+    // What the sync did is told, as the window tells it: the report, then the status bar's
+    // sentence, in the user's language. The list and the state are its results.
+    writeError(syncReport(outcome) + u'\n');
+    tellError(syncSentence(paired, outcome.counts()));
+    return exitFound;
 }
 
 void defineImport(QCommandLineParser &parser) {

@@ -3,6 +3,7 @@
 
 #include "lists/textfold.h"
 #include "storage/codepage.h"
+#include "storage/countedtext.h"
 #include "storage/listfile.h"
 #include "storage/messagetext.h"
 
@@ -197,13 +198,10 @@ ImportReport importContacts(ListDocument &document, const ContactFile &contacts)
 QString ImportReport::text() const {
     QStringList lines;
     if (fileName.isEmpty())
-        lines << countedSentence("Contacts", added.size(),
-                                 QT_TRANSLATE_NOOP("Contacts", "%1 person added."),
-                                 QT_TRANSLATE_NOOP("Contacts", "%1 people added."));
+        lines << countedText("Contacts", "%n people added.", nullptr, int(added.size()));
     else
-        lines << countedSentence("Contacts", added.size(),
-                                 QT_TRANSLATE_NOOP("Contacts", "%1 person added from %2 (%3)."),
-                                 QT_TRANSLATE_NOOP("Contacts", "%1 people added from %2 (%3)."))
+        lines << countedText("Contacts", "%n people added from %1 (%2).", nullptr,
+                             int(added.size()))
                      .arg(fileName, format);
     if (!added.isEmpty()) {
         lines << QString();

@@ -3,6 +3,7 @@
 
 #include "interop/textdecoding.h"
 #include "interop/vcard.h"
+#include "storage/countedtext.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
@@ -412,14 +413,10 @@ ContactFile contactsOf(const QList<QStringList> &rows, qsizetype firstRow,
         if (unusedFilled.at(c) == 0 || c >= head.size())
             continue;
         const int n = unusedFilled.at(c);
-        file.remarks << countedSentence(
-                            "Contacts", n,
-                            QT_TRANSLATE_NOOP("Contacts", "The column %2 fits no field of a list "
-                                                          "and was not taken (%1 row has a value "
-                                                          "in it)."),
-                            QT_TRANSLATE_NOOP("Contacts", "The column %2 fits no field of a list "
-                                                          "and was not taken (%1 rows have a "
-                                                          "value in it)."))
+        file.remarks << countedText("Contacts",
+                                    "The column %1 fits no field of a list and was not taken (%n "
+                                    "rows have a value in it).",
+                                    nullptr, n)
                             .arg(quoted(head.at(c)));
     }
     if (longRows > 0)

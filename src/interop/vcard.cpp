@@ -3,6 +3,7 @@
 
 #include "interop/textdecoding.h"
 #include "storage/codepage.h"
+#include "storage/countedtext.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
@@ -725,12 +726,9 @@ Result<ContactFile> parse(const QByteArray &input, const QString &name) {
         return Failure{QStringLiteral("%1 holds no card.").arg(shownPath(name))};
     for (const QByteArray &kind : otherKinds) {
         const int count = otherCount.value(kind);
-        file.remarks << countedSentence(
-                            "Contacts", count,
-                            QT_TRANSLATE_NOOP("Contacts", "%2 was not taken: a list has no "
-                                                          "place for it (%1 card)."),
-                            QT_TRANSLATE_NOOP("Contacts", "%2 was not taken: a list has no "
-                                                          "place for it (%1 cards)."))
+        file.remarks << countedText("Contacts",
+                                    "%1 was not taken: a list has no place for it (%n cards).",
+                                    nullptr, count)
                             .arg(QString::fromLatin1(kind));
     }
     if (outside > 0)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/language.h"
 
+#include "storage/countedtext.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -30,11 +32,6 @@ QString languageOf(const QByteArray &entry) {
 bool isCLocale(const QByteArray &locale) {
     const QString code = languageOf(locale);
     return code.isEmpty() || code == QLatin1String("C") || code == QLatin1String("POSIX");
-}
-
-std::unique_ptr<QTranslator> &englishPlurals() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
 }
 
 QString &shown() {
@@ -78,13 +75,7 @@ QString chooseLanguage(const Environment &environment) {
 }
 
 void installEnglishPlurals() {
-    std::unique_ptr<QTranslator> &translator = englishPlurals();
-    if (translator || !QCoreApplication::instance())
-        return;
-    auto plurals = std::make_unique<QTranslator>();
-    if (plurals->load(QStringLiteral("nomenkin_en"), resourceFolder) &&
-        QCoreApplication::installTranslator(plurals.get()))
-        translator = std::move(plurals);
+    ::installEnglishPlurals();
 }
 
 bool installTranslations(const QString &languageCode, bool withQtTexts) {
@@ -114,6 +105,19 @@ void removeTranslations() {
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
     shown().clear();
+}
+
+QString translatedAlone(const char *context, const char *sourceText) {
+    const QString code = chooseLanguage(processEnvironment());
+    if (!code.isEmpty()) {
+        QTranslator translator;
+        if (translator.load(QStringLiteral("nomenkin_") + code, resourceFolder)) {
+            const QString text = translator.translate(context, sourceText);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return QString::fromUtf8(sourceText);
 }
 
 QString shownLanguage() {

@@ -49,6 +49,11 @@ QString shownLanguage();
 // English has always shown them (1234, 1.2) otherwise.
 QLocale figureLocale();
 
+// The program's translation of `sourceText` in `context` into the language the environment
+// chooses, for a message told before any application object exists: the translation is read
+// without one. The English source where that language is English or has no such text.
+QString translatedAlone(const char *context, const char *sourceText);
+
 // Removes what installTranslations() installed (the English plurals stay), so that a test can
 // show the program in another language.
 void removeTranslations();

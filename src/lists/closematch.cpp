@@ -18,28 +18,6 @@ Scratch::~Scratch() = default;
 Scratch::Scratch(Scratch &&) noexcept = default;
 Scratch &Scratch::operator=(Scratch &&) noexcept = default;
 
-QString describe(Closeness closeness) {
-    switch (closeness) {
-    case Closeness::Exact:
-        return QStringLiteral("same text");
-    case Closeness::OtherCase:
-        return QStringLiteral("other case");
-    case Closeness::Accents:
-        return QStringLiteral("accents");
-    case Closeness::WordStart:
-        return QStringLiteral("start of a word");
-    case Closeness::Part:
-        return QStringLiteral("part");
-    case Closeness::OneOff:
-        return QStringLiteral("one letter off");
-    case Closeness::TwoOff:
-        return QStringLiteral("two letters off");
-    case Closeness::None:
-        break;
-    }
-    return QString();
-}
-
 Pattern::Pattern(const QString &typed) {
     if (!typed.isEmpty() && codepage::firstUnencodable(typed) < 0) {
         QByteArray bytes;

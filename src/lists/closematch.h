@@ -35,10 +35,6 @@ enum class Closeness : std::uint8_t {
     None,
 };
 
-// A few plain words that tell the user how a close match matched: "other case", "accents",
-// "start of a word", "part", "one letter off", "two letters off".
-QString describe(Closeness closeness);
-
 class Pattern;
 
 // Work space of one thread, reused from text to text.

@@ -2,18 +2,21 @@
 #include "lists/listsearch.h"
 
 #include "storage/codepage.h"
+#include "storage/countedtext.h"
 #include "storage/itemreader.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -275,22 +278,58 @@ SearchResult searchListsWithCloseMatches(const QString &name, const QString &ali
 
 namespace {
 
-const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
-const QString closeHeading = QStringLiteral("CLOSE MATCHES:");
+// Every text of a search's lines, whole, for translation in the context "Search". The window
+// shows them translated; the command line's results give them as they are here.
+enum class SearchText : std::size_t { Heading, NotFullySearched, CloseHeading, MoreCloseMatches };
+constexpr std::array<const char *, 4> searchTexts = {
+    QT_TRANSLATE_NOOP("Search", "SEARCH RESULTS:   List / Name / Alias"),
+    QT_TRANSLATE_NOOP("Search", "Not fully searched: %1"),
+    QT_TRANSLATE_NOOP("Search", "CLOSE MATCHES:"),
+    QT_TRANSLATE_N_NOOP("Search", "\u2026 and %n more close matches"),
+};
+
+// How a close match matched, in the order of closematch::Closeness.
+constexpr std::array<const char *, 7> closenessWords = {
+    QT_TRANSLATE_NOOP("Search", "same text"),
+    QT_TRANSLATE_NOOP("Search", "other case"),
+    QT_TRANSLATE_NOOP("Search", "accents"),
+    QT_TRANSLATE_NOOP("Search", "start of a word"),
+    QT_TRANSLATE_NOOP("Search", "part"),
+    QT_TRANSLATE_NOOP("Search", "one letter off"),
+    QT_TRANSLATE_NOOP("Search", "two letters off"),
+};
+static_assert(closenessWords.size() == std::size_t(closematch::Closeness::None));
+
+QString worded(const char *source, Wording wording) {
+    return wording == Wording::Shown ? QCoreApplication::translate("Search", source)
+                                     : QString::fromUtf8(source);
+}
+
+QString worded(SearchText text, Wording wording) {
+    return worded(searchTexts[std::size_t(text)], wording);
+}
+
 const QString columnGap = QStringLiteral("   ");
 
 } // namespace
 
+QString closenessText(closematch::Closeness closeness, Wording wording) {
+    const auto at = std::size_t(closeness);
+    return at < closenessWords.size() ? worded(closenessWords[at], wording) : QString();
+}
+
 QString registryReadFailure(const QString &registryPath, const QString &error) {
     const QFileInfo info(registryPath);
     if (!info.exists() && !info.isSymLink())
-        return QStringLiteral("%1 does not exist, so no list is registered yet (Add List "
-                              "registers each new list there).")
+        return QCoreApplication::translate("Search",
+                                           "%1 does not exist, so no list is registered yet (Add "
+                                           "List registers each new list there).")
             .arg(shownPath(registryPath));
     return error;
 }
 
-QString searchResultText(const SearchResult &result) {
+QString searchResultText(const SearchResult &result, Wording wording) {
+    const QString heading = worded(SearchText::Heading, wording);
     qsizetype listWidth = 0;
     qsizetype nameWidth = 0;
     qsizetype size = heading.size() + 1;
@@ -324,16 +363,20 @@ QString searchResultText(const SearchResult &result) {
     }
     if (!result.failures.isEmpty())
         text += QLatin1Char('\n');
+    const QString notFullySearched = worded(SearchText::NotFullySearched, wording);
     for (const SearchFailure &failure : result.failures) {
-        text += QStringLiteral("\nNot fully searched: ");
-        text += failure.reason;
+        text += QLatin1Char('\n');
+        text += notFullySearched.arg(failure.reason);
     }
     return text;
 }
 
-QString closeMatchText(const SearchResult &result) {
+QString closeMatchText(const SearchResult &result, Wording wording, const QLocale &figures) {
     if (result.closeMatches.isEmpty())
         return QString();
+    std::array<QString, closenessWords.size()> words;
+    for (std::size_t at = 0; at < words.size(); ++at)
+        words[at] = worded(closenessWords[at], wording);
     qsizetype listWidth = 0;
     qsizetype nameWidth = 0;
     qsizetype aliasWidth = 0;
@@ -346,7 +389,7 @@ QString closeMatchText(const SearchResult &result) {
     text.reserve(result.closeMatches.size() *
                  (listWidth + nameWidth + aliasWidth + 3 * columnGap.size() + 20));
     text += QStringLiteral("\n\n");
-    text += closeHeading;
+    text += worded(SearchText::CloseHeading, wording);
     auto pad = [&text](const QString &item, qsizetype width) {
         text += item;
         text.resize(text.size() + width - item.size(), QLatin1Char(' '));
@@ -357,10 +400,18 @@ QString closeMatchText(const SearchResult &result) {
         pad(close.match.list, listWidth);
         pad(close.match.name, nameWidth);
         pad(close.match.alias, aliasWidth);
-        text += closematch::describe(close.closeness);
+        if (const auto at = std::size_t(close.closeness); at < words.size())
+            text += words[at];
     }
     if (result.moreCloseMatches > 0) {
-        text += QStringLiteral("\n\u2026 and %1 more close matches").arg(result.moreCloseMatches);
+        const char *more = searchTexts[std::size_t(SearchText::MoreCloseMatches)];
+        const int count = int(std::min<qsizetype>(result.moreCloseMatches, INT_MAX));
+        text += QLatin1Char('\n');
+        if (wording == Wording::Shown)
+            text += withFigures(QCoreApplication::translate("Search", more, nullptr, count), count,
+                                figures);
+        else
+            text += QString::fromUtf8(more).replace(QLatin1String("%n"), QString::number(count));
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include "storage/listregistry.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 // One line of a search: the list as registered, the person's name (empty for a nameless
@@ -69,17 +70,29 @@ SearchResult searchListsWithCloseMatches(const QString &name, const QString &ali
 // The second item of a name match.
 inline const QString nameMatchMark = QStringLiteral("--");
 
+// How the lines of a search are worded: in the language the program shows, for the Search
+// window; or in English as the program's source has them whatever language is shown, for the
+// command line's results, which scripts read. Both come from one table of whole texts.
+enum class Wording { Shown, English };
+
 // The Search window's text for a result: the heading "SEARCH RESULTS:   List / Name / Alias",
 // one line per exact match with the list, the name and the alias in columns padded with
 // blanks, then each list that could not be searched to its end; when the registry could not be
-// read, the heading and why. Lines are separated by '\n', with none after the last.
-QString searchResultText(const SearchResult &result);
+// read, the heading and why. Lines are separated by '\n', with none after the last. The lists'
+// own texts and the reasons of failures are given as they are.
+QString searchResultText(const SearchResult &result, Wording wording);
 
 // The close matches as the window shows them below the exact lines: an empty line, their
 // heading, then one line each with the list, the name, the alias and how it matched, in
-// columns of their own widths. Empty when there are none.
-QString closeMatchText(const SearchResult &result);
+// columns of their own widths. Empty when there are none. The count of close matches not shown
+// is written in the digits of `figures` where the wording is Shown, in plain digits otherwise.
+QString closeMatchText(const SearchResult &result, Wording wording,
+                       const QLocale &figures = QLocale::c());
 
-// Why "Lists.dat" at `registryPath` could not be read, as the search tells it; `error` is the
-// reading's own failure, used unless the file is simply missing.
+// How a close match matched, in a few plain words: "other case", "accents", "start of a word",
+// "part", "one letter off", "two letters off" ("same text" for an exact one).
+QString closenessText(closematch::Closeness closeness, Wording wording);
+
+// Why "Lists.dat" at `registryPath` could not be read, as a message in the language shown;
+// `error` is the reading's own failure, used unless the file is simply missing.
 QString registryReadFailure(const QString &registryPath, const QString &error);

@@ -6,6 +6,8 @@
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 
+#include <QCoreApplication>
+
 #include <bitset>
 #include <charconv>
 #include <cmath>

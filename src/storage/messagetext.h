@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
@@ -19,14 +18,4 @@ inline QString quoted(QString text) {
     text.replace(QLatin1Char('\n'), QChar(0x21B5));
     text.replace(QLatin1Char('\r'), QChar(0x21B5));
     return QStringLiteral("\u201C%1\u201D").arg(text);
-}
-
-// One of two whole sentences about a count, looked up for translation in `context`: `one` where
-// the count is 1, `many` for any other; in both, %1 is the count, and the caller fills the
-// other placeholders. Callers mark both with QT_TRANSLATE_NOOP so that translators see each.
-// Picked here rather than by a %n plural, which reads "1 people" while no translation is
-// loaded.
-inline QString countedSentence(const char *context, qsizetype count, const char *one,
-                               const char *many) {
-    return QCoreApplication::translate(context, count == 1 ? one : many).arg(count);
 }

@@ -7,6 +7,7 @@
 #include "storage/systemcalls.h"
 #include "storage/temporaryname.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 

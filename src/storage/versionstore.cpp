@@ -7,6 +7,7 @@
 #include "storage/systemcalls.h"
 #include "storage/targetpath.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>

@@ -74,6 +74,14 @@ DavClient::~DavClient() {
 }
 
 void DavClient::setAccount(const DavAccount &account) {
+    // Qt keeps a connection, and the outcome of its TLS handshake, for the host whatever
+    // certificates the next request trusts: a new trust (or account) starts from new
+    // connections, so that a certificate trusted or no longer trusted counts at once.
+    if (account.pinnedCertificate != m_account.pinnedCertificate ||
+        withoutUserInfo(account.server) != m_account.server || account.user != m_account.user) {
+        m_network->clearConnectionCache();
+        m_network->clearAccessCache();
+    }
     m_account = account;
     m_account.server = withoutUserInfo(account.server);
     m_origin = QUrl();

@@ -60,7 +60,8 @@ struct PersonMerge {
     bool sendNeeded = false; // the card does not hold them yet
     bool received = false;   // the list took texts from the server
     QList<SyncReportItem> conflicts;
-    QStringList remarks; // texts not taken as they stood
+    QStringList remarks;       // texts not taken as they stood
+    QStringList aliasesNoRoom; // the server's aliases the person has no room for, quoted
 };
 
 // Merges one person field by field: `baseList`/`baseCard` what both sides held at the last
@@ -88,6 +89,7 @@ PersonMerge mergePerson(const PersonRecord &baseList, const Contact &baseCard,
         } else if (s1 != s0 && l1 != l0 && l1 != fit) {
             SyncReportItem conflict;
             conflict.kind = SyncReportItem::Kind::Conflict;
+            conflict.line = SyncReportItem::Line::Conflict;
             conflict.field = QLatin1String(fieldName(f));
             conflict.serverValue = s1;
             out.conflicts << conflict;
@@ -159,13 +161,7 @@ PersonMerge mergePerson(const PersonRecord &baseList, const Contact &baseCard,
         out.remarks << a.remarks;
         out.received = true;
     }
-    if (!noRoom.isEmpty())
-        out.remarks << QCoreApplication::translate(
-                           "SyncMerge", "%1: a person holds %2 aliases; these stay on the server "
-                                        "only: %3.")
-                           .arg(where)
-                           .arg(maxAliases)
-                           .arg(noRoom.join(QLatin1String(", ")));
+    out.aliasesNoRoom = noRoom;
 
     // The card's aliases: the list's, in the server's own text where the list holds its
     // fitted form, then the server's that the list has no room for or cannot hold.
@@ -194,12 +190,13 @@ PersonMerge mergePerson(const PersonRecord &baseList, const Contact &baseCard,
     return out;
 }
 
-// A card's texts fitted into a new list person: fields, and as many aliases as a person holds.
-PersonRecord personOf(const Contact &card, const QString &where, QStringList &remarks) {
+// A card's texts fitted into a new list person: fields, and as many aliases as a person holds;
+// the aliases past those in `noRoom`, quoted.
+PersonRecord personOf(const Contact &card, const QString &where, QStringList &remarks,
+                      QStringList &noRoom) {
     PersonRecord p;
     for (PersonField f : personFields)
         p.field(f) = fittedText(card.field(f), QLatin1String(fieldName(f)), where, remarks);
-    QStringList noRoom;
     int slot = 0;
     for (const QString &alias : card.aliases) {
         const QString fit = fittedText(alias, QStringLiteral("alias"), where, remarks);
@@ -211,13 +208,6 @@ PersonRecord personOf(const Contact &card, const QString &where, QStringList &re
         }
         p.alias(++slot) = fit;
     }
-    if (!noRoom.isEmpty())
-        remarks << QCoreApplication::translate(
-                       "SyncMerge", "%1: a person holds %2 aliases; these stay on the server "
-                                    "only: %3.")
-                       .arg(where)
-                       .arg(maxAliases)
-                       .arg(noRoom.join(QLatin1String(", ")));
     return p;
 }
 
@@ -246,14 +236,30 @@ bool plainlySame(const PersonRecord &person, const Contact &card) {
     return (phones && phoneA == phoneB) || (emails && emailA == emailB);
 }
 
-SyncReportItem item(SyncReportItem::Kind kind, int slot, const QString &name, const QString &href,
-                    const QString &text) {
+SyncReportItem item(SyncReportItem::Kind kind, SyncReportItem::Line line, int slot,
+                    const QString &name, const QString &href) {
     SyncReportItem i;
     i.kind = kind;
+    i.line = line;
     i.slot = slot;
     i.name = name;
     i.href = href;
-    i.text = text;
+    return i;
+}
+
+SyncReportItem remarkItem(int slot, const QString &name, const QString &href,
+                          const QString &remark) {
+    SyncReportItem i =
+        item(SyncReportItem::Kind::NotTaken, SyncReportItem::Line::Remark, slot, name, href);
+    i.remark = remark;
+    return i;
+}
+
+SyncReportItem aliasesItem(int slot, const QString &name, const QString &href,
+                           const QStringList &noRoom) {
+    SyncReportItem i =
+        item(SyncReportItem::Kind::NotTaken, SyncReportItem::Line::AliasesNoRoom, slot, name, href);
+    i.names = noRoom;
     return i;
 }
 
@@ -267,6 +273,7 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
                       const std::vector<ServerCard> &cards, const QString &bookHref,
                       const UidMaker &makeUid) {
     using Kind = SyncReportItem::Kind;
+    using Line = SyncReportItem::Line;
     MergeResult result;
     result.list = list;
     const UidMaker uidMaker = makeUid ? makeUid : UidMaker(randomUid);
@@ -352,7 +359,7 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
     };
     std::vector<Incoming> comeBack;
 
-    auto newCardFor = [&](int slot, const PersonRecord &person, const QString &why) {
+    auto newCardFor = [&](int slot, const PersonRecord &person, bool sentAgain) {
         const QByteArray uid = uidMaker();
         SyncOperation op;
         op.kind = SyncOperation::Kind::Create;
@@ -368,13 +375,9 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
         entry.card = op.vcard;
         entry.listPerson = person;
         result.state.push_back(entry);
-        result.items << item(
-            why.isEmpty() ? Kind::Sent : Kind::Restored, slot, person.name, op.href,
-            why.isEmpty()
-                ? QCoreApplication::translate("SyncMerge", "%1 (slot %2) sent as a new card.")
-                      .arg(personName(person.name))
-                      .arg(slot)
-                : why);
+        result.items << item(sentAgain ? Kind::Restored : Kind::Sent,
+                             sentAgain ? Line::SentAgain : Line::SentNew, slot, person.name,
+                             op.href);
         creates.push_back(op);
     };
 
@@ -399,39 +402,26 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             entry.etag.clear();
             entry.card = op.vcard;
             updates.push_back(op);
-            result.items << item(Kind::Sent, slot, merge.person.name, op.href,
-                                 QCoreApplication::translate(
-                                     "SyncMerge", "%1 (slot %2) sent: the card on the server was "
-                                                  "changed.")
-                                     .arg(personName(merge.person.name))
-                                     .arg(slot));
+            result.items << item(Kind::Sent, Line::SentChanged, slot, merge.person.name, op.href);
         }
         if (merge.person != result.list.person(slot)) {
             result.list.edit(slot) = merge.person;
-            result.items << item(
-                Kind::Received, slot, merge.person.name, card.server->href,
-                QCoreApplication::translate("SyncMerge", "%1 (slot %2) received: the list took the "
-                                                         "server's changes.")
-                    .arg(personName(merge.person.name))
-                    .arg(slot));
+            result.items << item(Kind::Received, Line::ReceivedChanges, slot, merge.person.name,
+                                 card.server->href);
             ++result.received;
         }
         for (SyncReportItem conflict : merge.conflicts) {
             conflict.slot = slot;
             conflict.name = merge.person.name;
             conflict.href = card.server->href;
-            conflict.text = QCoreApplication::translate(
-                                "SyncMerge", "%1 (slot %2): the %3 was changed on both sides; the "
-                                             "list's text was kept and sent, the server's was %4.")
-                                .arg(personName(merge.person.name))
-                                .arg(slot)
-                                .arg(conflict.field, quoted(conflict.serverValue));
             result.items << conflict;
             ++result.conflicts;
         }
         for (const QString &remark : merge.remarks)
-            result.items << item(Kind::NotTaken, slot, merge.person.name, card.server->href,
-                                 remark);
+            result.items << remarkItem(slot, merge.person.name, card.server->href, remark);
+        if (!merge.aliasesNoRoom.isEmpty())
+            result.items << aliasesItem(slot, list.name(slot), card.server->href,
+                                        merge.aliasesNoRoom);
         result.state.push_back(entry);
     };
 
@@ -445,11 +435,10 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             continue; // deleted on both sides
         if (card && !card->contact) {
             // A card that cannot be read is left as it is, and so is its person.
-            result.items << item(Kind::NotTaken, slot, entry.listPerson.name, card->server->href,
-                                 QCoreApplication::translate(
-                                     "SyncMerge", "The card %1 cannot be read and was left as it "
-                                                  "is: %2")
-                                     .arg(card->server->href, card->problem));
+            SyncReportItem unread = item(Kind::NotTaken, Line::CardUnreadable, slot,
+                                         entry.listPerson.name, card->server->href);
+            unread.problem = card->problem;
+            result.items << unread;
             SyncEntry kept = entry;
             kept.slot = slot;
             // Deleted here meanwhile: the entry keeps the card's base but stands for nobody in
@@ -473,20 +462,11 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             const PersonRecord &person = list.person(slot);
             if (person == entry.listPerson) {
                 result.list.edit(slot) = PersonRecord();
-                result.items << item(Kind::DeletedHere, slot, person.name, entry.href,
-                                     QCoreApplication::translate(
-                                         "SyncMerge", "%1 (slot %2) was deleted on the server and "
-                                                      "so removed here.")
-                                         .arg(personName(person.name))
-                                         .arg(slot));
+                result.items << item(Kind::DeletedHere, Line::DeletedHere, slot, person.name,
+                                     entry.href);
                 ++result.deletedHere;
             } else {
-                newCardFor(slot, person,
-                           QCoreApplication::translate(
-                               "SyncMerge", "%1 (slot %2) was deleted on the server but changed "
-                                            "here, and was sent again as a new card.")
-                               .arg(personName(person.name))
-                               .arg(slot));
+                newCardFor(slot, person, true);
             }
             continue;
         }
@@ -499,11 +479,7 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
             op.replaced = card->server->vcard;
             op.name = entry.listPerson.name;
             deletes.push_back(op);
-            result.items << item(Kind::DeletedOnServer, 0, op.name, op.href,
-                                 QCoreApplication::translate(
-                                     "SyncMerge", "%1 was deleted here and so deleted on the "
-                                                  "server.")
-                                     .arg(personName(op.name)));
+            result.items << item(Kind::DeletedOnServer, Line::DeletedOnServer, 0, op.name, op.href);
             ++result.deletedOnServer;
         } else {
             comeBack.push_back({cardOf[e], &entry});
@@ -524,7 +500,7 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
                 break;
             }
         if (!pair) {
-            newCardFor(slot, person, QString());
+            newCardFor(slot, person, false);
             continue;
         }
         pair->matched = true;
@@ -533,13 +509,7 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
                                   .arg(slot);
         const PersonMerge merge =
             mergePerson(PersonRecord(), Contact(), person, *pair->contact, where);
-        result.items << item(Kind::Paired, slot, person.name, pair->server->href,
-                             QCoreApplication::translate(
-                                 "SyncMerge", "%1 (slot %2) and the card %3 are the same person "
-                                              "and were paired.")
-                                 .arg(personName(person.name))
-                                 .arg(slot)
-                                 .arg(pair->server->href));
+        result.items << item(Kind::Paired, Line::Paired, slot, person.name, pair->server->href);
         settle(slot, *pair, QByteArray(), merge);
     }
 
@@ -549,11 +519,10 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
         if (c.matched)
             continue;
         if (!c.contact) {
-            result.items << item(Kind::NotTaken, 0, QString(), c.server->href,
-                                 QCoreApplication::translate(
-                                     "SyncMerge", "The card %1 cannot be read and was left on the "
-                                                  "server: %2")
-                                     .arg(c.server->href, c.problem));
+            SyncReportItem unread =
+                item(Kind::NotTaken, Line::NewCardUnreadable, 0, QString(), c.server->href);
+            unread.problem = c.problem;
+            result.items << unread;
             continue;
         }
         fresh.push_back(i);
@@ -584,32 +553,22 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
         const QString where = QCoreApplication::translate("SyncMerge", "%1 (slot %2)")
                                   .arg(personName(cardName))
                                   .arg(free);
-        PersonRecord person = personOf(*c.contact, where, remarks);
+        QStringList aliasesNoRoom;
+        PersonRecord person = personOf(*c.contact, where, remarks, aliasesNoRoom);
         if (person.name.isEmpty()) {
-            result.items << item(Kind::NotTaken, 0, cardName, c.server->href,
-                                 QCoreApplication::translate(
-                                     "SyncMerge", "The card %1 was left on the server: nothing of "
-                                                  "its name %2 can be stored in a list.")
-                                     .arg(c.server->href, quoted(cardName)));
+            result.items << item(Kind::NotTaken, Line::NameNotStorable, 0, cardName,
+                                 c.server->href);
             continue;
         }
         result.list.edit(free) = person;
         ++result.received;
-        if (in.entry)
-            result.items << item(Kind::Restored, free, person.name, c.server->href,
-                                 QCoreApplication::translate(
-                                     "SyncMerge", "%1 was deleted here but changed on the server, "
-                                                  "and came back into slot %2.")
-                                     .arg(personName(person.name))
-                                     .arg(free));
-        else
-            result.items << item(
-                Kind::Received, free, person.name, c.server->href,
-                QCoreApplication::translate("SyncMerge", "%1 received into slot %2.")
-                    .arg(personName(person.name))
-                    .arg(free));
+        result.items << item(in.entry ? Kind::Restored : Kind::Received,
+                             in.entry ? Line::CameBack : Line::ReceivedNew, free, person.name,
+                             c.server->href);
         for (const QString &remark : remarks)
-            result.items << item(Kind::NotTaken, free, person.name, c.server->href, remark);
+            result.items << remarkItem(free, person.name, c.server->href, remark);
+        if (!aliasesNoRoom.isEmpty())
+            result.items << aliasesItem(free, cardName, c.server->href, aliasesNoRoom);
         SyncEntry entry;
         entry.slot = free;
         entry.href = c.server->href;
@@ -619,13 +578,11 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
         entry.listPerson = person;
         result.state.push_back(entry);
     }
-    if (!noRoom.isEmpty())
-        result.items << item(Kind::NotTaken, 0, QString(), QString(),
-                             QCoreApplication::translate(
-                                 "SyncMerge", "A list holds %1 people and this one is full; these "
-                                              "cards stay on the server only: %2.")
-                                 .arg(maxPeople)
-                                 .arg(noRoom.join(QLatin1String(", "))));
+    if (!noRoom.isEmpty()) {
+        SyncReportItem full = item(Kind::NotTaken, Line::ListFull, 0, QString(), QString());
+        full.names = noRoom;
+        result.items << full;
+    }
 
     result.sent = static_cast<int>(updates.size() + creates.size());
     result.operations = std::move(deletes);
@@ -635,19 +592,4 @@ MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &li
               [](const SyncEntry &a, const SyncEntry &b) { return a.slot < b.slot; });
     result.listChanged = !(result.list == list);
     return result;
-}
-
-QString mergeSummary(const MergeResult &result) {
-    auto count = [](int n, const char *one, const char *many) {
-        return n == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
-                      : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(many));
-    };
-    QStringList parts;
-    parts << count(result.received, "person received", "people received");
-    parts << QStringLiteral("%1 sent").arg(result.sent);
-    parts << QStringLiteral("%1 deleted here").arg(result.deletedHere);
-    if (result.deletedOnServer > 0)
-        parts << QStringLiteral("%1 deleted on the server").arg(result.deletedOnServer);
-    parts << count(result.conflicts, "conflict", "conflicts");
-    return parts.join(QLatin1String(", ")) + u'.';
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -44,7 +45,8 @@ struct SyncOperation {
     friend bool operator==(const SyncOperation &, const SyncOperation &) = default;
 };
 
-// One line of the sync's report.
+// One line of the sync's report: what happened and to whom, worded where the report is shown
+// (syncReportLine()).
 struct SyncReportItem {
     enum class Kind {
         Received,        // the list took the server's texts (a new person or changed fields)
@@ -56,15 +58,48 @@ struct SyncReportItem {
         Conflict,        // a field changed on both sides: the list's text won
         NotTaken,        // a card or a text that could not be taken as it stood
     };
+    // What the line says, within its kind.
+    enum class Line {
+        SentNew,           // Sent: `name` (`slot`) sent as a new card
+        SentChanged,       // Sent: the card of `name` (`slot`) changed on the server
+        ReceivedChanges,   // Received: `name` (`slot`) took the server's changes
+        ReceivedNew,       // Received: the card's person came into `slot`
+        CameBack,          // Restored: deleted here, changed on the server, back into `slot`
+        SentAgain,         // Restored: deleted on the server, changed here, sent as a new card
+        DeletedHere,       // DeletedHere
+        DeletedOnServer,   // DeletedOnServer
+        Paired,            // Paired: `name` (`slot`) and the card `href`
+        Conflict,          // Conflict: `field` of `name` (`slot`); the server held `serverValue`
+        CardUnreadable,    // NotTaken: the card `href` cannot be read (`problem`), left as it is
+        NewCardUnreadable, // NotTaken: a new card `href` cannot be read, left on the server
+        NameNotStorable,   // NotTaken: nothing of the card's name `name` can be stored
+        ListFull,          // NotTaken: the list is full; the cards `names` stay on the server
+        AliasesNoRoom,     // NotTaken: `name` (`slot`) has no room for the aliases `names`
+        Remark,            // NotTaken: a text not taken as it stood, as `remark` tells it
+    };
     Kind kind = Kind::NotTaken;
+    Line line = Line::Remark;
     int slot = 0;        // the list slot, 0 for none
     QString name;        // the person
     QString href;        // the card, where there is one
     QString field;       // Conflict: the field, as messages name it ("phone")
     QString serverValue; // Conflict: the server's text, which was overwritten
-    QString text;        // the whole line, in English
+    QString problem;     // CardUnreadable, NewCardUnreadable: why the card cannot be read
+    QStringList names;   // ListFull, AliasesNoRoom: the names or aliases left on the server
+    QString remark;      // Remark: the whole text, as the import's fitting of texts words it
 
     friend bool operator==(const SyncReportItem &, const SyncReportItem &) = default;
+};
+
+// What a sync did, counted: the values its sentence words where it is shown.
+struct SyncCounts {
+    int received = 0;        // people whose texts the list took from the server
+    int sent = 0;            // cards created or changed
+    int deletedHere = 0;     // people removed from the list
+    int deletedOnServer = 0; // cards deleted
+    int conflicts = 0;       // fields changed on both sides to different texts
+
+    friend bool operator==(const SyncCounts &, const SyncCounts &) = default;
 };
 
 struct MergeResult {
@@ -82,6 +117,8 @@ struct MergeResult {
     int deletedHere = 0;     // people removed from the list
     int deletedOnServer = 0; // cards deleted
     int conflicts = 0;       // fields changed on both sides to different texts
+
+    SyncCounts counts() const { return {received, sent, deletedHere, deletedOnServer, conflicts}; }
 };
 
 // Makes the UID of a new card; the merge uses a random UUID unless told otherwise.
@@ -115,7 +152,3 @@ using UidMaker = std::function<QByteArray()>;
 MergeResult mergeBook(const std::vector<SyncEntry> &base, const ListDocument &list,
                       const std::vector<ServerCard> &cards, const QString &bookHref,
                       const UidMaker &makeUid = {});
-
-// The status bar's sentence of a merge: "3 people received, 1 sent, 1 deleted here, 0
-// conflicts." (deletions on the server told only when there were some).
-QString mergeSummary(const MergeResult &result);

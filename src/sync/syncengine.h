@@ -45,6 +45,8 @@ struct SyncOutcome {
     // of the history. Undoing it takes both back, and changes nothing on the server: the next
     // sync brings the server's changes in again.
     QList<listcommands::FileChange> historyChanges;
+
+    SyncCounts counts() const { return {received, sent, deletedHere, deletedOnServer, conflicts}; }
 };
 
 // What the engine reports while it works and how it is asked to stop.

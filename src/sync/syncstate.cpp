@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/syncstate.h"
 
+#include "storage/folderlock.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
 #include "storage/targetpath.h"
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@ namespace {
 const QString pairingsFileName = QStringLiteral("sync-pairings.json");
 const QString stateFileName = QStringLiteral("state.json");
 const QString journalFileName = QStringLiteral("journal.json");
+const QString lastSyncFileName = QStringLiteral("last-sync.json");
 const QString cardsFolderName = QStringLiteral("cards");
 constexpr int fileFormat = 1;
 
@@ -88,6 +91,59 @@ Status writePrivateFile(const QString &path, const QByteArray &bytes) {
         return Failure{QCoreApplication::translate("SyncState", "Cannot make %1 private: %2.")
                            .arg(shownPath(path), systemError(error))};
     return replaceFile(path, bytes);
+}
+
+// Where a sync folder's lock is taken: through its state file's name (which need not exist), as
+// the history's undo of a sync locks the folder of the state it writes back.
+QString lockPathOf(const QString &folder) {
+    return folder + u'/' + stateFileName;
+}
+
+// Holds the lock of one of the sync's folders (made private first when missing): the book's
+// folder for its state, journal and kept cards, the configuration folder for the pairings.
+Result<FolderLock> lockSyncFolder(const QString &folder) {
+    if (const Status made = makePrivateFolder(folder); !made)
+        return Failure{made.error()};
+    return FolderLock::lockFolderOf(lockPathOf(folder));
+}
+
+// One file the sync is about to write: where, and its bytes.
+struct SyncFileWrite {
+    QString path;
+    QByteArray bytes;
+};
+
+// Every write of the sync's own files goes through here: under the lock of `folder`, so that
+// two Nomenkin processes (the window and `nomenkin sync` on a timer) never interleave, and with
+// the safe replacement, private to the user. `plan` runs under the lock and gives what to
+// write (nothing, when it finds nothing to change), so that what it reads first (the pairings
+// it changes, the copies it numbers) is what the other process wrote last; `after`, where
+// given, runs under the lock once the file is in. Gives the path written, empty for none.
+using SyncFilePlan = std::function<Result<std::optional<SyncFileWrite>>()>;
+Result<QString> writeLocked(const QString &folder, const SyncFilePlan &plan,
+                            const std::function<void()> &after = {}) {
+    const Result<FolderLock> lock = lockSyncFolder(folder);
+    if (!lock)
+        return Failure{lock.error()};
+    const Result<std::optional<SyncFileWrite>> planned = plan();
+    if (!planned)
+        return Failure{planned.error()};
+    if (!planned->has_value())
+        return QString();
+    const SyncFileWrite &file = **planned;
+    if (const Status written = writePrivateFile(file.path, file.bytes); !written)
+        return Failure{written.error()};
+    if (after)
+        after();
+    return file.path;
+}
+
+// The same for a file whose bytes do not depend on what is on disk.
+Status writeLocked(const QString &path, const QByteArray &bytes) {
+    const Result<QString> written = writeLocked(QFileInfo(path).absolutePath(), [&] {
+        return Result<std::optional<SyncFileWrite>>(SyncFileWrite{path, bytes});
+    });
+    return written ? Status::success() : Status(Failure{written.error()});
 }
 
 // The JSON object in the file at `path`; an empty one when the file does not exist or is
@@ -385,54 +441,68 @@ Status SyncPairings::pair(Pairing pairing, std::optional<Pairing> *replaced) {
     if (!canonical)
         return Failure{canonical.error()};
     pairing.listPath = *canonical;
-    Result<QList<Pairing>> pairings = all();
-    if (!pairings)
-        return Failure{pairings.error()};
     const QString key = bookKey(pairing.bookUrl);
-    QList<Pairing> kept;
-    for (const Pairing &p : *pairings) {
-        if (p.listPath == pairing.listPath) {
-            if (replaced && bookKey(p.bookUrl) != key)
-                *replaced = p;
-            continue;
-        }
-        if (bookKey(p.bookUrl) == key)
-            return Failure{QCoreApplication::translate(
-                               "SyncState", "The address book %1 is already paired with the list "
-                                            "%2.")
-                               .arg(quoted(p.bookName.isEmpty() ? p.bookUrl : p.bookName),
-                                    shownPath(p.listPath))};
-        kept << p;
+    const Result<QString> written =
+        writeLocked(m_root, [&]() -> Result<std::optional<SyncFileWrite>> {
+            const Result<QList<Pairing>> pairings = all();
+            if (!pairings)
+                return Failure{pairings.error()};
+            QList<Pairing> kept;
+            for (const Pairing &p : *pairings) {
+                if (p.listPath == pairing.listPath) {
+                    if (replaced && bookKey(p.bookUrl) != key)
+                        *replaced = p;
+                    continue;
+                }
+                if (bookKey(p.bookUrl) == key)
+                    return Failure{QCoreApplication::translate(
+                                       "SyncState",
+                                       "The address book %1 is already paired with the list "
+                                       "%2.")
+                                       .arg(quoted(p.bookName.isEmpty() ? p.bookUrl : p.bookName),
+                                            shownPath(p.listPath))};
+                kept << p;
+            }
+            kept << pairing;
+            return std::optional<SyncFileWrite>(SyncFileWrite{filePath(), bytesOf(kept)});
+        });
+    if (!written) {
+        if (replaced)
+            replaced->reset();
+        return Failure{written.error()};
     }
-    kept << pairing;
-    return write(kept);
+    return Status::success();
 }
 
 Result<std::optional<Pairing>> SyncPairings::forget(const QString &listPath) {
-    Result<QList<Pairing>> pairings = all();
-    if (!pairings)
-        return Failure{pairings.error()};
     const QString canonical = canonicalList(listPath);
     std::optional<Pairing> removed;
-    QList<Pairing> kept;
-    for (const Pairing &p : *pairings) {
-        if (p.listPath == canonical || p.listPath == listPath)
-            removed = p;
-        else
-            kept << p;
-    }
-    if (!removed)
-        return removed;
-    if (const Status written = write(kept); !written)
+    const Result<QString> written =
+        writeLocked(m_root, [&]() -> Result<std::optional<SyncFileWrite>> {
+            const Result<QList<Pairing>> pairings = all();
+            if (!pairings)
+                return Failure{pairings.error()};
+            QList<Pairing> kept;
+            for (const Pairing &p : *pairings) {
+                if (p.listPath == canonical || p.listPath == listPath)
+                    removed = p;
+                else
+                    kept << p;
+            }
+            if (!removed)
+                return std::optional<SyncFileWrite>();
+            return std::optional<SyncFileWrite>(SyncFileWrite{filePath(), bytesOf(kept)});
+        });
+    if (!written)
         return Failure{written.error()};
     return removed;
 }
 
-Status SyncPairings::write(const QList<Pairing> &pairings) {
+QByteArray SyncPairings::bytesOf(const QList<Pairing> &pairings) {
     QJsonArray array;
     for (const Pairing &p : pairings)
         array.append(pairingJson(p));
-    return writePrivateFile(filePath(), jsonBytes(QJsonObject{{QLatin1String("pairings"), array}}));
+    return jsonBytes(QJsonObject{{QLatin1String("pairings"), array}});
 }
 
 // --- State, journal, kept cards ---
@@ -469,7 +539,68 @@ Status SyncStateStore::write(const QString &bookUrl, const BookState &state) {
     const QJsonObject object{{QLatin1String("book"), bookKey(bookUrl)},
                              {QLatin1String("syncToken"), QString::fromUtf8(state.syncToken)},
                              {QLatin1String("entries"), entriesJson(state.entries)}};
-    return writePrivateFile(statePath(bookUrl), jsonBytes(object));
+    return writeLocked(statePath(bookUrl), jsonBytes(object));
+}
+
+namespace {
+
+const char *endName(LastSync::End end) {
+    switch (end) {
+    case LastSync::End::Synced:
+        return "synced";
+    case LastSync::End::Stopped:
+        return "stopped";
+    case LastSync::End::Failed:
+        return "failed";
+    }
+    return "";
+}
+
+} // namespace
+
+Result<std::optional<LastSync>> SyncStateStore::readLastSync(const QString &bookUrl) const {
+    const Result<QJsonObject> object =
+        readJson(bookFolder(bookUrl) + u'/' + lastSyncFileName,
+                 QCoreApplication::translate("SyncState", "sync state"));
+    if (!object)
+        return Failure{object.error()};
+    if (object->isEmpty())
+        return std::optional<LastSync>();
+    LastSync last;
+    last.time =
+        QDateTime::fromString(object->value(QLatin1String("time")).toString(), Qt::ISODateWithMs);
+    const QString end = object->value(QLatin1String("end")).toString();
+    bool known = false;
+    for (LastSync::End e : {LastSync::End::Synced, LastSync::End::Stopped, LastSync::End::Failed}) {
+        if (end == QLatin1String(endName(e))) {
+            last.end = e;
+            known = true;
+        }
+    }
+    if (!known || !last.time.isValid())
+        return std::optional<LastSync>(); // told by another version: the state's time stands
+    last.partly = object->value(QLatin1String("partly")).toBool();
+    const QJsonObject counts = object->value(QLatin1String("counts")).toObject();
+    last.counts.received = counts.value(QLatin1String("received")).toInt();
+    last.counts.sent = counts.value(QLatin1String("sent")).toInt();
+    last.counts.deletedHere = counts.value(QLatin1String("deletedHere")).toInt();
+    last.counts.deletedOnServer = counts.value(QLatin1String("deletedOnServer")).toInt();
+    last.counts.conflicts = counts.value(QLatin1String("conflicts")).toInt();
+    return std::optional<LastSync>(last);
+}
+
+Status SyncStateStore::writeLastSync(const QString &bookUrl, const LastSync &last) {
+    const QJsonObject counts{{QLatin1String("received"), last.counts.received},
+                             {QLatin1String("sent"), last.counts.sent},
+                             {QLatin1String("deletedHere"), last.counts.deletedHere},
+                             {QLatin1String("deletedOnServer"), last.counts.deletedOnServer},
+                             {QLatin1String("conflicts"), last.counts.conflicts}};
+    const QJsonObject object{{QLatin1String("book"), bookKey(bookUrl)},
+                             {QLatin1String("time"), last.time.toUTC().toString(Qt::ISODateWithMs)},
+                             {QLatin1String("end"), QLatin1String(endName(last.end))},
+                             {QLatin1String("partly"), last.partly},
+                             {QLatin1String("counts"), counts}};
+    return writeLocked(bookFolder(bookUrl) + u'/' + lastSyncFileName, jsonBytes(object));
 }
 
 Result<std::optional<SyncJournal>> SyncStateStore::readJournal(const QString &bookUrl) const {
@@ -533,11 +664,16 @@ Status SyncStateStore::writeJournal(const QString &bookUrl, const SyncJournal &j
                              {QLatin1String("operations"), operations},
                              {QLatin1String("planned"), entriesJson(journal.planned)},
                              {QLatin1String("listChanges"), listChanges}};
-    return writePrivateFile(bookFolder(bookUrl) + u'/' + journalFileName, jsonBytes(object));
+    return writeLocked(bookFolder(bookUrl) + u'/' + journalFileName, jsonBytes(object));
 }
 
 Status SyncStateStore::removeJournal(const QString &bookUrl) {
     const QString path = bookFolder(bookUrl) + u'/' + journalFileName;
+    if (!QFile::exists(path))
+        return Status::success();
+    const Result<FolderLock> lock = lockSyncFolder(bookFolder(bookUrl));
+    if (!lock)
+        return Failure{lock.error()};
     if (QFile::exists(path) && !QFile::remove(path))
         return Failure{
             QCoreApplication::translate("SyncState", "Cannot remove the sync journal %1.")
@@ -548,30 +684,35 @@ Status SyncStateStore::removeJournal(const QString &bookUrl) {
 Result<QString> SyncStateStore::keepCard(const QString &bookUrl, const QString &href,
                                          const QByteArray &card) {
     const QString folder = bookFolder(bookUrl) + u'/' + cardsFolderName;
-    if (const Status made = makePrivateFolder(folder); !made)
-        return Failure{made.error()};
-    // The time to the millisecond and a number counting the copies of that millisecond, both
-    // of fixed width, so that the names sort as the copies were made.
-    const QString stamp =
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz"));
-    int number = 0;
-    for (const QString &name :
-         QDir(folder).entryList({stamp + QStringLiteral("-*.vcf")}, QDir::Files)) {
-        bool ok = false;
-        const int n = name.mid(stamp.size() + 1, 3).toInt(&ok);
-        if (ok)
-            number = std::max(number, n + 1);
-    }
-    const QString path = folder + u'/' + stamp + u'-' +
-                         QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')) + u'-' +
-                         cardFileStem(href) + QStringLiteral(".vcf");
-    if (const Status written = writePrivateFile(path, card); !written)
-        return Failure{written.error()};
+    auto plan = [&]() -> Result<std::optional<SyncFileWrite>> {
+        if (const Status made = makePrivateFolder(folder); !made)
+            return Failure{made.error()};
+        // The time to the millisecond and a number counting the copies of that millisecond,
+        // both of fixed width, so that the names sort as the copies were made.
+        const QString stamp =
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz"));
+        int number = 0;
+        for (const QString &name :
+             QDir(folder).entryList({stamp + QStringLiteral("-*.vcf")}, QDir::Files)) {
+            bool ok = false;
+            const int n = name.mid(stamp.size() + 1, 3).toInt(&ok);
+            if (ok)
+                number = std::max(number, n + 1);
+        }
+        return std::optional<SyncFileWrite>(
+            SyncFileWrite{folder + u'/' + stamp + u'-' +
+                              QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')) + u'-' +
+                              cardFileStem(href) + QStringLiteral(".vcf"),
+                          card});
+    };
     // The oldest copies past the bound go; names begin with their time, so they sort by it.
-    QStringList names = QDir(folder).entryList({QStringLiteral("*.vcf")}, QDir::Files, QDir::Name);
-    while (names.size() > maxKeptCards)
-        QFile::remove(folder + u'/' + names.takeFirst());
-    return path;
+    auto prune = [&] {
+        QStringList names =
+            QDir(folder).entryList({QStringLiteral("*.vcf")}, QDir::Files, QDir::Name);
+        while (names.size() > maxKeptCards)
+            QFile::remove(folder + u'/' + names.takeFirst());
+    };
+    return writeLocked(bookFolder(bookUrl), plan, prune);
 }
 
 QStringList SyncStateStore::keptCards(const QString &bookUrl) const {
@@ -586,7 +727,12 @@ QStringList SyncStateStore::keptCards(const QString &bookUrl) const {
 
 Status SyncStateStore::remove(const QString &bookUrl) {
     QDir folder(bookFolder(bookUrl));
-    if (folder.exists() && !folder.removeRecursively())
+    if (!folder.exists())
+        return Status::success();
+    const Result<FolderLock> lock = lockSyncFolder(folder.path());
+    if (!lock)
+        return Failure{lock.error()};
+    if (!folder.removeRecursively())
         return Failure{
             QCoreApplication::translate("SyncState", "Cannot remove the sync state in %1.")
                 .arg(shownPath(folder.path()))};

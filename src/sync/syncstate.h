@@ -5,6 +5,7 @@
 #include "sync/merge.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -12,11 +13,13 @@
 #include <vector>
 
 // The sync's own files, outside the user's folders and private to the user (folders 0700,
-// files 0600), each written with the safe replacement. None of them ever holds a password.
+// files 0600), each written with the safe replacement under the lock of its folder, so that two
+// Nomenkin processes never interleave their writes. None of them ever holds a password.
 //
 //   $XDG_CONFIG_HOME/nomenkin/sync-pairings.json   which list is paired with which book
 //   $XDG_STATE_HOME/nomenkin/sync/KEY/state.json   per book: the base of the next merge
 //   $XDG_STATE_HOME/nomenkin/sync/KEY/journal.json the requests of a sync under way
+//   $XDG_STATE_HOME/nomenkin/sync/KEY/last-sync.json how the last sync ended
 //   $XDG_STATE_HOME/nomenkin/sync/KEY/cards/       copies of cards a sync overwrote or deleted
 // KEY is the SHA-256 of the book's address (bookKey()) in hexadecimal. Without an absolute
 // XDG_CONFIG_HOME (XDG_STATE_HOME) the folders are under ~/.config (~/.local/state).
@@ -67,7 +70,7 @@ public:
     Result<std::optional<Pairing>> forget(const QString &listPath);
 
 private:
-    Status write(const QList<Pairing> &pairings);
+    static QByteArray bytesOf(const QList<Pairing> &pairings);
 
     QString m_root;
 };
@@ -78,6 +81,23 @@ struct BookState {
     std::vector<SyncEntry> entries; // the base of the next merge
 
     friend bool operator==(const BookState &, const BookState &) = default;
+};
+
+// How the last sync of a book ended: kinds and counts, worded where they are shown. Kept beside
+// the state, outside the history: undoing a sync takes the state back, not the fact that the
+// sync ran.
+struct LastSync {
+    enum class End {
+        Synced,  // done: the counts say what changed
+        Stopped, // stopped at the user's request
+        Failed,  // a failure stopped it
+    };
+    QDateTime time; // when it ended
+    End end = End::Synced;
+    bool partly = false; // Stopped, Failed: some requests went out, the next sync finishes them
+    SyncCounts counts;   // Synced
+
+    friend bool operator==(const LastSync &, const LastSync &) = default;
 };
 
 // One list slot a sync changes: what it held when the sync read the list, and what the sync
@@ -142,6 +162,11 @@ public:
     // The state of the last sync; an empty state when there was none.
     Result<BookState> read(const QString &bookUrl) const;
     Status write(const QString &bookUrl, const BookState &state);
+
+    // How the last sync ended, if one was told (a state written before this was kept has
+    // none).
+    Result<std::optional<LastSync>> readLastSync(const QString &bookUrl) const;
+    Status writeLastSync(const QString &bookUrl, const LastSync &last);
 
     // The journal of a sync that did not finish, if there is one.
     Result<std::optional<SyncJournal>> readJournal(const QString &bookUrl) const;

@@ -35,8 +35,14 @@ struct SyncResult {
 };
 
 // What a sync did, in one sentence: "Synced family.lst with “Family” on dav.example.org: 3 people
-// received, 1 sent, 1 deleted here, 0 conflicts."
-QString syncSentence(const Pairing &pairing, const SyncOutcome &outcome);
+// received, 1 sent, 1 deleted here, 0 conflicts." (the deletions on the server told only when
+// there were some).
+QString syncSentence(const Pairing &pairing, const SyncCounts &counts);
+// The counted parts of that sentence, each a whole phrase translated with its own plural forms:
+// "3 people received", "1 sent", "1 deleted here", ["2 deleted on the server",] "0 conflicts".
+QStringList syncCountPhrases(const SyncCounts &counts);
+// One line of the report, in the language shown.
+QString syncReportLine(const SyncReportItem &item);
 // Its report, one line a person received, sent, deleted or merged, a card kept or a card or
 // text not taken, with the reason.
 QString syncReport(const SyncOutcome &outcome);

@@ -2,7 +2,9 @@
 // The program started as a user starts it: it comes up and paints its window, in memory or on
 // an X server of its own (without a session bus, as under xvfb-run), or, with no display to
 // show it on, says so and ends; either way it ends cleanly, with no thread of its start-up
-// left running.
+// left running. What it says before any application object exists is in the user's language.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -14,10 +16,24 @@
 class TestStartup : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_locales; // a German locale, generated for the C library
+
 private Q_SLOTS:
+    void initTestCase();
     void startsAndEnds_data();
     void startsAndEnds();
+    void messagesBeforeTheApplicationInTheUsersLanguage_data();
+    void messagesBeforeTheApplicationInTheUsersLanguage();
 };
+
+void TestStartup::initTestCase() {
+    QVERIFY(m_locales.isValid());
+    QCOMPARE(QProcess::execute(QStringLiteral("localedef"),
+                               {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                QStringLiteral("UTF-8"),
+                                m_locales.filePath(QStringLiteral("de_DE.UTF-8"))}),
+             0);
+}
 
 void TestStartup::startsAndEnds_data() {
     QTest::addColumn<QString>("platform"); // empty: no display at all
@@ -113,6 +129,88 @@ void TestStartup::startsAndEnds() {
         previous = at;
     }
     QCOMPARE(reached, steps);
+}
+
+// The messages told before any application object exists: that there is no display, and that
+// a module of the program cannot be loaded (the program copied alone into a folder of its
+// own). Under a German locale, generated so that the C library has it too, they are German;
+// with the messages locale C they are English, byte for byte as ever.
+void TestStartup::messagesBeforeTheApplicationInTheUsersLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("alone");        // the program without its modules beside it
+    QTest::addColumn<QByteArray>("locale"); // LC_ALL; LANGUAGE is "de" throughout
+    QTest::addColumn<QByteArray>("start");  // %1: the folder of the program alone
+    QTest::addColumn<QByteArray>("end");
+
+    const QByteArray display = "Nomenkin needs a graphical display and found none (DISPLAY is "
+                               "not set): start it from a desktop session, or on a virtual "
+                               "display with: xvfb-run ./scripts/run.sh\n";
+    QTest::newRow("no display, German")
+        << QStringList() << false << QByteArray("de_DE.UTF-8")
+        << QByteArray("Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY "
+                      "ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf "
+                      "einer virtuellen Anzeige mit: xvfb-run ./scripts/run.sh\n")
+        << QByteArray("run.sh\n");
+    QTest::newRow("no display, messages locale C")
+        << QStringList() << false << QByteArray("C") << display << display;
+    const QByteArray window = "%1/../libexec/nomenkin/nomenkin-window.so";
+    const QByteArray pdf = "%1/../libexec/nomenkin/nomenkin-pdf.so";
+    QTest::newRow("no window module, German")
+        << QStringList() << true << QByteArray("de_DE.UTF-8")
+        << "nomenkin: das Fenster kann nicht aus " + window + " geladen werden: " + window + ": "
+        << QByteArray("\n");
+    QTest::newRow("no window module, messages locale C")
+        << QStringList() << true << QByteArray("C.UTF-8")
+        << "nomenkin: cannot load the window from " + window + ": " + window +
+               ": cannot open shared object file"
+        << QByteArray("\n");
+    const QStringList export_{"export", "--pdf", "family", "-o", "family.pdf"};
+    QTest::newRow("no PDF module, German")
+        << export_ << true << QByteArray("de_DE.UTF-8")
+        << "nomenkin: der PDF-Export kann nicht aus " + pdf + " geladen werden: " + pdf + ": "
+        << QByteArray("\n");
+    QTest::newRow("no PDF module, messages locale C")
+        << export_ << true << QByteArray("C")
+        << "nomenkin: cannot load the PDF export from " + pdf + ": " + pdf +
+               ": cannot open shared object file"
+        << QByteArray("\n");
+}
+
+void TestStartup::messagesBeforeTheApplicationInTheUsersLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, alone);
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, end);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString program = QStringLiteral(NOMENKIN_PROGRAM);
+    const QString aloneFolder = folder.filePath(QStringLiteral("alone"));
+    if (alone) {
+        QVERIFY(QDir().mkpath(aloneFolder));
+        QVERIFY(QFile::copy(program, aloneFolder + QStringLiteral("/nomenkin")));
+        program = aloneFolder + QStringLiteral("/nomenkin");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(folder.path());
+    run.start(program, arguments);
+    QVERIFY2(run.waitForFinished(60000), "the program did not end");
+    const QByteArray err = run.readAllStandardError();
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 2);
+    start.replace("%1", QFile::encodeName(aloneFolder));
+    QVERIFY2(err.startsWith(start) && err.endsWith(end), err.constData());
+    QCOMPARE(err.count('\n'), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

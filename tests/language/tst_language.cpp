@@ -111,6 +111,39 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
                  QStringLiteral("QT_LAYOUT_DIRECTION"));
     }
+
+    // A message told before any application object exists is translated without one, into
+    // the language the environment chooses; nothing is installed by it.
+    void translatedWithoutAnApplication_data() {
+        QTest::addColumn<QByteArray>("languages"); // LANGUAGE
+        QTest::addColumn<QByteArray>("locale");    // LC_ALL
+        QTest::addColumn<QString>("expected");
+        const QString english = QStringLiteral("cannot load the window from %1: %2");
+        QTest::newRow("German") << QByteArray("de") << QByteArray("de_DE.UTF-8")
+                                << QStringLiteral(
+                                       "das Fenster kann nicht aus %1 geladen werden: %2");
+        QTest::newRow("Spanish from the locale alone")
+            << QByteArray() << QByteArray("es_ES.UTF-8")
+            << QStringLiteral("no se puede cargar la ventana desde %1: %2");
+        QTest::newRow("messages locale C") << QByteArray("de") << QByteArray("C") << english;
+        QTest::newRow("a language without a translation")
+            << QByteArray("he") << QByteArray("he_IL.UTF-8") << english;
+    }
+    void translatedWithoutAnApplication() {
+        QFETCH(QByteArray, languages);
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, expected);
+        const QByteArray oldLanguages = qgetenv("LANGUAGE");
+        const QByteArray oldLocale = qgetenv("LC_ALL");
+        qputenv("LANGUAGE", languages);
+        qputenv("LC_ALL", locale);
+        const QString text =
+            language::translatedAlone("Start", "cannot load the window from %1: %2");
+        qputenv("LANGUAGE", oldLanguages);
+        qputenv("LC_ALL", oldLocale);
+        QCOMPARE(text, expected);
+        QCOMPARE(language::shownLanguage(), QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(LanguageTest)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/closematch.h"
+#include "lists/listsearch.h"
 #include "lists/textfold.h"
 #include "storage/codepage.h"
 #include "support/wholetabledistance.h"
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QVERIFY(std::is_sorted(order.begin(), order.end()));
         QStringList words;
         for (Closeness c : order)
-            words << closematch::describe(c);
+            words << closenessText(c, Wording::English);
         QCOMPARE(words, (QStringList{"same text", "other case", "accents", "start of a word",
                                      "part", "one letter off", "two letters off", ""}));
     }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ QStringList closeLines(const SearchResult &result) {
     QStringList out;
     for (const CloseMatch &c : result.closeMatches)
         out << c.match.list + QLatin1Char('|') + c.match.name + QLatin1Char('|') + c.match.alias +
-                   QLatin1Char('|') + closematch::describe(c.closeness);
+                   QLatin1Char('|') + closenessText(c.closeness, Wording::English);
     return out;
 }
 
@@ -44,6 +45,19 @@ QStringList failedEntries(const SearchResult &result) {
         out << QStringLiteral("%1:%2").arg(f.entry).arg(f.list);
     return out;
 }
+
+// Gives every text of the search's context in brackets, so that a text that went through
+// translation can be told from one that did not.
+class BracketTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (QByteArray(context) != "Search")
+            return QString();
+        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
 
 ListDocument familyList() {
     ListDocument d = newListDocument();
@@ -273,6 +287,60 @@ private Q_SLOTS:
     // Only the nearest 200 close matches are kept, the rest counted; the nearest of a list
     // come first even from its last slot, and a list that holds more than 200 on its own
     // still lets the next list's nearer ones in.
+    // Each kind of line comes from one table: the window's wording is translated, the command
+    // line's is the English source whatever translation is installed. The lists' texts and the
+    // failures' reasons are never translated by the wording.
+    void twoWordingsFromOneTable_data() {
+        QTest::addColumn<int>("wording"); // Wording
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("English under a translation")
+            << int(Wording::English)
+            << QStringList{"SEARCH RESULTS:   List / Name / Alias",
+                           "family   Ann   --",
+                           "family   Bob   Nan",
+                           "",
+                           "Not fully searched: why",
+                           "",
+                           "CLOSE MATCHES:",
+                           "family   Anna   --   start of a word",
+                           "work     ANN    --   other case",
+                           "work     Nina   --   one letter off",
+                           "\u2026 and 1234 more close matches"};
+        QTest::newRow("shown") << int(Wording::Shown)
+                               << QStringList{"[SEARCH RESULTS:   List / Name / Alias]",
+                                              "family   Ann   --",
+                                              "family   Bob   Nan",
+                                              "",
+                                              "[Not fully searched: why]",
+                                              "",
+                                              "[CLOSE MATCHES:]",
+                                              "family   Anna   --   [start of a word]",
+                                              "work     ANN    --   [other case]",
+                                              "work     Nina   --   [one letter off]",
+                                              "[\u2026 and 1.234 more close matches]"};
+    }
+    void twoWordingsFromOneTable() {
+        QFETCH(int, wording);
+        QFETCH(QStringList, expected);
+        SearchResult result;
+        result.matches = {SearchMatch{"family", "Ann", nameMatchMark},
+                          SearchMatch{"family", "Bob", "Nan"}};
+        result.failures = {SearchFailure{3, "gone", "why"}};
+        result.closeMatches = {
+            CloseMatch{SearchMatch{"family", "Anna", nameMatchMark},
+                       closematch::Closeness::WordStart},
+            CloseMatch{SearchMatch{"work", "ANN", nameMatchMark}, closematch::Closeness::OtherCase},
+            CloseMatch{SearchMatch{"work", "Nina", nameMatchMark}, closematch::Closeness::OneOff}};
+        result.moreCloseMatches = 1234;
+        BracketTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString text =
+            searchResultText(result, Wording(wording)) +
+            closeMatchText(result, Wording(wording), QLocale(QLocale::German, QLocale::Germany));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(text.split(QLatin1Char('\n')), expected);
+    }
+
     void closeMatchesStopAtTwoHundred() {
         WorkingFolder folder;
         ListDocument big = newListDocument();

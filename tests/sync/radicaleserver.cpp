@@ -82,9 +82,15 @@ bool RadicaleServer::start(QString *error) {
         return false;
     }
 
+    // The server's log goes to a file, never to a pipe: a pipe that nobody reads while the test
+    // waits for another program (vdirsyncer) fills up, and the server then stops answering.
     m_log.clear();
+    const QString logFile = m_dir.filePath(QStringLiteral("radicale.log"));
+    QFile::remove(logFile);
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->setStandardOutputFile(logFile, QIODevice::Truncate);
+    m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->start(QStringLiteral("/usr/bin/radicale"), {QStringLiteral("--config"), configFile});
     if (!m_process->waitForStarted(5000)) {
         *error = QStringLiteral("radicale did not start: ") + m_process->errorString();
@@ -95,16 +101,17 @@ bool RadicaleServer::start(QString *error) {
         QStringLiteral(R"(Listening on '?\[?127\.0\.0\.1\]?:(\d+))"));
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired()) {
-        if (m_process->state() != QProcess::Running)
+        // Waiting for the end a few milliseconds at a time: the file is read between.
+        if (m_process->state() != QProcess::Running || m_process->waitForFinished(10))
             break;
-        m_process->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-        m_log += m_process->readAll();
+        readLog();
         const QRegularExpressionMatch match = listening.match(QString::fromUtf8(m_log));
         if (match.hasMatch())
             m_port = quint16(match.captured(1).toUInt());
         if (m_port != 0 && m_log.contains("Radicale server ready"))
             return true;
     }
+    readLog();
     *error = QStringLiteral("radicale was not ready: ") + QString::fromUtf8(m_log);
     stop();
     return false;
@@ -120,14 +127,15 @@ void RadicaleServer::stop() {
             m_process->waitForFinished(5000);
         }
     }
-    m_log += m_process->readAll();
+    readLog();
     m_process.reset();
     m_port = 0;
 }
 
 QByteArray RadicaleServer::readLog() {
-    if (m_process)
-        m_log += m_process->readAll();
+    QFile file(m_dir.filePath(QStringLiteral("radicale.log")));
+    if (m_process && file.open(QIODevice::ReadOnly))
+        m_log = file.readAll();
     return m_log;
 }
 
@@ -143,8 +151,8 @@ QString makeCertificate(const QString &folder, const QString &name, QString *err
                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                    QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate,
                    QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=") + altName.section(QLatin1Char(':'), 1), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=") + altName});
+                   QStringLiteral("/CN=") + altName.section(QLatin1Char(':'), 1),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=") + altName});
     if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
         openssl.exitCode() != 0) {
         *error = QStringLiteral("openssl failed: ") + QString::fromUtf8(openssl.readAll());

@@ -50,8 +50,7 @@ public:
     QString bookFolder(const QString &name = QStringLiteral("family")) const;
     QString folder() const { return m_dir.path(); }
     QByteArray log() const { return m_log; }
-    // The log with what the server wrote since, read now (its pipe must not fill up while it
-    // runs: a long run reads it now and then).
+    // The whole log of the server started last, read now from its file.
     QByteArray readLog();
 
 private:

@@ -190,6 +190,7 @@ private Q_SLOTS:
     void userInfoInTheAddressIsDropped();
     void stopIsNotATimeOut();
     void certificates();
+    void sameClientFollowsItsTrust();
 };
 
 void TestDavClient::initTestCase() {
@@ -790,6 +791,39 @@ void TestDavClient::certificates() {
     QVERIFY(!r.ok());
     QCOMPARE(r.failure().kind, DavFailureKind::Tls);
     QCOMPARE(r.failure().fingerprint, opensslFingerprint(otherHost));
+}
+
+// One client, as the window's finder is: refused, then the certificate trusted, then the trust
+// taken back. Each request takes the trust given last, never a connection made under another.
+void TestDavClient::sameClientFollowsItsTrust() {
+    if (!QSslSocket::supportsSsl())
+        QSKIP("Qt has no TLS backend here");
+    QTemporaryDir folder;
+    QString error;
+    const QString pem = makeCertificate(folder.path(), QStringLiteral("own"), &error);
+    QVERIFY2(!pem.isEmpty(), qPrintable(error));
+    RadicaleServer::Options options;
+    options.certificateFile = pem;
+    options.keyFile = folder.filePath(QStringLiteral("own.key"));
+    RadicaleServer server(options);
+    QVERIFY2(server.start(&error), qPrintable(error));
+
+    DavClient client;
+    auto findTrusting = [&](const QSslCertificate &pinned) {
+        client.setAccount(davAccount(server.url(), options.user, options.password, pinned));
+        return await<QList<AddressBook>>([&](auto done) { client.findAddressBooks(done); });
+    };
+    DavResult<QList<AddressBook>> r = findTrusting(QSslCertificate());
+    QVERIFY(!r.ok());
+    QCOMPARE(r.failure().kind, DavFailureKind::Tls);
+    for (int round = 0; round < 2; ++round) {
+        r = findTrusting(certificateAt(pem));
+        VERIFY_OK(r);
+        QCOMPARE(booksText(r.value()), QStringLiteral("/alice/family/=Family"));
+        r = findTrusting(QSslCertificate());
+        QVERIFY2(!r.ok(), "a connection made under a trust taken back was used");
+        QCOMPARE(r.failure().kind, DavFailureKind::Tls);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDavClient)

@@ -8,6 +8,7 @@
 #include "sync/cardpatch.h"
 #include "sync/merge.h"
 #include "sync/syncstate.h"
+#include "sync/synctask.h"
 #include "synctexts.h"
 
 #include <QTest>
@@ -602,7 +603,7 @@ private Q_SLOTS:
         for (const SyncReportItem &item : next.items)
             QVERIFY2(item.kind != SyncReportItem::Kind::DeletedHere &&
                          item.kind != SyncReportItem::Kind::DeletedOnServer,
-                     qPrintable(item.text));
+                     qPrintable(syncReportLine(item)));
 
         // And the one after finds nothing to do.
         std::vector<SyncEntry> after = next.state;
@@ -621,11 +622,11 @@ private Q_SLOTS:
         QCOMPARE(result.sent, 1);
         const SyncReportItem &conflict = result.items.last();
         QCOMPARE(conflict.kind, SyncReportItem::Kind::Conflict);
-        QCOMPARE(conflict.text, QString::fromUtf8("“Ann” (slot 1): the phone was changed on both "
-                                                  "sides; the list's text was kept and sent, the "
-                                                  "server's was “3”."));
-        QCOMPARE(mergeSummary(result),
-                 QStringLiteral("0 people received, 1 sent, 0 deleted here, 1 conflict."));
+        QCOMPARE(syncReportLine(conflict),
+                 QString::fromUtf8("“Ann” (slot 1): the phone was changed on both "
+                                   "sides; the list's text was kept and sent, the "
+                                   "server's was “3”."));
+        QCOMPARE(result.counts(), (SyncCounts{0, 1, 0, 0, 1}));
     }
 
     void newCardsGetFreshIdentities() {

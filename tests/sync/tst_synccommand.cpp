@@ -40,18 +40,29 @@ private Q_SLOTS:
 
 void TestSyncCommand::syncFromTheTerminal_data() {
     QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("language"); // LANGUAGE and LANG; none for the tests' C locale
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("said");
     QTest::newRow("password in the secret store")
-        << QStringLiteral("keyring with password") << 0 << QStringLiteral("Synced family.lst");
+        << QStringLiteral("keyring with password") << QString() << 0
+        << QStringLiteral("nomenkin: Synced family.lst with “Family” on 127.0.0.1: 1 person "
+                          "received, 1 sent, 0 deleted here, 0 conflicts.\n");
     QTest::newRow("secret store without it")
-        << QStringLiteral("empty keyring") << 3 << QStringLiteral("no password of");
+        << QStringLiteral("empty keyring") << QString() << 3 << QStringLiteral("no password of");
     QTest::newRow("no secret store")
-        << QStringLiteral("none") << 3 << QStringLiteral("no secret store answered");
+        << QStringLiteral("none") << QString() << 3 << QStringLiteral("no secret store answered");
+    QTest::newRow("German, password in the secret store")
+        << QStringLiteral("keyring with password") << QStringLiteral("de") << 0
+        << QStringLiteral("nomenkin: family.lst wurde mit „Family“ auf 127.0.0.1 abgeglichen: 1 "
+                          "Person empfangen, 1 gesendet, 0 hier gelöscht, 0 Konflikte.\n");
+    QTest::newRow("German, no secret store")
+        << QStringLiteral("none") << QStringLiteral("de") << 3
+        << QStringLiteral("Kein Passwortspeicher hat geantwortet");
 }
 
 void TestSyncCommand::syncFromTheTerminal() {
     QFETCH(QString, store);
+    QFETCH(QString, language);
     QFETCH(int, exitCode);
     QFETCH(QString, said);
     RadicaleServer server;
@@ -84,6 +95,11 @@ void TestSyncCommand::syncFromTheTerminal() {
     env.insert(QStringLiteral("XDG_STATE_HOME"), state);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    if (!language.isEmpty()) {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.insert(QStringLiteral("LANGUAGE"), language);
+        env.insert(QStringLiteral("LANG"), language + QStringLiteral("_DE.UTF-8"));
+    }
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("PROGRAM"), QStringLiteral(NOMENKIN_PROGRAM));
@@ -127,7 +143,9 @@ void TestSyncCommand::syncFromTheTerminal() {
     const QString err = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(program.exitCode() == exitCode,
              qPrintable(QStringLiteral("exit %1: %2 %3").arg(program.exitCode()).arg(out, err)));
-    QVERIFY2((out + err).contains(said), qPrintable(out + err));
+    QVERIFY2(err.contains(said), qPrintable(out + err));
+    // What the sync did is a message; the list and the state are its results.
+    QCOMPARE(out, QString());
     QVERIFY(!(out + err).contains(server.options().password));
     const QByteArray listAfter = testfiles::readBytes(lists + QStringLiteral("/family.lst"));
     if (exitCode == 0) {

@@ -255,7 +255,7 @@ void TestSyncEndToEnd::moreCardsThanTheListHolds() {
     QString notTaken;
     for (const SyncReportItem &item : result.outcome.items)
         if (item.kind == SyncReportItem::Kind::NotTaken)
-            notTaken += item.text;
+            notTaken += syncReportLine(item);
     for (int i = 50; i < 60; ++i)
         QVERIFY2(notTaken.contains(QStringLiteral("\u201CPerson c%1\u201D").arg(i)),
                  qPrintable(notTaken));

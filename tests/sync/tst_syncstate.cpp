@@ -6,9 +6,12 @@
 #include "sync/syncstate.h"
 #include "synctexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +82,49 @@ BookState sampleState() {
     b.listPerson = synctexts::person(QStringLiteral("name=Bob"));
     state.entries = {a, b};
     return state;
+}
+
+const QString sharedBook = QStringLiteral("https://dav.example.org/ann/family/");
+
+QString writerList(const QString &lists, int writer, int round) {
+    return lists + QStringLiteral("/w%1-%2.lst").arg(writer).arg(round);
+}
+
+QByteArray writerCard(int writer, int round) {
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Writer " + QByteArray::number(writer) + " round " +
+           QByteArray::number(round) + "\r\nEND:VCARD\r\n";
+}
+
+// One of the writers of twoWritersLoseNothing(), in a process of its own: each round pairs a
+// list of its own with a book of its own, keeps a copy of a card of the shared book and writes
+// that book's state, as a sync of the window and one of `nomenkin sync` would.
+int runWriter(const QStringList &args) {
+    const int writer = args.value(2).toInt();
+    const int rounds = args.value(3).toInt();
+    const QString lists = args.value(4);
+    SyncPairings pairings(args.value(5));
+    SyncStateStore store(args.value(6));
+    for (int round = 0; round < rounds; ++round) {
+        const Status paired = pairings.pair(
+            pairingOf(writerList(lists, writer, round),
+                      QStringLiteral("https://dav.example.org/w%1/%2/").arg(writer).arg(round),
+                      QStringLiteral("Book %1-%2").arg(writer).arg(round)));
+        const Result<QString> kept = store.keepCard(
+            sharedBook, QStringLiteral("/ann/family/w%1-%2.vcf").arg(writer).arg(round),
+            writerCard(writer, round));
+        BookState state;
+        state.syncToken = "token-" + QByteArray::number(writer) + "-" + QByteArray::number(round);
+        const Status written = store.write(sharedBook, state);
+        for (const QString &failure :
+             {paired ? QString() : paired.error(), kept ? QString() : kept.error(),
+              written ? QString() : written.error()}) {
+            if (!failure.isEmpty()) {
+                qCritical("writer %d, round %d: %s", writer, round, qPrintable(failure));
+                return 1;
+            }
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -390,6 +436,58 @@ private Q_SLOTS:
         QCOMPARE(kept, newest);
     }
 
+    // Two processes change the same files at once: every pairing and every kept copy of both
+    // is there at the end, none lost to the other's read-modify-write or to a copy of the same
+    // name.
+    void twoWritersLoseNothing() {
+        QTemporaryDir root;
+        const QString lists = root.filePath(QStringLiteral("lists"));
+        const QString config = root.filePath(QStringLiteral("config"));
+        const QString state = root.filePath(QStringLiteral("state"));
+        QVERIFY(QDir().mkpath(lists));
+        constexpr int writers = 2;
+        constexpr int rounds = SyncStateStore::maxKeptCards / writers;
+        for (int w = 1; w <= writers; ++w)
+            for (int r = 0; r < rounds; ++r)
+                testfiles::writeBytes(writerList(lists, w, r), QByteArray());
+        QList<QProcess *> processes;
+        for (int w = 1; w <= writers; ++w) {
+            auto *process = new QProcess(this);
+            process->setProcessChannelMode(QProcess::ForwardedChannels);
+            process->start(QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--writer"), QString::number(w), QString::number(rounds),
+                            lists, config, state});
+            processes << process;
+        }
+        for (QProcess *process : processes) {
+            QVERIFY(process->waitForFinished(120000));
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+
+        const QList<Pairing> pairings = RESULT_VALUE(SyncPairings(config).all());
+        QSet<QString> paired;
+        for (const Pairing &p : pairings)
+            paired.insert(p.listPath);
+        QSet<QString> kept;
+        SyncStateStore store(state);
+        for (const QString &path : store.keptCards(sharedBook))
+            kept.insert(QString::fromLatin1(testfiles::readBytes(path)));
+        for (int w = 1; w <= writers; ++w) {
+            for (int r = 0; r < rounds; ++r) {
+                QVERIFY2(paired.contains(QFileInfo(writerList(lists, w, r)).canonicalFilePath()),
+                         qPrintable(QStringLiteral("pairing %1-%2 lost").arg(w).arg(r)));
+                QVERIFY2(kept.contains(QString::fromLatin1(writerCard(w, r))),
+                         qPrintable(QStringLiteral("copy %1-%2 lost").arg(w).arg(r)));
+            }
+        }
+        QCOMPARE(pairings.size(), writers * rounds);
+        QCOMPARE(store.keptCards(sharedBook).size(), writers * rounds);
+        QVERIFY(RESULT_VALUE(store.read(sharedBook)).syncToken.startsWith("token-"));
+        QCOMPARE(notPrivate(state), QString());
+        QCOMPARE(notPrivate(config), QString());
+    }
+
     void removingABookRemovesAllItsFiles() {
         QTemporaryDir root;
         SyncStateStore store(root.path());
@@ -406,5 +504,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSyncState)
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QStringLiteral("--writer"))
+        return runWriter(app.arguments());
+    TestSyncState test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_syncstate.moc"

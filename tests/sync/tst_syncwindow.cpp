@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -53,10 +54,9 @@ struct Setup {
         return true;
     }
     SyncPairings pairings() const { return SyncPairings(roots.filePath(QStringLiteral("config"))); }
-    QString statePath() const {
-        return SyncStateStore(roots.filePath(QStringLiteral("state")))
-            .statePath(server.url().resolved(QUrl(server.bookHref())).toString());
-    }
+    QString bookUrl() const { return server.url().resolved(QUrl(server.bookHref())).toString(); }
+    SyncStateStore store() const { return SyncStateStore(roots.filePath(QStringLiteral("state"))); }
+    QString statePath() const { return store().statePath(bookUrl()); }
     // frmSync opened from the menu with the account typed and the books found.
     QWidget *openAndFind(const QString &password) {
         triggerMenu(&main, "D5");
@@ -87,6 +87,14 @@ QString stateText(QWidget *window) {
     return find<QLabel>(window, "lblState")->text();
 }
 
+QString lastSyncText(QWidget *window) {
+    return find<QLabel>(window, "lblLastSync")->text();
+}
+
+QString shownTime(const QDateTime &time) {
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
 } // namespace
 
 class TestSyncWindow : public QObject {
@@ -102,6 +110,9 @@ private Q_SLOTS:
     void forgetPairingChangesNeitherSide();
     void wrongPasswordIsAskedAgain();
     void untrustedCertificateTrustedThenRenewed();
+    void lastSyncToldInALaterSession();
+    void lastSyncAsTold_data();
+    void lastSyncAsTold();
 };
 
 void TestSyncWindow::pairSyncUndoAndSyncAgain() {
@@ -209,6 +220,9 @@ void TestSyncWindow::wrongPasswordIsAskedAgain() {
              qPrintable(stateText(window)));
     QCOMPARE(find<QLineEdit>(window, "txtPassword")->text(), QString());
     QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listBefore);
+    QVERIFY2(lastSyncText(window).endsWith(
+                 QStringLiteral(": failed; nothing changed in the list or on the server.")),
+             qPrintable(lastSyncText(window)));
     // Tools > Sync Now does not try the refused password again: it asks.
     triggerMenu(&s.main, "D6");
     QVERIFY(!s.main.syncController().running());
@@ -219,6 +233,9 @@ void TestSyncWindow::wrongPasswordIsAskedAgain() {
     click(window, "cmdSyncNow");
     QVERIFY(s.waitForSync());
     QVERIFY(testfiles::readBytes(QStringLiteral("family.lst")).contains("Cy Dunn"));
+    QVERIFY2(lastSyncText(window).endsWith(
+                 QStringLiteral(": 1 person received, 1 sent, 0 deleted here, 0 conflicts.")),
+             qPrintable(lastSyncText(window)));
 }
 
 // A home server's own certificate: refused with its fingerprint, trusted by the user for this
@@ -293,6 +310,93 @@ void TestSyncWindow::untrustedCertificateTrustedThenRenewed() {
     QVERIFY2(find<QLabel>(window, "lblCertificate")->text().contains(fingerprintOf(renewed)),
              qPrintable(find<QLabel>(window, "lblCertificate")->text()));
     QCOMPARE(testfiles::readBytes(QStringLiteral("family.lst")), listBefore);
+}
+
+// The window of a later session tells how the last sync ended, from what that sync kept: its
+// time and its counts, worded anew.
+void TestSyncWindow::lastSyncToldInALaterSession() {
+    Setup s;
+    START(s);
+    QPointer<QWidget> window = s.openAndFind(s.server.options().password);
+    QVERIFY(window);
+    click(window, "cmdSyncNow");
+    QVERIFY(s.waitForSync());
+    const QString told =
+        QStringLiteral(": 1 person received, 1 sent, 0 deleted here, 0 conflicts.");
+    QVERIFY2(lastSyncText(window).endsWith(told), qPrintable(lastSyncText(window)));
+    window->close();
+    QTRY_VERIFY(!window);
+    s.main.close();
+
+    Main later;
+    later.syncController().setRoots(s.roots.filePath(QStringLiteral("config")),
+                                    s.roots.filePath(QStringLiteral("state")));
+    later.show();
+    find<QLineEdit>(&later, "txtList")->setText(QStringLiteral("family.lst"));
+    click(&later, "cmdLoadList");
+    triggerMenu(&later, "D5");
+    QWidget *again = topLevel("frmSync");
+    QVERIFY(again && again->isVisible());
+    const std::optional<LastSync> last = RESULT_VALUE(s.store().readLastSync(s.bookUrl()));
+    QVERIFY(last.has_value());
+    QCOMPARE(lastSyncText(again), QStringLiteral("Last sync on ") + shownTime(last->time) + told);
+}
+
+void TestSyncWindow::lastSyncAsTold_data() {
+    QTest::addColumn<QString>("kept"); // "nothing", "state only" or "told"
+    QTest::addColumn<LastSync>("last");
+    QTest::addColumn<QString>("expected"); // %1: the time shown
+    const QDateTime when(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
+    QTest::newRow("never synced") << QStringLiteral("nothing") << LastSync()
+                                  << QStringLiteral("Not synced yet.");
+    QTest::newRow("a state kept before the end was told")
+        << QStringLiteral("state only") << LastSync() << QStringLiteral("Last sync: %1.");
+    QTest::newRow("synced, deletions on the server")
+        << QStringLiteral("told") << LastSync{when, LastSync::End::Synced, false, {2, 1, 0, 3, 1}}
+        << QStringLiteral("Last sync on %1: 2 people received, 1 sent, 0 deleted here, 3 deleted "
+                          "on the server, 1 conflict.");
+    QTest::newRow("stopped before anything")
+        << QStringLiteral("told") << LastSync{when, LastSync::End::Stopped, false, {}}
+        << QStringLiteral("Last sync on %1: stopped before anything changed.");
+    QTest::newRow("stopped part way")
+        << QStringLiteral("told") << LastSync{when, LastSync::End::Stopped, true, {}}
+        << QStringLiteral("Last sync on %1: stopped part way; the next sync finishes it.");
+    QTest::newRow("failed")
+        << QStringLiteral("told") << LastSync{when, LastSync::End::Failed, false, {}}
+        << QStringLiteral("Last sync on %1: failed; nothing changed in the list or on the server.");
+    QTest::newRow("failed part way")
+        << QStringLiteral("told") << LastSync{when, LastSync::End::Failed, true, {}}
+        << QStringLiteral("Last sync on %1: failed part way; the next sync finishes it.");
+}
+
+// What another session or `nomenkin sync` on a timer kept, as the window tells it.
+void TestSyncWindow::lastSyncAsTold() {
+    QFETCH(QString, kept);
+    QFETCH(LastSync, last);
+    QFETCH(QString, expected);
+    Setup s;
+    START(s);
+    Pairing pairing;
+    pairing.listPath = QStringLiteral("family.lst");
+    pairing.server = s.server.url().toString();
+    pairing.user = s.server.options().user;
+    pairing.bookUrl = s.bookUrl();
+    pairing.bookName = QStringLiteral("Family");
+    QVERIFY(s.pairings().pair(pairing));
+    SyncStateStore store = s.store();
+    if (kept == QLatin1String("state only")) {
+        QVERIFY(store.write(s.bookUrl(), BookState()));
+        expected = expected.arg(shownTime(QFileInfo(s.statePath()).lastModified()));
+    } else if (kept == QLatin1String("told")) {
+        QVERIFY(store.write(s.bookUrl(), BookState()));
+        QVERIFY(store.writeLastSync(s.bookUrl(), last));
+        QCOMPARE(RESULT_VALUE(store.readLastSync(s.bookUrl())), std::optional<LastSync>(last));
+        expected = expected.arg(shownTime(last.time));
+    }
+    triggerMenu(&s.main, "D5");
+    QWidget *window = topLevel("frmSync");
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(lastSyncText(window), expected);
 }
 
 QTEST_MAIN(TestSyncWindow)

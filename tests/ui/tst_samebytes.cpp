@@ -78,6 +78,12 @@ class TestSameBytes : public QObject {
             {QStringLiteral("export"), QStringLiteral("--csv"), QStringLiteral("family")},
             {QStringLiteral("export"), QStringLiteral("--vcard"), QStringLiteral("family")},
             {QStringLiteral("search"), QStringLiteral("Anna Lindqvist")},
+            {QStringLiteral("search"), QStringLiteral("--alias"), QStringLiteral("Annie")},
+            // Close matches of a name and of an alias, each worded with how it matched.
+            {QStringLiteral("search"), QStringLiteral("--close"), QStringLiteral("--alias"),
+             QStringLiteral("nni"), QStringLiteral("ANNA LINDQVIST")},
+            {QStringLiteral("search"), QStringLiteral("--close"), QStringLiteral("--alias"),
+             QStringLiteral("anni"), QStringLiteral("Lindkvist")},
             {QStringLiteral("query"), QStringLiteral("anna")},
         };
         for (const QStringList &arguments : commands) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "language/language.h"
 #include "layoutcheck.h"
 #include "mainscreen.h"
 #include "storage/listfile.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -283,6 +285,100 @@ private Q_SLOTS:
             QCOMPARE(lines[i],
                      QStringLiteral("family               Annabel   --   start of a word"));
         QCOMPARE(lines.last(), QStringLiteral("\u2026 and 46 more close matches"));
+    }
+
+    // Every kind of line in the language shown; the lists' own texts as they are. Each row's
+    // line must be among the results: `start` is how it begins, `end` how it ends.
+    void linesInTheLanguageShown_data() {
+        QTest::addColumn<QString>("folder"); // "kinds", "many" lists, or "none" registered
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        const QString heading = QStringLiteral("SUCHERGEBNISSE:   Liste / Name / Alias");
+        QTest::newRow("heading") << "kinds" << heading << heading;
+        QTest::newRow("a name found, in the list's own words") << "kinds"
+                                                               << "family   Ann   --"
+                                                               << "family   Ann   --";
+        QTest::newRow("an alias found") << "kinds"
+                                        << "other    Bob   Christabella"
+                                        << "other    Bob   Christabella";
+        QTest::newRow("a list not fully searched") << "kinds"
+                                                   << "Nicht vollständig durchsucht: "
+                                                   << "";
+        QTest::newRow("the close matches' heading") << "kinds"
+                                                    << "ÄHNLICHE TREFFER:"
+                                                    << "ÄHNLICHE TREFFER:";
+        QTest::newRow("other case") << "kinds"
+                                    << "other    ANN "
+                                    << "   andere Groß-/Kleinschreibung";
+        QTest::newRow("accents") << "kinds"
+                                 << "other    \u00C4nn "
+                                 << "   Akzente";
+        QTest::newRow("start of a word") << "kinds"
+                                         << "family   Annabel "
+                                         << "   Wortanfang";
+        QTest::newRow("part") << "kinds"
+                              << "other    Joanna "
+                              << "   Teil";
+        QTest::newRow("one letter off") << "kinds"
+                                        << "other    Bob "
+                                        << "Christabelly   ein Buchstabe anders";
+        QTest::newRow("two letters off") << "kinds"
+                                         << "other    Bob "
+                                         << "Christobelly   zwei Buchstaben anders";
+        QTest::newRow("the close matches not shown, in the locale's digits")
+            << "many"
+            << "\u2026 und 1.270 weitere ähnliche Treffer"
+            << "\u2026 und 1.270 weitere ähnliche Treffer";
+        QTest::newRow("no list registered")
+            << "none"
+            << "Lists.dat gibt es nicht, also ist noch keine Liste registriert"
+            << "(Liste hinzufügen registriert dort jede neue Liste).";
+    }
+    void linesInTheLanguageShown() {
+        QFETCH(QString, folder);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        WorkingFolder working;
+        ListDocument family = newListDocument();
+        family.edit(1).name = QStringLiteral("Ann");
+        if (folder == QLatin1String("kinds")) {
+            family.edit(2).name = QStringLiteral("Annabel");
+            ListDocument other = newListDocument();
+            other.edit(1).name = QStringLiteral("ANN");
+            other.edit(2).name = QStringLiteral("\u00C4nn");
+            other.edit(3).name = QStringLiteral("Joanna");
+            other.edit(4).name = QStringLiteral("Bob");
+            other.edit(4).alias(1) = QStringLiteral("Christabella");
+            other.edit(4).alias(2) = QStringLiteral("Christabelly");
+            other.edit(4).alias(3) = QStringLiteral("Christobelly");
+            QVERIFY(writeListFile(QStringLiteral("other.lst"), other));
+            writeBytes(registryFileName, registryBytes({"family", "other", "gone"}));
+        } else if (folder == QLatin1String("many")) {
+            // 30 lists of 49 close names each: 200 shown, 1270 counted.
+            for (int slot = 2; slot <= maxPeople; ++slot)
+                family.edit(slot).name = QStringLiteral("Annabel");
+            writeBytes(registryFileName, registryBytes(QStringList(30, QStringLiteral("family"))));
+        }
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), family));
+
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(language::installTranslations(QStringLiteral("de"), true));
+        QStringList lines;
+        {
+            Main w;
+            QWidget *window = openSearch(w);
+            runSearch(window, QStringLiteral("Ann"), QStringLiteral("Christabella"));
+            lines = results(window).split(QLatin1Char('\n'));
+        }
+        language::removeTranslations();
+        QLocale::setDefault(before);
+        const bool found = std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) {
+            return line.startsWith(start) && line.endsWith(end) && line.size() >= start.size();
+        });
+        QVERIFY2(found, qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(!lines.join(QLatin1Char('\n')).contains(QLatin1String("SEARCH RESULTS")),
+                 qPrintable(lines.first()));
     }
 
     void openingAPersonFromALine_data() {

@@ -6,6 +6,7 @@
 #include "support/testfiles.h"
 #include "ui/common/commandwords.h"
 #include "ui/main/mainwindow.h"
+#include "ui/tools/earlierversionswindow.h"
 #include "ui/tools/listinfowindow.h"
 #include "uisupport.h"
 
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace uitest;
 
@@ -197,6 +199,49 @@ private Q_SLOTS:
         QLocale::setDefault(before);
         QCOMPARE(find<QLabel>(&window, "lblPeople")->text(), people);
         QCOMPARE(find<QLabel>(&window, "lblVersion")->text(), version);
+    }
+
+    // Earlier Versions' counts of people and of lists in the same digits as List Info's.
+    void earlierVersionsCountsInTheLocale_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("people");
+        QTest::addColumn<QString>("lists");
+        QTest::newRow("English") << QString() << 1234 << QStringLiteral("1234 people")
+                                 << QStringLiteral("1234 lists");
+        QTest::newRow("English, one")
+            << QString() << 1 << QStringLiteral("1 person") << QStringLiteral("1 list");
+        QTest::newRow("German") << QStringLiteral("de") << 1234 << QStringLiteral("1.234 Personen")
+                                << QStringLiteral("1.234 Listen");
+        QTest::newRow("German, one")
+            << QStringLiteral("de") << 1 << QStringLiteral("1 Person") << QStringLiteral("1 Liste");
+        QTest::newRow("German, below a thousand")
+            << QStringLiteral("de") << 999 << QStringLiteral("999 Personen")
+            << QStringLiteral("999 Listen");
+    }
+    void earlierVersionsCountsInTheLocale() {
+        QFETCH(QString, code);
+        QFETCH(int, count);
+        QFETCH(QString, people);
+        QFETCH(QString, lists);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        if (!code.isEmpty())
+            QVERIFY(language::installTranslations(code, true));
+        const QDateTime when(QDate(2026, 3, 14), QTime(10, 0), Qt::UTC);
+        listcommands::KeptVersions kept;
+        kept.listPath = QStringLiteral("family.lst");
+        kept.registryPath = QStringLiteral("Lists.dat");
+        kept.list = {EarlierVersion{QStringLiteral("1"), when, QStringLiteral("Save"), count, 10}};
+        kept.registry = {
+            EarlierVersion{QStringLiteral("2"), when, QStringLiteral("Add List"), count, 10}};
+        EarlierVersionsWindow window(kept);
+        QLocale::setDefault(before);
+        auto *view = find<QTreeWidget>(&window, "tvVersions");
+        QVERIFY(view);
+        QCOMPARE(view->topLevelItemCount(), 2);
+        QCOMPARE(view->topLevelItem(0)->child(0)->text(2), people);
+        QCOMPARE(view->topLevelItem(1)->child(0)->text(2), lists);
     }
 
     // Help's text is never wrapped or scrolled: every line of every topic fits its width.

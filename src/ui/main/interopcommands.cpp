@@ -5,9 +5,9 @@
 
 #include "interop/contactcommands.h"
 #include "lists/currentformlist.h"
+#include "storage/countedtext.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
-#include "ui/common/countedtext.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/filedialogs.h"
 #include "ui/common/windowlook.h"

@@ -5,11 +5,11 @@
 // messages.
 
 #include "lists/listcommands.h"
+#include "storage/countedtext.h"
 #include "storage/foreignnames.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 #include "storage/messagetext.h"
-#include "ui/common/countedtext.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/main/mainwindow.h"

@@ -84,7 +84,7 @@ void Main::syncFinished(bool wrongPassword) {
                  ? tr("Sync stopped: nothing changed in the list or on the server.")
                  : tr("Sync stopped part way: the next sync finishes it."));
     } else {
-        tell(syncSentence(pairing, outcome));
+        tell(syncSentence(pairing, outcome.counts()));
         QPointer<QWidget> slot = findChild<SyncReportWindow *>(QStringLiteral("frmSyncReport"));
         openWindow(slot, [this] { return new SyncReportWindow(this); });
         static_cast<SyncReportWindow *>(slot.data())->showReport(syncReport(outcome));

@@ -3,6 +3,7 @@
 
 #include "storage/messagetext.h"
 #include "sync/passwordstore.h"
+#include "sync/synctask.h"
 #include "ui/common/twips.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
@@ -180,11 +181,7 @@ void SyncWindow::showPairing() {
         m_txtPassword->setText(m_controller->sessionPassword(passwordKey()));
         notes << tr("%1 is paired with “%2” on %3.")
                      .arg(m_shownList, paired->bookName, QUrl(paired->bookUrl).host());
-        const QFileInfo state(SyncStateStore(m_controller->stateRoot()).statePath(paired->bookUrl));
-        m_lblLastSync->setText(state.exists() ? tr("Last sync: %1.")
-                                                    .arg(state.lastModified().toString(
-                                                        QStringLiteral("yyyy-MM-dd HH:mm")))
-                                              : tr("Not synced yet."));
+        m_lblLastSync->setText(lastSyncText(*paired));
     } else {
         m_lblLastSync->setText(QString());
         const Result<QList<Pairing>> lost = SyncPairings(m_controller->configRoot()).lost();
@@ -390,10 +387,37 @@ void SyncWindow::syncFinished(bool wrongPassword) {
         showState(tr("Stopped. The next sync finishes what this one began."));
     else
         showState(tr("Done."));
-    m_lblLastSync->setText(
-        tr("Last sync: %1, %2")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                 result.outcome.failure.isEmpty()
-                     ? (result.outcome.stopped ? tr("stopped.") : tr("done."))
-                     : tr("failed: %1").arg(result.outcome.failure)));
+}
+
+QString SyncWindow::lastSyncText(const Pairing &paired) const {
+    const SyncStateStore store(m_controller->stateRoot());
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+    const Result<std::optional<LastSync>> told = store.readLastSync(paired.bookUrl);
+    if (!told || !told->has_value()) {
+        // No end told (a state kept before the end was, or one that cannot be read): the time
+        // of the state alone.
+        const QFileInfo state(store.statePath(paired.bookUrl));
+        return state.exists() ? tr("Last sync: %1.").arg(state.lastModified().toString(format))
+                              : tr("Not synced yet.");
+    }
+    const LastSync &last = **told;
+    const QString when = last.time.toLocalTime().toString(format);
+    switch (last.end) {
+    case LastSync::End::Synced: {
+        const QStringList p = syncCountPhrases(last.counts);
+        if (p.size() == 4)
+            return tr("Last sync on %1: %2, %3, %4, %5.").arg(when, p[0], p[1], p[2], p[3]);
+        return tr("Last sync on %1: %2, %3, %4, %5, %6.").arg(when, p[0], p[1], p[2], p[3], p[4]);
+    }
+    case LastSync::End::Stopped:
+        return last.partly
+                   ? tr("Last sync on %1: stopped part way; the next sync finishes it.").arg(when)
+                   : tr("Last sync on %1: stopped before anything changed.").arg(when);
+    case LastSync::End::Failed:
+        return last.partly
+                   ? tr("Last sync on %1: failed part way; the next sync finishes it.").arg(when)
+                   : tr("Last sync on %1: failed; nothing changed in the list or on the server.")
+                         .arg(when);
+    }
+    return QString();
 }

@@ -55,6 +55,8 @@ private:
     void showState(const QString &text);
     void setBusy(bool busy);
     QString passwordKey() const;
+    // The last sync's time and how it ended, as lblLastSync tells it.
+    QString lastSyncText(const Pairing &paired) const;
 
     SyncController *m_controller;
     QString m_listPath; // canonical; empty when no list is there

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/earlierversionswindow.h"
 
+#include "language/language.h"
+#include "storage/countedtext.h"
 #include "storage/messagetext.h"
 #include "ui/common/commandwords.h"
-#include "ui/common/countedtext.h"
 #include "ui/common/wholetextdelegate.h"
 #include "ui/common/windowlook.h"
 
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -30,8 +32,10 @@ QString fileNameOf(const QString &path) {
 QString peopleText(int count, bool registry) {
     if (count < 0)
         return QStringLiteral("?");
-    return registry ? countedText("EarlierVersionsWindow", "%n lists", nullptr, count)
-                    : countedText("EarlierVersionsWindow", "%n people", nullptr, count);
+    // The count in the digits of the language shown, as List Info gives its figures.
+    return withFigures(registry ? countedText("EarlierVersionsWindow", "%n lists", nullptr, count)
+                                : countedText("EarlierVersionsWindow", "%n people", nullptr, count),
+                       count, language::figureLocale());
 }
 
 } // namespace

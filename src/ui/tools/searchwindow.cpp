@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tools/searchwindow.h"
 
+#include "language/language.h"
 #include "lists/listsearch.h"
 #include "ui/appearance/colourmapping.h"
 #include "ui/common/twips.h"
@@ -154,34 +155,14 @@ void SearchWindow::resizeEvent(QResizeEvent *event) {
                            std::max(0, height() - top - margin));
 }
 
-namespace {
-
-// The two headings of the results in the language the window speaks; the lines between them
-// are the lists' own texts, and the command line's results keep the English headings.
-QString inShownLanguage(QString text) {
-    const QString heading = QStringLiteral("SEARCH RESULTS:   List / Name / Alias");
-    const QString closeHeading = QStringLiteral("\nCLOSE MATCHES:\n");
-    if (text.startsWith(heading))
-        text.replace(
-            0, heading.size(),
-            QCoreApplication::translate("SearchWindow", "SEARCH RESULTS:   List / Name / Alias"));
-    if (const qsizetype at = text.indexOf(closeHeading); at >= 0)
-        text.replace(at, closeHeading.size(),
-                     QLatin1Char('\n') +
-                         QCoreApplication::translate("SearchWindow", "CLOSE MATCHES:") +
-                         QLatin1Char('\n'));
-    return text;
-}
-
-} // namespace
-
 void SearchWindow::search() {
     // The old lines go before the new search is made.
     m_results->clear();
     m_targets.clear();
     const SearchResult result =
         searchListsWithCloseMatches(m_txtSName->text(), m_txtSAlias->text());
-    m_results->setPlainText(inShownLanguage(searchResultText(result) + closeMatchText(result)));
+    m_results->setPlainText(searchResultText(result, Wording::Shown) +
+                            closeMatchText(result, Wording::Shown, language::figureLocale()));
 
     // Line 0 is the heading; the exact lines follow it, and the close lines come after the
     // lists not fully searched, an empty line and their own heading.
