@@ -4,13 +4,16 @@
 #include "lists/currentformlist.h"
 #include "lists/duplicates.h"
 #include "lists/listsearch.h"
+#include "print/listprint.h"
 #include "print/pdfexport.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QPageSize>
+#include <QPdfWriter>
 
 #include <iostream>
 
@@ -83,10 +86,40 @@ void registerListFeatures(const ListWorkload &w, const FileLayerBenches &files, 
         }
     });
 
+    // What Qt's PDF writer takes for the same pages alone: laid out once beforehand, only
+    // drawn, written and compressed in each round (the floor under pdfOf).
+    const Bench pdfDrawing = addBenchmark(w.key, "pdf drawing", [&w, day](benchmark::State &state) {
+        const Result<ListDocument> document = readCurrentFormList(w.file());
+        if (!document) {
+            fail(state, document.error());
+            return;
+        }
+        const QPageSize a4(QPageSize::A4);
+        QBuffer unused;
+        unused.open(QIODevice::WriteOnly);
+        QPdfWriter measured(&unused);
+        pdfexport::setUpWriter(measured, QStringLiteral("list"), a4);
+        const listprint::PageLayout layout(*document, QStringLiteral("list"), measured);
+        for (auto _ : state) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            {
+                QPdfWriter writer(&buffer);
+                pdfexport::setUpWriter(writer, QStringLiteral("list"), a4);
+                listprint::Printed printed = layout.draw(day, writer);
+                benchmark::DoNotOptimize(printed);
+            }
+            benchmark::DoNotOptimize(bytes);
+        }
+    });
+
     const double size = static_cast<double>(w.bytes.size());
     table.row(w.key, size, "find duplicates (read, find)", duplicates,
               {"close-match search of the list (one thread)", {closeSearch}});
     table.row(w.key, size, "PDF export (read, draw, write)", pdf,
               {"text export", {files.textExport}});
     table.row(w.key, size, "  pdfOf (no file)", pdfBytes, {"text export", {files.textExport}});
+    table.row(w.key, size, "    its drawing alone (laid out once)", pdfDrawing,
+              {"text export", {files.textExport}});
 }

@@ -1153,6 +1153,10 @@ Add --first-line-names where the first line names the columns.
         <source>%1 pairs of %2 may be one person each:</source>
         <translation>%1 Paare von %2 können je eine Person sein:</translation>
     </message>
+    <message>
+        <source>No pairs of %1 can be shown: %2</source>
+        <translation>Von %1 lassen sich keine Paare zeigen: %2</translation>
+    </message>
 </context>
 <context>
     <name>EarlierVersionsWindow</name>

@@ -1153,6 +1153,10 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>%1 pairs of %2 may be one person each:</source>
         <translation>%1 pares de %2 pueden ser cada uno una sola persona:</translation>
     </message>
+    <message>
+        <source>No pairs of %1 can be shown: %2</source>
+        <translation>No se pueden mostrar pares de %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>EarlierVersionsWindow</name>

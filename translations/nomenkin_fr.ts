@@ -1153,6 +1153,10 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>%1 pairs of %2 may be one person each:</source>
         <translation>%1 paires de %2 sont peut-être chacune une seule personne :</translation>
     </message>
+    <message>
+        <source>No pairs of %1 can be shown: %2</source>
+        <translation>Aucune paire de %1 ne peut être affichée : %2</translation>
+    </message>
 </context>
 <context>
     <name>EarlierVersionsWindow</name>

@@ -27,7 +27,23 @@ QFont printFont(qreal points, bool bold) {
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Every advance in whole device pixels: at the PDF's 600 dpi that moves a word by a few
+    // tenths of a point at most, and the PDF writer then puts each glyph's position as a short
+    // integer instead of a number of ten digits, which makes the pages' content a third
+    // smaller to write and to compress.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+// A text of one line laid out once, to be drawn as often as needed without shaping it again.
+std::shared_ptr<QTextLayout> lineLayout(const QString &text, const QFont &font,
+                                        QPaintDevice &device) {
+    auto layout = std::make_shared<QTextLayout>(text, font, &device);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
 }
 
 // One line of a block as laid out: a line of a wrapped text, with the label before its first
@@ -35,8 +51,8 @@ QFont printFont(qreal points, bool bold) {
 struct Row {
     std::shared_ptr<QTextLayout> layout;
     int line = 0;
-    QString label; // only on the first line of a labelled text
-    qreal x = 0;   // where the text's lines start
+    std::shared_ptr<QTextLayout> label; // only on the first line of a labelled text
+    qreal x = 0;                        // where the text's lines start
     qreal height = 0;
 };
 
@@ -52,61 +68,65 @@ struct Block {
     }
 };
 
-// Measures and draws in the device's own pixels.
+// Measures and draws in the device's own pixels. The device is only measured: what is laid
+// out for it may be drawn on any device of the same page size and resolution.
 class Pages {
 public:
     explicit Pages(QPagedPaintDevice &device)
-        : m_device(device)
-        , m_body(printFont(10, false))
+        : m_body(printFont(10, false))
         , m_bold(printFont(10, true))
         , m_heading(printFont(12, true))
-        , m_title(printFont(14, true)) {
+        , m_title(printFont(14, true))
+        , m_bodyMetrics(m_body, &device)
+        , m_titleMetrics(m_title, &device) {
         m_width = device.width();
         m_height = device.height();
-        const QFontMetricsF body(m_body, &device);
-        const QFontMetricsF bold(m_bold, &device);
-        m_lineGap = body.height() * 0.15;
-        m_blockGap = body.height() * 0.8;
-        m_indent = body.height();
-        m_labelWidth = 0;
+        m_ruleWidth = device.logicalDpiY() / 144.0;
+        // Each metric asked once, not again for every page.
+        m_bodyHeight = m_bodyMetrics.height();
+        m_titleHeight = m_titleMetrics.height();
+        m_lineGap = m_bodyHeight * 0.15;
+        m_blockGap = m_bodyHeight * 0.8;
+        m_indent = m_bodyHeight;
+        // Each label laid out once, however many people it stands before.
         for (const char *label : fieldLabels)
-            m_labelWidth =
-                std::max(m_labelWidth, bold.horizontalAdvance(QLatin1String(label) + u':'));
-        m_labelWidth =
-            std::max(m_labelWidth,
-                     bold.horizontalAdvance(QCoreApplication::translate("ListPrint", "Aliases:")));
-        m_labelWidth += body.horizontalAdvance(QStringLiteral("  "));
-        const QFontMetricsF title(m_title, &device);
-        m_top = title.height() + body.height() * 0.8;
-        m_bottom = m_height - body.height() * 1.8;
+            m_labels.push_back(lineLayout(QLatin1String(label) + u':', m_bold, device));
+        m_labels.push_back(
+            lineLayout(QCoreApplication::translate("ListPrint", "Aliases:"), m_bold, device));
+        m_labelWidth = 0;
+        for (const auto &label : m_labels)
+            m_labelWidth = std::max(m_labelWidth, label->lineAt(0).naturalTextWidth());
+        m_labelWidth += m_bodyMetrics.horizontalAdvance(QStringLiteral("  "));
+        m_top = m_titleHeight + m_bodyHeight * 0.8;
+        m_bottom = m_height - m_bodyHeight * 1.8;
     }
 
     // The block of one person: the heading, then each labelled text.
-    Block blockOf(int slot, const PersonRecord &person) const {
+    Block blockOf(int slot, const PersonRecord &person, QPaintDevice &device) const {
         Block block;
         block.slot = slot;
-        addText(block, QString(), person.name, m_heading, 0);
+        addText(block, nullptr, person.name, m_heading, 0, device);
         for (std::size_t i = 0; i < personops::detailFields.size(); ++i) {
             const QString &text = person.field(personops::detailFields[i]);
             if (!text.isEmpty())
-                addText(block, QLatin1String(fieldLabels[i]) + u':', text, m_body, m_indent);
+                addText(block, m_labels[i], text, m_body, m_indent, device);
         }
         QStringList aliases;
         for (const QString &alias : person.aliases)
             if (!alias.isEmpty())
                 aliases << alias;
         if (!aliases.isEmpty())
-            addText(block, QCoreApplication::translate("ListPrint", "Aliases:"),
-                    aliases.join(QStringLiteral(", ")), m_body, m_indent);
+            addText(block, m_labels.back(), aliases.join(QStringLiteral(", ")), m_body, m_indent,
+                    device);
         return block;
     }
 
     void drawRow(QPainter &painter, const Row &row, qreal y) const {
         const QTextLine line = row.layout->lineAt(row.line);
-        if (!row.label.isEmpty()) {
+        if (row.label) {
             // The label on the text's first line, on the same baseline.
-            painter.setFont(m_bold);
-            painter.drawText(QPointF(m_indent, y + line.ascent()), row.label);
+            const QTextLine label = row.label->lineAt(0);
+            label.draw(&painter, QPointF(m_indent, y + line.ascent() - label.ascent()));
         }
         line.draw(&painter, QPointF(row.x, y - line.y()));
     }
@@ -115,8 +135,8 @@ public:
 
     void drawFrame(QPainter &painter, const QString &title, const QString &date, int page,
                    int pages) const {
-        const QFontMetricsF titleMetrics(m_title, &m_device);
-        const QFontMetricsF body(m_body, &m_device);
+        const QFontMetricsF &titleMetrics = m_titleMetrics;
+        const QFontMetricsF &body = m_bodyMetrics;
         painter.setFont(m_body);
         const qreal dateWidth = body.horizontalAdvance(date);
         painter.drawText(QPointF(m_width - dateWidth, titleMetrics.ascent()), date);
@@ -124,9 +144,9 @@ public:
         // A long name is cut with an ellipsis before the date, never drawn under it.
         painter.drawText(
             QPointF(0, titleMetrics.ascent()),
-            titleMetrics.elidedText(title, Qt::ElideRight, m_width - dateWidth - body.height()));
-        const qreal ruleY = titleMetrics.height() + body.height() * 0.3;
-        painter.setPen(QPen(Qt::black, m_device.logicalDpiY() / 144.0));
+            titleMetrics.elidedText(title, Qt::ElideRight, m_width - dateWidth - m_bodyHeight));
+        const qreal ruleY = m_titleHeight + m_bodyHeight * 0.3;
+        painter.setPen(QPen(Qt::black, m_ruleWidth));
         painter.drawLine(QPointF(0, ruleY), QPointF(m_width, ruleY));
         painter.setFont(m_body);
         const QString number =
@@ -138,23 +158,22 @@ public:
 
     void drawNotice(QPainter &painter, const QString &text) const {
         painter.setFont(m_body);
-        const QFontMetricsF body(m_body, &m_device);
-        painter.drawText(QPointF(0, m_top + body.ascent()), text);
+        painter.drawText(QPointF(0, m_top + m_bodyMetrics.ascent()), text);
     }
 
     qreal top() const { return m_top; }
     qreal bottom() const { return m_bottom; }
 
 private:
-    void addText(Block &block, const QString &label, const QString &text, const QFont &font,
-                 qreal left) const {
-        auto layout = std::make_shared<QTextLayout>(text, font, &m_device);
+    void addText(Block &block, const std::shared_ptr<QTextLayout> &label, const QString &text,
+                 const QFont &font, qreal left, QPaintDevice &device) const {
+        auto layout = std::make_shared<QTextLayout>(text, font, &device);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout->setTextOption(option);
         // Kept after endLayout(), so that drawing the lines does not shape the text again.
         layout->setCacheEnabled(true);
-        const qreal width = label.isNull() ? m_width - left : m_width - left - m_labelWidth;
+        const qreal width = label ? m_width - left - m_labelWidth : m_width - left;
         layout->beginLayout();
         qreal y = 0;
         for (;;) {
@@ -167,18 +186,24 @@ private:
         }
         layout->endLayout();
         for (int i = 0; i < layout->lineCount(); ++i)
-            block.rows.push_back(Row{layout, i, i == 0 ? label : QString(),
-                                     label.isNull() ? left : left + m_labelWidth,
+            block.rows.push_back(Row{layout, i, i == 0 ? label : nullptr,
+                                     label ? left + m_labelWidth : left,
                                      layout->lineAt(i).height() + m_lineGap});
     }
 
-    QPagedPaintDevice &m_device;
     QFont m_body;
     QFont m_bold;
     QFont m_heading;
     QFont m_title;
+    QFontMetricsF m_bodyMetrics;
+    QFontMetricsF m_titleMetrics;
+    // The labels of the seven texts in file order, then the aliases' label.
+    std::vector<std::shared_ptr<QTextLayout>> m_labels;
+    qreal m_bodyHeight = 0;
+    qreal m_titleHeight = 0;
     qreal m_width = 0;
     qreal m_height = 0;
+    qreal m_ruleWidth = 0;
     qreal m_lineGap = 0;
     qreal m_blockGap = 0;
     qreal m_indent = 0;
@@ -204,20 +229,32 @@ QString listTitle(const QString &path) {
     return isListFileName(file.fileName()) ? file.completeBaseName() : file.fileName();
 }
 
-Printed printList(const ListDocument &document, const QString &title, const QDate &date,
-                  QPagedPaintDevice &device) {
-    Printed printed;
-    const Pages pages(device);
+struct PageLayout::Laid {
+    explicit Laid(QPagedPaintDevice &device)
+        : pages(device) {}
+    Pages pages;
+    QString title;
     std::vector<Block> blocks;
+    std::vector<std::vector<Placed>> onPage;
+    QList<PlacedPerson> people;
+};
+
+PageLayout::PageLayout(const ListDocument &document, const QString &title,
+                       QPagedPaintDevice &device)
+    : m_laid(std::make_unique<Laid>(device)) {
+    Laid &laid = *m_laid;
+    const Pages &pages = laid.pages;
+    laid.title = title;
     for (int slot = 1; slot <= maxPeople; ++slot)
         if (!document.name(slot).isEmpty())
-            blocks.push_back(pages.blockOf(slot, document.person(slot)));
+            laid.blocks.push_back(pages.blockOf(slot, document.person(slot), device));
 
     // Rows to pages: a block goes whole onto the page it starts on, or onto the next; only a
     // block taller than a page flows on from page to page.
-    std::vector<std::vector<Placed>> onPage(1);
+    std::vector<std::vector<Placed>> &onPage = laid.onPage;
+    onPage.emplace_back();
     qreal y = pages.top();
-    for (const Block &block : blocks) {
+    for (const Block &block : laid.blocks) {
         const qreal height = block.height();
         const bool pageEmpty = onPage.back().empty();
         if (!pageEmpty && y + height > pages.bottom()) {
@@ -235,10 +272,21 @@ Printed printList(const ListDocument &document, const QString &title, const QDat
         }
         y += pages.blockGap();
         placed.lastPage = static_cast<int>(onPage.size());
-        printed.people << placed;
+        laid.people << placed;
     }
+}
 
-    printed.pages = static_cast<int>(onPage.size());
+PageLayout::~PageLayout() = default;
+
+int PageLayout::pages() const {
+    return static_cast<int>(m_laid->onPage.size());
+}
+
+Printed PageLayout::draw(const QDate &date, QPagedPaintDevice &device) const {
+    const Laid &laid = *m_laid;
+    Printed printed;
+    printed.pages = pages();
+    printed.people = laid.people;
     QPainter painter(&device);
     printed.drawn = painter.isActive();
     if (!printed.drawn)
@@ -250,14 +298,19 @@ Printed printList(const ListDocument &document, const QString &title, const QDat
         if (page > 1)
             device.newPage();
         painter.setPen(Qt::black);
-        pages.drawFrame(painter, title, day, page, printed.pages);
-        if (blocks.empty())
-            pages.drawNotice(painter, noPeopleText());
-        for (const Placed &placed : onPage[static_cast<std::size_t>(page - 1)])
-            pages.drawRow(painter, *placed.row, placed.y);
+        laid.pages.drawFrame(painter, laid.title, day, page, printed.pages);
+        if (laid.blocks.empty())
+            laid.pages.drawNotice(painter, noPeopleText());
+        for (const Placed &placed : laid.onPage[static_cast<std::size_t>(page - 1)])
+            laid.pages.drawRow(painter, *placed.row, placed.y);
     }
     painter.end();
     return printed;
+}
+
+Printed printList(const ListDocument &document, const QString &title, const QDate &date,
+                  QPagedPaintDevice &device) {
+    return PageLayout(document, title, device).draw(date, device);
 }
 
 } // namespace listprint

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class QPagedPaintDevice;
 
 // A list on paper: the pages drawn with QPainter on any paged device (a printer, a PDF
@@ -35,6 +37,26 @@ QString noPeopleText();
 
 // The list's name as the pages show it: "family" for family.lst, the file name otherwise.
 QString listTitle(const QString &path);
+
+// A list's pages laid out for a paged device, whose page size, margins and resolution are
+// already set: every text shaped and broken into lines, each line given its page. Drawing it
+// shapes nothing again, on that device or on any other set up alike.
+class PageLayout {
+public:
+    PageLayout(const ListDocument &document, const QString &title, QPagedPaintDevice &device);
+    ~PageLayout();
+    PageLayout(const PageLayout &) = delete;
+    PageLayout &operator=(const PageLayout &) = delete;
+
+    int pages() const;
+    // Draws the pages on `device`, not painted on yet, from its first page on, with `date`
+    // at their top. Gives what went where, or why nothing could be drawn.
+    Printed draw(const QDate &date, QPagedPaintDevice &device) const;
+
+private:
+    struct Laid;
+    std::unique_ptr<Laid> m_laid;
+};
 
 // Draws the list on `device`, whose page size and margins are already set, from its first
 // page on; the device must not be painted on yet. Gives what went where, or why nothing could

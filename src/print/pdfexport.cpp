@@ -12,6 +12,13 @@
 
 namespace pdfexport {
 
+void setUpWriter(QPdfWriter &writer, const QString &title, const QPageSize &size) {
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Nomenkin"));
+    writer.setResolution(600);
+    writer.setPageLayout(paper::listPageLayout(size));
+}
+
 Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDate &date,
                   const QPageSize &size) {
     Pdf pdf;
@@ -21,10 +28,7 @@ Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDat
                            .arg(buffer.errorString())};
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Nomenkin"));
-        writer.setResolution(600);
-        writer.setPageLayout(paper::listPageLayout(size));
+        setUpWriter(writer, title, size);
         pdf.printed = listprint::printList(document, title, date, writer);
     }
     buffer.close();

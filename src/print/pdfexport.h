@@ -11,6 +11,8 @@
 #include <QPageSize>
 #include <QString>
 
+class QPdfWriter;
+
 // A list as a PDF file: the printed pages, with their text in embedded fonts (a reader can
 // search and copy it). Needs a QGuiApplication, for the fonts.
 namespace pdfexport {
@@ -19,6 +21,10 @@ struct Pdf {
     QByteArray bytes;
     listprint::Printed printed;
 };
+
+// Sets `writer` up as the PDF of a list is made: its title, creator, resolution and the
+// page layout on paper of `size`.
+void setUpWriter(QPdfWriter &writer, const QString &title, const QPageSize &size);
 
 // The PDF of `document` on paper of `size` (the locale's unless told).
 Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDate &date,

@@ -7,13 +7,16 @@
 #include "storage/listfile.h"
 #include "support/testfiles.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
+#include <optional>
 
 namespace {
 
@@ -207,6 +210,7 @@ private Q_SLOTS:
     void everyTextInOrderOnItsPages_data();
     void everyTextInOrderOnItsPages();
     void listWithoutPeoplePrintsOnePage();
+    void layoutDrawnOnADeviceSetUpAlike();
     void fontsAreEmbedded();
     void nothingInkedPastTheMargins_data();
     void nothingInkedPastTheMargins();
@@ -306,6 +310,40 @@ void TestListPrint::listWithoutPeoplePrintsOnePage() {
     QVERIFY2(text.contains(listprint::noPeopleText()), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Page 1 of 1")));
     QVERIFY(!text.contains(QStringLiteral("OnlyAnAlias")));
+}
+
+// Pages laid out on one writer and drawn on another set up alike are the pages pdfOf makes.
+void TestListPrint::layoutDrawnOnADeviceSetUpAlike() {
+    QTemporaryDir dir;
+    listprint::Printed made;
+    const QString direct = writePdf(dir, fullList(), made);
+    const QPageSize a4(QPageSize::A4);
+    QBuffer unused;
+    QVERIFY(unused.open(QIODevice::WriteOnly));
+    std::optional<listprint::PageLayout> layout;
+    {
+        QPdfWriter measured(&unused);
+        pdfexport::setUpWriter(measured, QStringLiteral("family"), a4);
+        layout.emplace(fullList(), QStringLiteral("family"), measured);
+    }
+    QCOMPARE(unused.size(), 0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    listprint::Printed drawn;
+    {
+        QPdfWriter writer(&buffer);
+        pdfexport::setUpWriter(writer, QStringLiteral("family"), a4);
+        drawn = layout->draw(printDay, writer);
+    }
+    QVERIFY(drawn.drawn);
+    QCOMPARE(drawn.pages, made.pages);
+    QCOMPARE(drawn.people.size(), made.people.size());
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    testfiles::writeBytes(again, bytes);
+    QCOMPARE(pdfPages(again), made.pages);
+    for (int page = 1; page <= made.pages; ++page)
+        QCOMPARE(pageText(again, page), pageText(direct, page));
 }
 
 void TestListPrint::fontsAreEmbedded() {

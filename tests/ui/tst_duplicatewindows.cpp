@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainscreen.h"
 #include "storage/listfile.h"
+#include "storage/versionstore.h"
 #include "support/testfiles.h"
 #include "ui/main/mainwindow.h"
 #include "uisupport.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace testfiles;
 using namespace uitest;
@@ -70,9 +74,34 @@ QWidget *openMergeOf(Main &w, int row) {
     return window("frmMerge");
 }
 
+// annTwice() with a second pair further down: Jon Smith in slot 3, John Smith in slot 7.
+ListDocument twoPairs() {
+    ListDocument d = annTwice();
+    d.edit(3).name = QStringLiteral("Jon Smith");
+    d.edit(7).name = QStringLiteral("John Smith");
+    return d;
+}
+
+const QString annPair =
+    QStringLiteral("“Ann Lee” (slot 1) and “ann lee” (slot 4): same name but for case or accents");
+const QString jonPair =
+    QStringLiteral("“Jon Smith” (slot 3) and “John Smith” (slot 7): one letter off");
+
+// Earlier versions kept in a folder of the test's own while it lives.
+struct KeptVersions {
+    KeptVersions()
+        : store(state.path()) {}
+    QTemporaryDir state;
+    VersionStore store;
+};
+
+// The changes of the list shown in frmDuplicates that do not go through the window itself.
+enum class Change { SaveOfPerson, RestoreBeforeMerge, LoadOfAnotherList, UndoOfUpgrade };
+
 } // namespace
 
 Q_DECLARE_METATYPE(ListDocument)
+Q_DECLARE_METATYPE(Change)
 
 class TestDuplicateWindows : public QObject {
     Q_OBJECT
@@ -194,6 +223,124 @@ private Q_SLOTS:
         QCOMPARE(entries(l.w, "cmbName"), (QStringList{"Ann Lee", "Bob", "ann lee"}));
         triggerMenu(&l.w, "mnuRedo");
         QCOMPARE(readBytes(family), after);
+    }
+
+    // The pairs follow Undo and Redo of a merge, and the pair picked stays picked where it is
+    // still a pair, though its row moves.
+    void undoAndRedoShowThePairsAgain() {
+        Loaded l(twoPairs());
+        const QByteArray before = readBytes(family);
+        click(openMergeOf(l.w, 0), "cmdMergeOk");
+        const QByteArray merged = readBytes(family);
+        QVERIFY(merged != before);
+        auto *list = find<QListWidget>(window("frmDuplicates"), "lstDuplicates");
+        auto *summary = find<QLabel>(window("frmDuplicates"), "lblSummary");
+        auto *mergeButton = find<QPushButton>(window("frmDuplicates"), "cmdMerge");
+        QCOMPARE(lines(list), QStringList{jonPair});
+        QCOMPARE(list->currentRow(), 0);
+
+        triggerMenu(&l.w, "mnuUndo");
+        QCOMPARE(readBytes(family), before);
+        QCOMPARE(lines(list), (QStringList{annPair, jonPair}));
+        QCOMPARE(summary->text(), QStringLiteral("2 pairs of family.lst may be one person each:"));
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(mergeButton->isEnabled());
+
+        triggerMenu(&l.w, "mnuRedo");
+        QCOMPARE(readBytes(family), merged);
+        QCOMPARE(lines(list), QStringList{jonPair});
+        QCOMPARE(summary->text(), QStringLiteral("1 pair of family.lst may be one person:"));
+        QCOMPARE(list->currentRow(), 0);
+
+        // Undone again, the merge of the pair that is back writes what the first one did.
+        triggerMenu(&l.w, "mnuUndo");
+        list->setCurrentRow(0);
+        click(window("frmDuplicates"), "cmdMerge");
+        click(window("frmMerge"), "cmdMergeOk");
+        QCOMPARE(readBytes(family), merged);
+    }
+
+    void pairsFollowEveryChangeOfTheList_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("summary");
+
+        QTest::newRow("save of a person")
+            << Change::SaveOfPerson
+            << QStringList{annPair, QStringLiteral("“Bob” (slot 2) and “ann lee” (slot 4): same "
+                                                   "e-mail")}
+            << "2 pairs of family.lst may be one person each:";
+        QTest::newRow("restore of the list before a merge")
+            << Change::RestoreBeforeMerge << QStringList{annPair, jonPair}
+            << "2 pairs of family.lst may be one person each:";
+        QTest::newRow("load of another list")
+            << Change::LoadOfAnotherList
+            << QStringList{QStringLiteral("“Cy” (slot 2) and “cy” (slot 5): same name but for case "
+                                          "or accents")}
+            << "1 pair of other.lst may be one person:";
+        QTest::newRow("undo of an upgrade: the old form is not read")
+            << Change::UndoOfUpgrade << QStringList{} << "No pairs of family.lst can be shown: ";
+    }
+
+    void pairsFollowEveryChangeOfTheList() {
+        QFETCH(Change, change);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, summary);
+        KeptVersions kept;
+        WorkingFolder folder;
+        Main w;
+        w.setCommandContext({&kept.store});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const ListDocument start = change == Change::SaveOfPerson ? annTwice() : twoPairs();
+        if (change == Change::UndoOfUpgrade) {
+            const QByteArray current = *serialiseListDocument(start, {});
+            writeBytes(family, "12632256,16711680" + current.mid(current.indexOf("\r\n")));
+        } else {
+            QVERIFY(writeListFile(family, start).ok());
+        }
+        load(w, family);
+        triggerMenu(&w, "D4");
+        QWidget *duplicates = window("frmDuplicates");
+        auto *list = find<QListWidget>(duplicates, "lstDuplicates");
+        QCOMPARE(list->count(), change == Change::SaveOfPerson ? 1 : 2);
+
+        switch (change) {
+        case Change::SaveOfPerson:
+            pickName(w, entries(w, "cmbName").indexOf(QStringLiteral("Bob")));
+            find<QLineEdit>(&w, "txtEmail")->setText(QStringLiteral("ann@example.org"));
+            triggerMenu(&w, "A2");
+            break;
+        case Change::RestoreBeforeMerge: {
+            click(openMergeOf(w, 0), "cmdMergeOk");
+            QCOMPARE(lines(list), QStringList{jonPair});
+            triggerMenu(&w, "mnuEarlierVersions");
+            QWidget *versions = window("frmEarlierVersions");
+            auto *view = find<QTreeWidget>(versions, "tvVersions");
+            QTreeWidgetItem *beforeMerge = view->topLevelItem(0)->child(0);
+            QVERIFY(beforeMerge);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualItemRect(beforeMerge).center());
+            click(versions, "cmdRestore");
+            break;
+        }
+        case Change::LoadOfAnotherList: {
+            ListDocument other = newListDocument();
+            other.edit(2).name = QStringLiteral("Cy");
+            other.edit(5).name = QStringLiteral("cy");
+            QVERIFY(writeListFile(QStringLiteral("other.lst"), other).ok());
+            load(w, QStringLiteral("other.lst"));
+            break;
+        }
+        case Change::UndoOfUpgrade:
+            triggerMenu(&w, "mnuUndo");
+            QVERIFY(readBytes(family).startsWith("12632256,16711680\r\n"));
+            break;
+        }
+        QCOMPARE(lines(list), expected);
+        auto *label = find<QLabel>(duplicates, "lblSummary");
+        QVERIFY2(label->text().startsWith(summary), qPrintable(label->text()));
+        QCOMPARE(find<QPushButton>(duplicates, "cmdMerge")->isEnabled(), !expected.isEmpty());
     }
 
     void cancelWritesNothing() {

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 DuplicatesWindow::DuplicatesWindow(QWidget *parent)
     : QWidget(parent) {
     setupSecondaryWindow(this, {"frmDuplicates",
@@ -82,11 +84,19 @@ QString DuplicatesWindow::lineOf(const ListDocument &document, const duplicates:
 }
 
 void DuplicatesWindow::showPairs(const QString &listPath, const ListDocument &document) {
+    const int row = m_lstDuplicates->currentRow();
+    const std::optional<Shown> picked = listPath == m_listPath && row >= 0 && row < m_shown.size()
+                                            ? std::optional<Shown>(m_shown[row])
+                                            : std::nullopt;
     m_listPath = listPath;
     m_pairs = duplicates::findDuplicates(document);
+    m_shown.clear();
     m_lstDuplicates->clear();
-    for (const duplicates::Pair &pair : m_pairs)
+    for (const duplicates::Pair &pair : m_pairs) {
+        m_shown.append(
+            {pair.first, pair.second, document.name(pair.first), document.name(pair.second)});
         m_lstDuplicates->addItem(lineOf(document, pair));
+    }
     m_cmdMerge->setEnabled(false);
     if (m_pairs.isEmpty()) {
         m_lblSummary->setText(
@@ -100,8 +110,20 @@ void DuplicatesWindow::showPairs(const QString &listPath, const ListDocument &do
                                        "DuplicatesWindow", "%1 pairs of %2 may be one person each:")
                                        .arg(m_pairs.size()))
                 .arg(shownPath(listPath)));
-        m_lstDuplicates->setCurrentRow(0);
+        const qsizetype again = picked ? m_shown.indexOf(*picked) : -1;
+        m_lstDuplicates->setCurrentRow(again >= 0 ? static_cast<int>(again) : 0);
     }
+}
+
+void DuplicatesWindow::showUnreadable(const QString &listPath, const QString &why) {
+    m_listPath = listPath;
+    m_pairs.clear();
+    m_shown.clear();
+    m_lstDuplicates->clear();
+    m_cmdMerge->setEnabled(false);
+    m_lblSummary->setText(
+        QCoreApplication::translate("DuplicatesWindow", "No pairs of %1 can be shown: %2")
+            .arg(shownPath(listPath), why));
 }
 
 void DuplicatesWindow::requestMerge() {

@@ -19,8 +19,11 @@ class DuplicatesWindow : public QWidget {
 public:
     explicit DuplicatesWindow(QWidget *parent = nullptr);
 
-    // Shows the pairs of `document`, the list read from `listPath`.
+    // Shows the pairs of `document`, the list read from `listPath`. The pair picked before
+    // stays picked when the same list still pairs the same two people in the same slots.
     void showPairs(const QString &listPath, const ListDocument &document);
+    // The list it shows could not be read again: no pairs, and why.
+    void showUnreadable(const QString &listPath, const QString &why);
     const QList<duplicates::Pair> &pairs() const { return m_pairs; }
     QString listPath() const { return m_listPath; }
 
@@ -37,6 +40,16 @@ private:
     FittedLabel *m_lblSummary = nullptr;
     QListWidget *m_lstDuplicates = nullptr;
     QPushButton *m_cmdMerge = nullptr;
+    // A pair as the list held it when shown: its slots and the names in them.
+    struct Shown {
+        int first = 0;
+        int second = 0;
+        QString firstName;
+        QString secondName;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+
     QString m_listPath;
     QList<duplicates::Pair> m_pairs;
+    QList<Shown> m_shown; // one per pair
 };

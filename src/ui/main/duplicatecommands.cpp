@@ -6,6 +6,7 @@
 #include "lists/currentformlist.h"
 #include "lists/mergecommand.h"
 #include "storage/messagetext.h"
+#include "storage/targetpath.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
 #include "ui/duplicates/duplicateswindow.h"
@@ -85,8 +86,6 @@ void Main::mergePeople(const QString &path, int first, int second, const PersonR
         return;
     if (auto *window = findChild<MergeWindow *>(QStringLiteral("frmMerge")))
         window->hide();
-    if (auto *window = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates")))
-        window->showPairs(path, merged.document);
     const PersonRecord &kept = merged.document.person(merged.kept);
     // The list on show, with the merged person as picking the name shows it.
     if (path == listPath()) {
@@ -103,4 +102,28 @@ void Main::mergePeople(const QString &path, int first, int second, const PersonR
              .arg(shownPath(path))
              .arg(merged.emptied),
          merged.report);
+}
+
+void Main::showChangesInWindows(const QList<listcommands::FileChange> &changes) {
+    auto *duplicates = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates"));
+    if (!duplicates || changes.isEmpty())
+        return;
+    const Result<QString> shown = canonicalTargetPath(duplicates->listPath());
+    for (const listcommands::FileChange &change : changes)
+        if (shown && change.canonicalPath == *shown) {
+            refreshDuplicates(duplicates->listPath());
+            return;
+        }
+}
+
+void Main::refreshDuplicates(const QString &path) {
+    auto *window = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates"));
+    if (!window)
+        return;
+    // Read as Find Duplicates reads it.
+    const Result<ListDocument> read = readCurrentFormList(path);
+    if (read)
+        window->showPairs(path, *read);
+    else
+        window->showUnreadable(path, failureText(read.failure()));
 }

@@ -167,7 +167,8 @@ private:
     void buildControls();
     void buildMenus();
     void setFocusOrder();
-    // Records a list command's step in the history and updates the Undo and Redo items.
+    // Records a list command's step in the history, updates the Undo and Redo items and has
+    // the open windows show the files it changed as they now are.
     void recordStep(const listcommands::Report &report);
     bool commandStopped(const listcommands::Report &report, const QString &notDone);
     void updateUndoItems();
@@ -185,6 +186,11 @@ private:
     // After an undo, a redo or a restore: the list on show again as it now is, when `changes`
     // (as the files now are) hold it; the file list again when a list file was among them.
     void showChangedList(const QList<listcommands::FileChange> &changes);
+    // After any change of files (a command, an undo, a redo, a restore, a sync): the open
+    // windows that show one of those files show it as it now is.
+    void showChangesInWindows(const QList<listcommands::FileChange> &changes);
+    // frmDuplicates, when open, with the pairs of the list at `path` as it now is.
+    void refreshDuplicates(const QString &path);
     void emptyFieldBoxes();
     // A sync ended: the status bar and the report tell what it did, the list on show again.
     void syncFinished(bool wrongPassword);

@@ -58,6 +58,7 @@ void Main::syncFinished(bool wrongPassword) {
     if (!outcome.historyChanges.isEmpty()) {
         m_history.record(tr("Sync with “%1”").arg(pairing.bookName), outcome.historyChanges);
         updateUndoItems();
+        showChangesInWindows(outcome.historyChanges);
     }
     if (wrongPassword) {
         tell(tr("Not synced: %1").arg(outcome.failure));

@@ -32,6 +32,7 @@ void Main::recordStep(const listcommands::Report &report) {
         m_history.record(report.command, report.changes);
         updateUndoItems();
     }
+    showChangesInWindows(report.changes);
 }
 
 void Main::updateUndoItems() {
@@ -58,6 +59,7 @@ void Main::undo() {
     const CommandHistory::Step step = m_history.nextUndo();
     const listcommands::Report report = m_history.undo(m_commands);
     updateUndoItems();
+    showChangesInWindows(report.changes);
     if (!report.written()) {
         tell(QCoreApplication::translate("Main", "Could not undo %1: %2")
                  .arg(shownCommand(step.text), failureText(report.failure)));
@@ -78,6 +80,7 @@ void Main::redo() {
     const CommandHistory::Step step = m_history.nextRedo();
     const listcommands::Report report = m_history.redo(m_commands);
     updateUndoItems();
+    showChangesInWindows(report.changes);
     if (!report.written()) {
         tell(QCoreApplication::translate("Main", "Could not redo %1: %2")
                  .arg(shownCommand(step.text), failureText(report.failure)));
