@@ -1659,6 +1659,34 @@ Add --first-line-names where the first line names the columns.
         <comment>date format</comment>
         <translation>dd.MM.yyyy</translation>
     </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Spitzname:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Phone #:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Details:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

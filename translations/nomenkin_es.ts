@@ -1659,6 +1659,34 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <comment>date format</comment>
         <translation>dd/MM/yyyy</translation>
     </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Apodo:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Estatura:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Edad:</translation>
+    </message>
+    <message>
+        <source>Phone #:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lugar:</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

@@ -1659,6 +1659,34 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <comment>date format</comment>
         <translation>dd/MM/yyyy</translation>
     </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Surnom :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Âge :</translation>
+    </message>
+    <message>
+        <source>Phone #:</source>
+        <translation>Tél. :</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Courriel :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lieu :</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>

@@ -215,6 +215,8 @@ private Q_SLOTS:
     void windowOpensListFile();
     void bashCompletion_data();
     void bashCompletion();
+    void manualDescribesCommand_data();
+    void manualDescribesCommand();
     void mailProgramCompletes_data();
     void mailProgramCompletes();
 
@@ -1135,6 +1137,51 @@ void TestCommandLine::windowOpensListFile() {
                                      "Try 'nomenkin --help' for more information.\n"));
 }
 
+void TestCommandLine::manualDescribesCommand_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("exitCodes"); // those the manual's EXIT STATUS must name
+
+    QTest::newRow("search") << QStringLiteral("search") << QStringList{"0", "1", "2"};
+    QTest::newRow("query") << QStringLiteral("query") << QStringList{"0", "1", "2"};
+    QTest::newRow("export") << QStringLiteral("export") << QStringList{"0", "2"};
+    QTest::newRow("import") << QStringLiteral("import") << QStringList{"0", "2"};
+    QTest::newRow("sync") << QStringLiteral("sync") << QStringList{"0", "2", "3"};
+}
+
+// Every command --help names has its use in the manual page's SYNOPSIS, an entry under
+// COMMANDS, and each exit status it can end with under EXIT STATUS.
+void TestCommandLine::manualDescribesCommand() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, exitCodes);
+
+    const Run help = runProgram({QStringLiteral("--help")}, m_emptyFolder);
+    QCOMPARE(help.exitCode, 0);
+    const QString commands = QString::fromUtf8(help.out).section(QStringLiteral("Commands:\n"), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^  %1 ").arg(command),
+                                QRegularExpression::MultilineOption)
+                 .match(commands)
+                 .hasMatch(),
+             "--help does not name the command");
+
+    const QString manual = QString::fromUtf8(testfiles::readBytes(QStringLiteral(NOMENKIN_MANUAL)));
+    const auto section = [&manual](const char *name) {
+        const qsizetype begin =
+            manual.indexOf(QStringLiteral("\n.SH %1\n").arg(QLatin1String(name)));
+        const qsizetype end = manual.indexOf(QStringLiteral("\n.SH "), begin + 1);
+        return begin < 0 ? QString() : manual.mid(begin, end - begin);
+    };
+    QVERIFY2(section("SYNOPSIS").contains(QStringLiteral("\n.B nomenkin %1\n").arg(command)),
+             "no use of the command in SYNOPSIS");
+    QVERIFY2(QRegularExpression(QStringLiteral("\\n\\.TP\\n\\.B %1[ \\n]").arg(command))
+                 .match(section("COMMANDS"))
+                 .hasMatch(),
+             "no entry for the command under COMMANDS");
+    const QString exitStatus = section("EXIT STATUS");
+    for (const QString &code : exitCodes)
+        QVERIFY2(exitStatus.contains(QStringLiteral("\n.TP\n.B %1\n").arg(code)),
+                 qPrintable(QStringLiteral("exit status %1 is not described").arg(code)));
+}
+
 void TestCommandLine::bashCompletion_data() {
     QTest::addColumn<QStringList>("words"); // the last one is being completed
     QTest::addColumn<QStringList>("expected");
@@ -1169,6 +1216,13 @@ void TestCommandLine::bashCompletion_data() {
         << QStringList{"family", "gone", "work"};
     QTest::newRow("a folder without Lists.dat")
         << QStringList{"nomenkin", "export", "-C", "../empty", "--text", ""} << QStringList{};
+    QTest::newRow("sync") << QStringList{"nomenkin", "sy"} << QStringList{"sync"};
+    QTest::newRow("sync's options")
+        << QStringList{"nomenkin", "sync", "--"} << QStringList{"--directory", "--help"};
+    QTest::newRow("the list to sync")
+        << QStringList{"nomenkin", "sync", "fa"} << QStringList{"family", "family.lst"};
+    QTest::newRow("the list to sync in another folder")
+        << QStringList{"nomenkin", "sync", "-C", ".", "w"} << QStringList{"work"};
 }
 
 void TestCommandLine::bashCompletion() {
