@@ -204,6 +204,8 @@ private Q_SLOTS:
     void exportPdf();
     void failureKinds_data();
     void failureKinds();
+    void exportFailureInTheUsersLanguage_data();
+    void exportFailureInTheUsersLanguage();
     void noPlatformPlugin_data();
     void noPlatformPlugin();
     void argumentNamingNothingToldBeforeTheDisplay_data();
@@ -939,6 +941,69 @@ void TestCommandLine::failureKinds() {
     QCOMPARE(QString::fromUtf8(run.err), QString::fromUtf8(err));
     QCOMPARE(testfiles::readBytes(old), olderFormatList());
     QCOMPARE(testfiles::folderEntries(work.path()), entries);
+}
+
+// An export that writes nothing says so in the window's words for it, translated as the
+// window translates them; the reason follows.
+void TestCommandLine::exportFailureInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("errStart");
+
+    const QStringList missingList{"nobody", "-o", "out"};
+    const QStringList missingFolder{"family", "-o", "no/such/folder/out"};
+    const struct {
+        const char *language;
+        const char *text;
+        const char *vcard;
+        const char *csv;
+        const char *pdf;
+    } sentences[] = {
+        {"en", "Nothing was saved as text: ", "Nothing was exported as vCard: ",
+         "Nothing was exported as CSV: ", "Nothing was exported as PDF: "},
+        {"de", "Nichts wurde als Text gespeichert: ", "Nichts wurde als vCard exportiert: ",
+         "Nichts wurde als CSV exportiert: ", "Nichts wurde als PDF exportiert: "},
+        {"fr", "Rien n'a \u00E9t\u00E9 enregistr\u00E9 en texte : ",
+         "Rien n'a \u00E9t\u00E9 export\u00E9 en vCard : ",
+         "Rien n'a \u00E9t\u00E9 export\u00E9 en CSV : ",
+         "Rien n'a \u00E9t\u00E9 export\u00E9 en PDF : "},
+        {"es", "No se guard\u00F3 nada como texto: ", "No se export\u00F3 nada como vCard: ",
+         "No se export\u00F3 nada como CSV: ", "No se export\u00F3 nada como PDF: "},
+    };
+    for (const auto &s : sentences) {
+        const QString language = QString::fromLatin1(s.language);
+        const std::pair<const char *, const char *> formats[] = {
+            {"text", s.text}, {"vcard", s.vcard}, {"csv", s.csv}, {"pdf", s.pdf}};
+        for (const auto &[format, sentence] : formats) {
+            const QStringList exportFormat{"export", QStringLiteral("--") + QLatin1String(format)};
+            const QByteArray start = QByteArray("nomenkin: ") + sentence;
+            QTest::addRow("%s, %s of a list that cannot be read", s.language, format)
+                << language << exportFormat + missingList << start;
+            QTest::addRow("%s, %s into a folder that is not there", s.language, format)
+                << language << exportFormat + missingFolder << start;
+        }
+    }
+}
+
+void TestCommandLine::exportFailureInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, errStart);
+
+    QProcessEnvironment environment = terminalEnvironment(QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    const QStringList before = testfiles::folderEntries(m_folder);
+    const Run run = runProgram(arguments, m_folder, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    // The message is the last line (the toolkit may warn before it, when it runs for a PDF).
+    QVERIFY2(run.err.endsWith('\n'), run.err.constData());
+    const QByteArray message = run.err.mid(run.err.lastIndexOf('\n', run.err.size() - 2) + 1);
+    QVERIFY2(message.startsWith(errStart) && message.size() > errStart.size() + 1,
+             run.err.constData());
+    QCOMPARE(testfiles::folderEntries(m_folder), before);
 }
 
 void TestCommandLine::noPlatformPlugin_data() {
