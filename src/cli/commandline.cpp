@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -733,11 +734,18 @@ bool isCommandLine(int argc, char **argv) {
 bool needsPdfModule(int argc, char **argv) {
     if (argc < 2 || std::strcmp(argv[1], "export") != 0)
         return false;
+    // Without an output file export --pdf is refused before anything is drawn, so the
+    // module (and the platform it starts) is not loaded for it.
+    bool pdf = false;
+    bool output = false;
     for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        if (std::strcmp(argv[i], "--pdf") == 0)
-            return true;
+        const std::string_view argument = argv[i];
+        if (argument == "--pdf")
+            pdf = true;
+        else if (argument.starts_with("-o") || argument.starts_with("--output"))
+            output = true;
     }
-    return false;
+    return pdf && output;
 }
 
 namespace {

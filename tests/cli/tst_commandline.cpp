@@ -1015,6 +1015,8 @@ void TestCommandLine::noPlatformPlugin_data() {
     QTest::newRow("export") << QStringList{"export", "--vcard", "family"};
     QTest::newRow("import") << QStringList{"import", "nothing.vcf", "--into", "family"};
     QTest::newRow("wrong use") << QStringList{"--frobnicate"};
+    // Refused for its missing output file before a page could be drawn.
+    QTest::newRow("export --pdf without -o") << QStringList{"export", "--pdf", "family"};
 }
 
 void TestCommandLine::noPlatformPlugin() {
