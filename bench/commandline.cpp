@@ -48,7 +48,7 @@ void registerCommandLine(const RegistryWorkload &w, const Bench &rawRead, BenchT
                                                     : answer.registryFailure);
                     break;
                 }
-                QString lines = addressquery::answerLines(answer, typed, true);
+                QByteArray lines = addressquery::answerLines(answer, typed, true);
                 benchmark::DoNotOptimize(lines);
             }
             QDir::setCurrent(before);

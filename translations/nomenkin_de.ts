@@ -1881,6 +1881,34 @@ Add --first-line-names where the first line names the columns.
         <comment>date format</comment>
         <translation>dd.MM.yyyy</translation>
     </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Spitzname:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Phone #:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Details:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -3157,8 +3185,8 @@ Add --first-line-names where the first line names the columns.
         <translation>das Fenster kann nicht aus %1 geladen werden: %2</translation>
     </message>
     <message>
-        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
-        <translation>Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit: xvfb-run ./scripts/run.sh</translation>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run nomenkin</source>
+        <translation>Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf einer virtuellen Anzeige mit: xvfb-run nomenkin</translation>
     </message>
     <message>
         <source>Cannot work in %1.</source>

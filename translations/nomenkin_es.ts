@@ -1881,6 +1881,34 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <comment>date format</comment>
         <translation>dd/MM/yyyy</translation>
     </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Apodo:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Estatura:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Edad:</translation>
+    </message>
+    <message>
+        <source>Phone #:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lugar:</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -3157,8 +3185,8 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>no se puede cargar la ventana desde %1: %2</translation>
     </message>
     <message>
-        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
-        <translation>Nomenkin necesita una pantalla gráfica y no ha encontrado ninguna (DISPLAY no está definida): inícielo desde una sesión de escritorio, o en una pantalla virtual con: xvfb-run ./scripts/run.sh</translation>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run nomenkin</source>
+        <translation>Nomenkin necesita una pantalla gráfica y no ha encontrado ninguna (DISPLAY no está definida): inícielo desde una sesión de escritorio, o en una pantalla virtual con: xvfb-run nomenkin</translation>
     </message>
     <message>
         <source>Cannot work in %1.</source>

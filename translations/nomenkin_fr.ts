@@ -1881,6 +1881,34 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <comment>date format</comment>
         <translation>dd/MM/yyyy</translation>
     </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Surnom :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Âge :</translation>
+    </message>
+    <message>
+        <source>Phone #:</source>
+        <translation>Tél. :</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Courriel :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lieu :</translation>
+    </message>
 </context>
 <context>
     <name>Lists</name>
@@ -3157,8 +3185,8 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>impossible de charger la fenêtre depuis %1 : %2</translation>
     </message>
     <message>
-        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run ./scripts/run.sh</source>
-        <translation>Nomenkin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (DISPLAY n&apos;est pas défini) : lancez-le depuis une session de bureau, ou sur un affichage virtuel avec : xvfb-run ./scripts/run.sh</translation>
+        <source>Nomenkin needs a graphical display and found none (DISPLAY is not set): start it from a desktop session, or on a virtual display with: xvfb-run nomenkin</source>
+        <translation>Nomenkin a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun (DISPLAY n&apos;est pas défini) : lancez-le depuis une session de bureau, ou sur un affichage virtuel avec : xvfb-run nomenkin</translation>
     </message>
     <message>
         <source>Cannot work in %1.</source>

@@ -49,7 +49,7 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
                                                     "and found none (DISPLAY is not "
                                                     "set): start it from a desktop "
                                                     "session, or on a virtual display "
-                                                    "with: xvfb-run ./scripts/run.sh")) +
+                                                    "with: xvfb-run nomenkin")) +
             QLatin1Char('\n'));
         return 2;
     }

@@ -6,12 +6,11 @@
 #include "storage/codepage.h"
 #include "storage/messagetext.h"
 
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -40,29 +39,14 @@ QString item(QString text) {
     return text;
 }
 
-// The typed text in the bytes of the code page, for the exact equality; empty when it cannot
-// equal any text of a list file.
-QByteArray exactBytes(const QString &typed) {
-    QByteArray bytes;
-    if (!typed.isEmpty() && codepage::firstUnencodable(typed) < 0)
-        codepage::encodeAppend(typed, bytes);
-    return bytes;
-}
-
-bool equals(const char *base, const TextSpan &text, const QByteArray &exact) {
-    return !exact.isEmpty() && qsizetype(text.size) == exact.size() &&
-           std::memcmp(base + text.offset, exact.constData(), text.size) == 0;
-}
-
 // The people of one list that match, appended to `found`.
 void matchList(const ListDocument &document, const QString &list,
-               const closematch::Pattern &pattern, const QByteArray &exact,
-               closematch::Scratch &scratch, QList<Address> &found) {
+               const closematch::Pattern &pattern, closematch::Scratch &scratch,
+               QList<Address> &found) {
     const QByteArray &bytes = document.fileBytes();
     const char *const base = bytes.constData();
     // Looked over once, so that the many texts far from the typed one are passed over fast.
     pattern.scan(base, bytes.size(), scratch);
-    std::array<Closeness, maxAliases> aliasCloseness;
     for (int slot = 1; slot <= maxPeople; ++slot) {
         const PersonSpans *spans = document.unchangedSpans(slot);
         if (!spans)
@@ -70,19 +54,13 @@ void matchList(const ListDocument &document, const QString &list,
         const TextSpan &emailSpan = (*spans)[emailText];
         if (emailSpan.size == 0)
             continue;
+        // Only the nearest text counts: once one came as near as the start of a word, the
+        // texts that cannot come nearer are not ranked at all.
         Closeness nearest = Closeness::None;
-        for (const std::size_t at : {nameText, nicknameText, emailText}) {
-            const TextSpan &text = (*spans)[at];
-            if (text.size != 0)
-                nearest = std::min(nearest, pattern.rank(base + text.offset, text.size, scratch));
-        }
-        const TextSpan *aliases = spans->data() + firstAliasText;
-        pattern.rankCloseMany(base, aliases, maxAliases, aliasCloseness.data(), scratch);
-        for (int a = 0; a < maxAliases && nearest != Closeness::Exact; ++a) {
-            nearest = std::min(nearest, equals(base, aliases[a], exact)
-                                            ? Closeness::Exact
-                                            : aliasCloseness[static_cast<std::size_t>(a)]);
-        }
+        for (const std::size_t at : {nameText, nicknameText, emailText})
+            nearest = pattern.nearestOf(base, &(*spans)[at], 1, scratch, nearest);
+        nearest =
+            pattern.nearestOf(base, spans->data() + firstAliasText, maxAliases, scratch, nearest);
         if (nearest == Closeness::None)
             continue;
         // Only the three texts of the answer are decoded, from the bytes as read: decoding the
@@ -118,7 +96,6 @@ Answer findAddresses(const QString &typed, const QString &registryPath, unsigned
     const closematch::Pattern pattern(typed);
     if (!pattern.active())
         return answer;
-    const QByteArray exact = exactBytes(typed);
 
     // The lists are shared among a few threads, as the search shares them, each list's
     // addresses kept apart so that they join in registry order whatever the threads did.
@@ -135,14 +112,17 @@ Answer findAddresses(const QString &typed, const QString &registryPath, unsigned
     std::atomic<std::size_t> next = 0;
     auto work = [&] {
         closematch::Scratch scratch;
+        // Each list is read into the memory of the one before: new memory for every list,
+        // page by page from the kernel, cost more than the reading.
+        QByteArray buffer;
         for (std::size_t i = next++; i < lists.size(); i = next++) {
             ListAnswer &answered = lists[i];
             const Result<ListDocument> document =
-                readCurrentFormList(answered.list + QStringLiteral(".lst"));
+                readCurrentFormList(answered.list + QStringLiteral(".lst"), buffer);
             if (!document)
                 answered.failure = document.error();
             else
-                matchList(*document, item(answered.list), pattern, exact, scratch, answered.found);
+                matchList(*document, item(answered.list), pattern, scratch, answered.found);
         }
     };
     const std::size_t threads =
@@ -155,17 +135,27 @@ Answer findAddresses(const QString &typed, const QString &registryPath, unsigned
     work();
     for (std::thread &helper : helpers)
         helper.join();
-    for (ListAnswer &answered : lists) {
+    qsizetype found = 0;
+    for (const ListAnswer &answered : lists) {
+        found += answered.found.size();
         if (!answered.failure.isEmpty())
             answer.failures.append(ListFailure{answered.list, answered.failure});
-        answer.addresses.append(std::move(answered.found));
     }
-    std::stable_sort(answer.addresses.begin(), answer.addresses.end(),
-                     [](const Address &a, const Address &b) { return a.closeness < b.closeness; });
+    // Nearest first, then in registry and slot order: the lists' addresses taken closeness by
+    // closeness, a few passes over them rather than a sort with memory of its own.
+    answer.addresses.reserve(found);
+    for (int closeness = 0; closeness < int(Closeness::None); ++closeness) {
+        for (ListAnswer &answered : lists) {
+            for (Address &address : answered.found) {
+                if (int(address.closeness) == closeness)
+                    answer.addresses.append(std::move(address));
+            }
+        }
+    }
     return answer;
 }
 
-QString answerLines(const Answer &answer, const QString &typed, bool header) {
+QByteArray answerLines(const Answer &answer, const QString &typed, bool header) {
     QString lines;
     if (header) {
         const qsizetype count = answer.addresses.size();
@@ -186,15 +176,26 @@ QString answerLines(const Answer &answer, const QString &typed, bool header) {
         }
         lines += QLatin1Char('\n');
     }
+    // The addresses straight into UTF-8, in one buffer made large enough at once: they are
+    // most of the output, often thousands of lines.
+    QByteArray bytes = lines.toUtf8();
+    qsizetype characters = 0;
+    for (const Address &address : answer.addresses)
+        characters += address.email.size() + address.name.size() + address.list.size();
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype start = bytes.size();
+    bytes.resize(start + utf8.requiredSpace(characters) + 3 * answer.addresses.size());
+    char *out = bytes.data() + start;
     for (const Address &address : answer.addresses) {
-        lines += address.email;
-        lines += QLatin1Char('\t');
-        lines += address.name;
-        lines += QLatin1Char('\t');
-        lines += address.list;
-        lines += QLatin1Char('\n');
+        out = utf8.appendToBuffer(out, address.email);
+        *out++ = '\t';
+        out = utf8.appendToBuffer(out, address.name);
+        *out++ = '\t';
+        out = utf8.appendToBuffer(out, address.list);
+        *out++ = '\n';
     }
-    return lines;
+    bytes.resize(out - bytes.constData());
+    return bytes;
 }
 
 } // namespace addressquery

@@ -4,6 +4,7 @@
 #include "lists/closematch.h"
 #include "storage/listregistry.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -45,7 +46,7 @@ Answer findAddresses(const QString &typed, const QString &registryPath = registr
 
 // The lines mail programs read: with `header`, a first line of free text that says how many
 // addresses were found for `typed` (or that none was) and names the lists not searched, then
-// "email<TAB>name<TAB>list" for each address. Every line ends with '\n'.
-QString answerLines(const Answer &answer, const QString &typed, bool header);
+// "email<TAB>name<TAB>list" for each address, in UTF-8. Every line ends with '\n'.
+QByteArray answerLines(const Answer &answer, const QString &typed, bool header);
 
 } // namespace addressquery

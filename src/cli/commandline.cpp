@@ -15,7 +15,6 @@
 #include "programversion.h"
 #include "storage/codepage.h"
 #include "storage/messagetext.h"
-#include "storage/safefile.h"
 #include "storage/versionstore.h"
 #include "sync/passwordstore.h"
 #include "sync/synctask.h"
@@ -30,6 +29,11 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <string_view>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace cli {
 
@@ -225,33 +229,96 @@ QString listPath(const QString &given) {
     return given;
 }
 
+enum class ExportKind { Text, VCard, Csv, Pdf };
+
 struct ExportFormat {
     const char *option;
-    const char *failure; // the window's message when nothing was written
-    QByteArray (*bytes)(const ListDocument &document);
-    Status (*write)(const ListDocument &document, const QString &path);
+    ExportKind kind;
+    // The window's message when nothing was written, in the window's context so that one
+    // translation serves both; `name` is its %1 where the window fills in the format's name.
+    const char *failure;
+    const char *name;
 };
 
 const std::array<ExportFormat, 4> exportFormats = {{
-    {"text", "Nothing was saved as text: %1", nullptr, nullptr},
-    {"vcard", "Nothing was exported as vCard: %1", &vcard::write, &exportVCard},
-    {"csv", "Nothing was exported as CSV: %1", &csv::write, &exportCsv},
-    {"pdf", "Nothing was exported as PDF: %1", nullptr, nullptr},
+    {"text", ExportKind::Text, QT_TRANSLATE_NOOP("Main", "Nothing was saved as text: %1"), nullptr},
+    {"vcard", ExportKind::VCard, QT_TRANSLATE_NOOP("Main", "Nothing was exported as %1: %2"),
+     "vCard"},
+    {"csv", ExportKind::Csv, QT_TRANSLATE_NOOP("Main", "Nothing was exported as %1: %2"), "CSV"},
+    {"pdf", ExportKind::Pdf, QT_TRANSLATE_NOOP("Main", "Nothing was exported as PDF: %1"), nullptr},
 }};
+
+// The export's failure message, with `reason` why.
+QString exportFailure(const ExportFormat &format, const QString &reason) {
+    const QString sentence = QCoreApplication::translate("Main", format.failure);
+    return format.name ? sentence.arg(QLatin1String(format.name), reason) : sentence.arg(reason);
+}
 
 // Export as PDF, given by the PDF module that runs export --pdf (see needsPdfModule).
 PdfWriter pdfWriter;
 
 int writePdfFile(const ListDocument &document, const QString &path, const QString &target,
-                 const QString &failure) {
+                 const ExportFormat &format) {
     if (!pdfWriter) {
-        tellError(failure.arg(
-            QCoreApplication::translate("CommandLine", "the PDF export is not loaded.")));
+        tellError(exportFailure(
+            format, QCoreApplication::translate("CommandLine", "the PDF export is not loaded.")));
         return exitError;
     }
     const PdfExport made = pdfWriter(document, path, target);
     if (!made.report.written()) {
-        tellError(failure.arg(failureMessage(made.report.failure)));
+        tellError(exportFailure(format, failureMessage(made.report.failure)));
+        return exitError;
+    }
+    return exitFound;
+}
+
+// The export of `document` to standard output: the text export in UTF-8, the contact files
+// as they are written.
+int writeExportOut(const ListDocument &document, const QString &path, const ExportFormat &format) {
+    switch (format.kind) {
+    case ExportKind::Text: {
+        const Result<QByteArray> bytes = textExportBytes(document, path);
+        if (!bytes) {
+            tellError(exportFailure(format, failureMessage(bytes.failure())));
+            return exitError;
+        }
+        writeOut(codepage::decode(*bytes));
+        break;
+    }
+    case ExportKind::VCard:
+        writeOut(vcard::write(document));
+        break;
+    case ExportKind::Csv:
+        writeOut(csv::write(document));
+        break;
+    case ExportKind::Pdf: // needs a file
+        return exitError;
+    }
+    return finished(exitFound);
+}
+
+// The export of `document` into `target`, by the command the menu runs.
+int writeExportFile(const ListDocument &document, const QString &path, const QString &target,
+                    const ExportFormat &format) {
+    listcommands::Report report;
+    switch (format.kind) {
+    case ExportKind::Text:
+        report = listcommands::saveAsText(document, path, target).report;
+        break;
+    case ExportKind::VCard:
+    case ExportKind::Csv:
+        report = contactcommands::exportList(document,
+                                             format.kind == ExportKind::VCard
+                                                 ? contactcommands::ContactFormat::VCard
+                                                 : contactcommands::ContactFormat::Csv,
+                                             target)
+                     .report;
+        break;
+    case ExportKind::Pdf:
+        return writePdfFile(document, path, target, format);
+    }
+    if (!report.written()) {
+        tellError(exportFailure(format, failureMessage(report.failure)));
         return exitError;
     }
     return exitFound;
@@ -278,63 +345,33 @@ int runExport(const QCommandLineParser &parser) {
         return wrongUse(QCoreApplication::translate("CommandLine", "export takes one list, not %1")
                             .arg(positional.size()),
                         QStringLiteral("export"));
-    const bool pdf = std::strcmp(format->option, "pdf") == 0;
+    const bool toFile = parser.isSet(QStringLiteral("output"));
     // A PDF is no text for a terminal.
-    if (pdf && !parser.isSet(QStringLiteral("output")))
+    if (format->kind == ExportKind::Pdf && !toFile)
         return wrongUse(QCoreApplication::translate("CommandLine", "export --pdf needs -o <file>"),
                         QStringLiteral("export"));
-    const QString failure = QLatin1String(format->failure);
     const QString path = listPath(positional.first());
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        tellError(failure.arg(failureMessage(read.failure())));
+        tellError(exportFailure(*format, failureMessage(read.failure())));
         return exitError;
     }
-    const bool toFile = parser.isSet(QStringLiteral("output"));
+    if (!toFile)
+        return writeExportOut(*read, path, *format);
     const QString target = parser.value(QStringLiteral("output"));
-    if (toFile && target.isEmpty())
+    if (target.isEmpty())
         return wrongUse(
             QCoreApplication::translate("CommandLine", "the output file's name is empty"),
             QStringLiteral("export"));
     // An export over the list it is made from would lose the list.
-    if (toFile && QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
-        tellError(failure.arg(
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
+        tellError(exportFailure(
+            *format,
             QCoreApplication::translate("CommandLine", "%1 is the list itself; give another file.")
                 .arg(shownPath(target))));
         return exitError;
     }
-
-    if (pdf)
-        return writePdfFile(*read, path, target, failure);
-    if (!format->bytes) { // the text export
-        const Result<QByteArray> bytes = textExportBytes(*read, path);
-        if (!bytes) {
-            tellError(failure.arg(failureMessage(bytes.failure())));
-            return exitError;
-        }
-        if (!toFile) {
-            writeOut(codepage::decode(*bytes));
-            return finished(exitFound);
-        }
-        if (const Status written =
-                listcommands::writeUnderLock(target, [&] { return replaceFile(target, *bytes); });
-            !written) {
-            tellError(failure.arg(failureMessage(written.failure())));
-            return exitError;
-        }
-        return exitFound;
-    }
-    if (!toFile) {
-        writeOut(format->bytes(*read));
-        return finished(exitFound);
-    }
-    if (const Status written =
-            listcommands::writeUnderLock(target, [&] { return format->write(*read, target); });
-        !written) {
-        tellError(failure.arg(failureMessage(written.failure())));
-        return exitError;
-    }
-    return exitFound;
+    return writeExportFile(*read, path, target, *format);
 }
 
 void defineSync(QCommandLineParser &parser) {
@@ -697,14 +734,38 @@ bool isCommandLine(int argc, char **argv) {
 bool needsPdfModule(int argc, char **argv) {
     if (argc < 2 || std::strcmp(argv[1], "export") != 0)
         return false;
+    // Without an output file export --pdf is refused before anything is drawn, so the
+    // module (and the platform it starts) is not loaded for it.
+    bool pdf = false;
+    bool output = false;
     for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        if (std::strcmp(argv[i], "--pdf") == 0)
-            return true;
+        const std::string_view argument = argv[i];
+        if (argument == "--pdf")
+            pdf = true;
+        else if (argument.starts_with("-o") || argument.starts_with("--output"))
+            output = true;
     }
-    return false;
+    return pdf && output;
 }
 
+namespace {
+
+// A command lives for milliseconds, and its threads (the query's) take new memory while they
+// read: grown 128 KB at a time, and given back when freed, the heap changed its mapping again
+// and again, each change stopping every thread's page faults. Grown a few megabytes at a time
+// and never shrunk, it seldom changes; pages never touched cost nothing, and all of it goes
+// at the exit.
+void growHeapInLargeSteps() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
+} // namespace
+
 int run(int argc, char **argv) {
+    growHeapInLargeSteps();
     QCoreApplication application(argc, argv);
     return runInApplication(nullptr);
 }

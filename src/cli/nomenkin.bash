@@ -19,7 +19,7 @@ _nomenkin() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="search query export import"
+    local commands="search query export import sync"
     local common="-C --directory -h --help"
     local command="" folder="" i
     for ((i = 1; i < cword; i++)); do
@@ -89,6 +89,15 @@ location alias -" -- "${cur##*,}"))
             local IFS=$'\n'
             COMPREPLY=($(compgen -W "$(_nomenkin_lists "$folder")" -- "$cur"))
             # A list file's path is taken in the folder of -C, which the shell is not in.
+            [[ -z $folder ]] && _filedir lst
+        fi
+        ;;
+    sync)
+        if [[ $cur == -* ]]; then
+            COMPREPLY=($(compgen -W "$common" -- "$cur"))
+        else
+            local IFS=$'\n'
+            COMPREPLY=($(compgen -W "$(_nomenkin_lists "$folder")" -- "$cur"))
             [[ -z $folder ]] && _filedir lst
         fi
         ;;

@@ -11,24 +11,39 @@
 
 namespace contactcommands {
 
+namespace {
+
+QString exportCommand(ContactFormat format) {
+    return format == ContactFormat::VCard ? QStringLiteral("Export as vCard")
+                                          : QStringLiteral("Export as CSV");
+}
+
+} // namespace
+
 ExportOutcome exportList(const QString &listPath, ContactFormat format, const QString &target) {
-    ExportOutcome outcome;
-    listcommands::Report &report = outcome.report;
-    report.command = format == ContactFormat::VCard ? QStringLiteral("Export as vCard")
-                                                    : QStringLiteral("Export as CSV");
     // The list is read whole before the target is touched: a list that cannot be read leaves
     // an earlier export as it was.
     const Result<ListDocument> read = readCurrentFormList(listPath);
     if (!read) {
-        report.failure = read.failure();
+        ExportOutcome outcome;
+        outcome.report.command = exportCommand(format);
+        outcome.report.failure = read.failure();
         return outcome;
     }
+    return exportList(*read, format, target);
+}
+
+ExportOutcome exportList(const ListDocument &document, ContactFormat format,
+                         const QString &target) {
+    ExportOutcome outcome;
+    listcommands::Report &report = outcome.report;
+    report.command = exportCommand(format);
     report.stage = listcommands::Report::Stage::NotWritten;
-    outcome.people = exportedPeople(*read);
+    outcome.people = exportedPeople(document);
     Status (*write)(const ListDocument &, const QString &) =
         format == ContactFormat::VCard ? &exportVCard : &exportCsv;
     if (const Status written =
-            listcommands::writeUnderLock(target, [&] { return write(*read, target); });
+            listcommands::writeUnderLock(target, [&] { return write(document, target); });
         !written) {
         report.failure = written.failure();
         return outcome;

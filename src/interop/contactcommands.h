@@ -25,6 +25,9 @@ struct ExportOutcome {
     int people = 0; // the people the export holds
 };
 ExportOutcome exportList(const QString &listPath, ContactFormat format, const QString &target);
+// The same for a list already read (the command line's export -o): the stage starts at
+// NotWritten.
+ExportOutcome exportList(const ListDocument &document, ContactFormat format, const QString &target);
 
 // The contacts of the file at `contactPath` fitted into the list at `listPath` and the list
 // written back, as one step of the history. The contact file is read whole first: when it or

@@ -179,6 +179,81 @@ Closeness Pattern::rankClose(const char *text, qsizetype size, Scratch &scratch)
     return nearest == 1 ? Closeness::OneOff : Closeness::TwoOff;
 }
 
+Closeness Pattern::nearestOf(const char *base, const TextSpan *texts, qsizetype count,
+                             Scratch &scratch, Closeness nearest) const {
+    ScanMaps *scan = scratch.scan.get();
+    const bool scanned =
+        m_bytes && scan && scan->scannedFor == m_bytes.get() && base == scan->scanned;
+    const ByteTables *tables = m_tables;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(base);
+    const auto caseSize = static_cast<qsizetype>(m_caseFolded.size());
+    const char16_t caseFirst = caseSize > 0 ? m_caseFolded.front() : 0;
+    const char16_t caseLast = caseSize > 0 ? m_caseFolded.back() : 0;
+    const auto exactSize = static_cast<qsizetype>(m_exact.size());
+    // What mayBeNearerThan looks at first, for the many texts longer than the typed one and
+    // without blanks around them, which it passes over.
+    const bool wholeOnly = m_closeActive && tables && tables->foldsWhole;
+    const auto longest = static_cast<qsizetype>(std::max(m_folded.size(), m_caseFolded.size()));
+    const qsizetype sameSize = m_exactActive ? exactSize : -1;
+    for (qsizetype i = 0; i < count && nearest != Closeness::Exact; ++i) {
+        const qsizetype begin = texts[i].offset;
+        const qsizetype size = texts[i].size;
+        if (size == 0)
+            continue;
+        if (nearest <= Closeness::WordStart) {
+            if (wholeOnly && size > longest && size != sameSize && !tables->blank[bytes[begin]] &&
+                !tables->blank[bytes[begin + size - 1]])
+                continue;
+            if (!mayBeNearerThan(base + begin, size, nearest))
+                continue;
+        }
+        const qsizetype end = begin + size;
+        // As in rankCloseMany: a text of the scanned buffer that cannot be the typed one, not
+        // even but for case, and has no blanks around it is passed over when the scan's maps
+        // tell it cannot come near.
+        if (scanned && size <= 64 && end <= scan->scannedSize &&
+            (!m_exactActive || size != exactSize) && !tables->blank[bytes[begin]] &&
+            !tables->blank[bytes[end - 1]] &&
+            (size != caseSize || tables->caseFolded[bytes[begin]] != caseFirst ||
+             tables->caseFolded[bytes[end - 1]] != caseLast)) {
+            scan->ensureScanned(begin, end);
+            if (!mayBeNear(*m_bytes, *scan, begin, size))
+                continue;
+        }
+        nearest = std::min(nearest, rank(base + begin, size, scratch));
+    }
+    return nearest;
+}
+
+bool Pattern::mayBeNearerThan(const char *text, qsizetype size, Closeness bound) const {
+    if (bound > Closeness::WordStart)
+        return true;
+    if (bound == Closeness::Exact)
+        return false;
+    if (m_exactActive && static_cast<std::size_t>(size) == m_exact.size())
+        return true;
+    if (!m_closeActive || !m_tables)
+        return false;
+    // Each byte folds to one character or more (ByteTables::foldsWhole), so a text folds to no
+    // fewer characters than it has bytes once blanks around it are left out; the same but for
+    // case compares byte for character.
+    if (!m_tables->foldsWhole)
+        return true;
+    const auto longest = static_cast<qsizetype>(std::max(m_folded.size(), m_caseFolded.size()));
+    if (size <= longest)
+        return true;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    if (!m_tables->blank[bytes[0]] && !m_tables->blank[bytes[size - 1]])
+        return false;
+    qsizetype begin = 0;
+    qsizetype end = size;
+    while (begin < end && m_tables->blank[bytes[begin]])
+        ++begin;
+    while (end > begin && m_tables->blank[bytes[end - 1]])
+        --end;
+    return end - begin <= longest;
+}
+
 void Pattern::scan(const char *buffer, qsizetype size, Scratch &scratch) const {
     if (scratch.scan)
         scratch.scan->scannedFor = nullptr;

@@ -91,6 +91,21 @@ public:
     // the buffer unchanged while ranking with `scratch`.
     void scan(const char *buffer, qsizetype size, Scratch &scratch) const;
 
+    // The nearest rank of `count` texts, each given by its place in `base`, with the exact
+    // equality: what rank() gives the nearest of them, found quicker for the texts of a buffer
+    // scanned with `scratch`, and without ranking the texts that cannot come nearer than the
+    // nearest so far (see mayBeNearerThan). Starts from `nearest`.
+    Closeness nearestOf(const char *base, const TextSpan *texts, qsizetype count, Scratch &scratch,
+                        Closeness nearest = Closeness::None) const;
+
+    // Whether the list text held in `size` bytes of the code page at `text` may rank nearer
+    // than `bound`. Nearer than the start of a word is the whole text alone (the same bytes,
+    // the same but for case and blanks around it, the same folded), which no text longer than
+    // the typed one can be once the blanks around it are left out: such a text needs no
+    // ranking when something already came as near as the start of a word. True for a text
+    // that may; false only for one that certainly cannot.
+    bool mayBeNearerThan(const char *text, qsizetype size, Closeness bound) const;
+
     // The restricted edit distance from the folded typed text to `text`, as
     // editdistance::restricted gives it.
     int editsTo(std::u16string_view text, int limit) const;

@@ -51,6 +51,13 @@ const ByteTables &byteTables() {
             tables.single[b] = folds[b].size() == 1 ? folds[b].at(0).unicode() : 0;
         }
         tables.foldStart[256] = static_cast<std::uint16_t>(tables.foldPool.size());
+        tables.foldsWhole = true;
+        for (std::size_t b = 0; b < 256; ++b) {
+            const QString &fold = folds[b];
+            if (!tables.blank[b] &&
+                std::all_of(fold.begin(), fold.end(), [](QChar c) { return isBlank(c.unicode()); }))
+                tables.foldsWhole = false;
+        }
         for (std::size_t b = 0; b < 256; ++b) {
             tables.word[b] = tables.spread[b] == 0 && isWordCharacter(tables.single[b]);
             tables.kind[b] = static_cast<unsigned char>((tables.spread[b] ? spreadBit : 0) |

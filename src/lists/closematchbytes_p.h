@@ -22,6 +22,10 @@ struct ByteTables {
     std::u16string foldPool;
     std::array<char16_t, 256> caseFolded{};
     std::array<bool, 256> blank{};
+    // Whether every byte that is no blank folds to at least one character that is no blank
+    // either: then a text, blanks around it left out, folds to at least as many characters
+    // as it has bytes.
+    bool foldsWhole = false;
     // Most bytes fold to one character: then a text folds letter for letter, and is matched
     // straight from its bytes. The others (ß, æ, the signs that fold to several letters or
     // none) are `spread`.

@@ -17,6 +17,15 @@ Result<ListDocument> readCurrentFormList(const QString &path) {
     return parseCurrentFormList(*bytes, path);
 }
 
+Result<ListDocument> readCurrentFormList(const QString &path, QByteArray &buffer) {
+    if (path.isEmpty())
+        return Failure{QCoreApplication::translate("Lists", "No list is named."),
+                       FailureKind::NoListNamed};
+    if (const Status read = readWholeFileInto(path, buffer); !read)
+        return Failure{read.error()};
+    return parseCurrentFormList(buffer, path);
+}
+
 Result<ListDocument> parseCurrentFormList(const QByteArray &bytes, const QString &path) {
     const Result<double> version = parseListVersion(bytes, path);
     if (!version)

@@ -11,5 +11,8 @@
 // (its figures, its text export). A file in the old form is refused (FailureKind::OldFormat)
 // rather than read with every field shifted; no path is FailureKind::NoListNamed.
 Result<ListDocument> readCurrentFormList(const QString &path);
+// The same, read into `buffer` (see readWholeFileInto), which the document then shares: for
+// reading many lists one after another, each document gone before the next is read.
+Result<ListDocument> readCurrentFormList(const QString &path, QByteArray &buffer);
 // The same for bytes already read from `path`.
 Result<ListDocument> parseCurrentFormList(const QByteArray &bytes, const QString &path);

@@ -345,26 +345,33 @@ Status writeUnderLock(const QString &path, const std::function<Status()> &write)
 }
 
 ExportOutcome saveAsText(const QString &path) {
-    ExportOutcome outcome;
-    Report &report = outcome.report;
-    report.command = QStringLiteral("Save as text");
-    outcome.target = path + QStringLiteral(".txt");
+    const QString target = path + QStringLiteral(".txt");
     // The list is read whole before the export is touched, so a list that cannot be read
     // leaves any earlier export as it was.
     const Result<ListDocument> read = readCurrentFormList(path);
     if (!read) {
-        report.failure = read.failure();
+        ExportOutcome outcome;
+        outcome.report.command = QStringLiteral("Save as text");
+        outcome.target = target;
+        outcome.report.failure = read.failure();
         return outcome;
     }
+    return saveAsText(*read, path, target);
+}
+
+ExportOutcome saveAsText(const ListDocument &document, const QString &path, const QString &target) {
+    ExportOutcome outcome;
+    Report &report = outcome.report;
+    report.command = QStringLiteral("Save as text");
+    outcome.target = target;
     report.stage = Report::Stage::NotWritten;
-    const Result<QByteArray> bytes = textExportBytes(*read, path);
+    const Result<QByteArray> bytes = textExportBytes(document, path);
     if (!bytes) {
         report.failure = bytes.failure();
         return outcome;
     }
     outcome.textMade = true;
-    if (const Status written =
-            writeUnderLock(outcome.target, [&] { return replaceFile(outcome.target, *bytes); });
+    if (const Status written = writeUnderLock(target, [&] { return replaceFile(target, *bytes); });
         !written) {
         report.failure = written.failure();
         return outcome;

@@ -132,6 +132,10 @@ struct ExportOutcome {
     bool textMade = false;
 };
 ExportOutcome saveAsText(const QString &path);
+// The same export of `document`, the list read from `path`, written to `target` instead, under
+// the target folder's lock (the command line's export --text -o): the same bytes, in the
+// list's code page. The list was read: the stage starts at NotWritten.
+ExportOutcome saveAsText(const ListDocument &document, const QString &path, const QString &target);
 
 // Writes a file that is no list (an export) with `write`, under its folder's lock: every write
 // of this program holds the lock while its temporary file stands, so that the file is never

@@ -17,9 +17,13 @@
 namespace listprint {
 namespace {
 
-// The labels of the seven texts, in file order, as the main window names them.
+// The labels of the seven texts, in file order, as the main window names them; the colon is
+// the translation's, as languages set it apart differently.
 constexpr std::array<const char *, personops::detailFields.size()> fieldLabels = {
-    "Nickname", "Height", "Age", "Phone #", "Email", "Description", "Location"};
+    QT_TRANSLATE_NOOP("ListPrint", "Nickname:"), QT_TRANSLATE_NOOP("ListPrint", "Height:"),
+    QT_TRANSLATE_NOOP("ListPrint", "Age:"),      QT_TRANSLATE_NOOP("ListPrint", "Phone #:"),
+    QT_TRANSLATE_NOOP("ListPrint", "Email:"),    QT_TRANSLATE_NOOP("ListPrint", "Description:"),
+    QT_TRANSLATE_NOOP("ListPrint", "Location:")};
 
 QFont printFont(qreal points, bool bold) {
     QFont font;
@@ -90,7 +94,8 @@ public:
         m_indent = m_bodyHeight;
         // Each label laid out once, however many people it stands before.
         for (const char *label : fieldLabels)
-            m_labels.push_back(lineLayout(QLatin1String(label) + u':', m_bold, device));
+            m_labels.push_back(
+                lineLayout(QCoreApplication::translate("ListPrint", label), m_bold, device));
         m_labels.push_back(
             lineLayout(QCoreApplication::translate("ListPrint", "Aliases:"), m_bold, device));
         m_labelWidth = 0;

@@ -83,6 +83,13 @@ void restoreDefaultFileOps() {
 }
 
 Result<QByteArray> readWholeFile(const QString &path) {
+    QByteArray bytes;
+    if (const Status read = readWholeFileInto(path, bytes); !read)
+        return read.failure();
+    return bytes;
+}
+
+Status readWholeFileInto(const QString &path, QByteArray &bytes) {
     if (path.isEmpty())
         return Failure{QCoreApplication::translate("Storage", "No list file is named.")};
     const QByteArray native = QFile::encodeName(path);
@@ -124,7 +131,18 @@ Result<QByteArray> readWholeFile(const QString &path) {
     // Allocated at exactly that size: resize() would round a large buffer up to the next power
     // of two, past what the allocator keeps for re-use, so every read of a large list would
     // get fresh memory from the kernel, page by page.
-    QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
+    const qsizetype room = static_cast<qsizetype>(st.st_size) + 1;
+    if (bytes.isDetached() && bytes.capacity() >= room) {
+        bytes.resize(room);
+    } else if (bytes.capacity() > 0) {
+        // A buffer read into again and again, outgrown: with room to spare for the next file,
+        // which may be a little larger still.
+        bytes = QByteArray();
+        bytes.reserve(room + room / 4);
+        bytes.resize(room);
+    } else {
+        bytes = QByteArray(room, Qt::Uninitialized);
+    }
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
@@ -148,7 +166,7 @@ Result<QByteArray> readWholeFile(const QString &path) {
         filled += n;
     }
     bytes.resize(filled);
-    return bytes;
+    return {};
 }
 
 Status replaceFile(const QString &path, const QByteArray &bytes) {

@@ -10,6 +10,9 @@
 
 // Reads a whole file in one go. Refuses folders and files too large to hold in memory.
 Result<QByteArray> readWholeFile(const QString &path);
+// The same into `buffer`, whose memory is used again when it is large enough and no other
+// array shares it: for reading many files one after another without new memory for each.
+Status readWholeFileInto(const QString &path, QByteArray &buffer);
 
 // Replaces the contents of the file at `path` with `bytes`, or creates it, without ever
 // leaving a half-written file: the bytes go to a temporary file in the same folder, which is

@@ -144,13 +144,13 @@ void TestStartup::messagesBeforeTheApplicationInTheUsersLanguage_data() {
 
     const QByteArray display = "Nomenkin needs a graphical display and found none (DISPLAY is "
                                "not set): start it from a desktop session, or on a virtual "
-                               "display with: xvfb-run ./scripts/run.sh\n";
+                               "display with: xvfb-run nomenkin\n";
     QTest::newRow("no display, German")
         << QStringList() << false << QByteArray("de_DE.UTF-8")
         << QByteArray("Nomenkin braucht eine grafische Anzeige und hat keine gefunden (DISPLAY "
                       "ist nicht gesetzt): Starten Sie es aus einer Desktop-Sitzung oder auf "
-                      "einer virtuellen Anzeige mit: xvfb-run ./scripts/run.sh\n")
-        << QByteArray("run.sh\n");
+                      "einer virtuellen Anzeige mit: xvfb-run nomenkin\n")
+        << QByteArray("xvfb-run nomenkin\n");
     QTest::newRow("no display, messages locale C")
         << QStringList() << false << QByteArray("C") << display << display;
     const QByteArray window = "%1/../libexec/nomenkin/nomenkin-window.so";

@@ -204,6 +204,8 @@ private Q_SLOTS:
     void exportPdf();
     void failureKinds_data();
     void failureKinds();
+    void exportFailureInTheUsersLanguage_data();
+    void exportFailureInTheUsersLanguage();
     void noPlatformPlugin_data();
     void noPlatformPlugin();
     void argumentNamingNothingToldBeforeTheDisplay_data();
@@ -213,6 +215,8 @@ private Q_SLOTS:
     void windowOpensListFile();
     void bashCompletion_data();
     void bashCompletion();
+    void manualDescribesCommand_data();
+    void manualDescribesCommand();
     void mailProgramCompletes_data();
     void mailProgramCompletes();
 
@@ -688,8 +692,8 @@ void TestCommandLine::importList() {
     const int columnsAt = options.indexOf(QStringLiteral("--columns"));
     if (columnsAt >= 0 || !options.filter(QStringLiteral("--columns=")).isEmpty()) {
         const QString fields = columnsAt >= 0
-                                 ? options.at(columnsAt + 1)
-                                 : options.first().mid(QStringLiteral("--columns=").size());
+                                   ? options.at(columnsAt + 1)
+                                   : options.first().mid(QStringLiteral("--columns=").size());
         columns = csv::TableColumns{RESULT_VALUE(csv::columnChoicesFrom(fields)),
                                     options.contains(QStringLiteral("--first-line-names"))};
     }
@@ -939,6 +943,69 @@ void TestCommandLine::failureKinds() {
     QCOMPARE(testfiles::folderEntries(work.path()), entries);
 }
 
+// An export that writes nothing says so in the window's words for it, translated as the
+// window translates them; the reason follows.
+void TestCommandLine::exportFailureInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("errStart");
+
+    const QStringList missingList{"nobody", "-o", "out"};
+    const QStringList missingFolder{"family", "-o", "no/such/folder/out"};
+    const struct {
+        const char *language;
+        const char *text;
+        const char *vcard;
+        const char *csv;
+        const char *pdf;
+    } sentences[] = {
+        {"en", "Nothing was saved as text: ", "Nothing was exported as vCard: ",
+         "Nothing was exported as CSV: ", "Nothing was exported as PDF: "},
+        {"de", "Nichts wurde als Text gespeichert: ", "Nichts wurde als vCard exportiert: ",
+         "Nichts wurde als CSV exportiert: ", "Nichts wurde als PDF exportiert: "},
+        {"fr", "Rien n'a \u00E9t\u00E9 enregistr\u00E9 en texte : ",
+         "Rien n'a \u00E9t\u00E9 export\u00E9 en vCard : ",
+         "Rien n'a \u00E9t\u00E9 export\u00E9 en CSV : ",
+         "Rien n'a \u00E9t\u00E9 export\u00E9 en PDF : "},
+        {"es", "No se guard\u00F3 nada como texto: ", "No se export\u00F3 nada como vCard: ",
+         "No se export\u00F3 nada como CSV: ", "No se export\u00F3 nada como PDF: "},
+    };
+    for (const auto &s : sentences) {
+        const QString language = QString::fromLatin1(s.language);
+        const std::pair<const char *, const char *> formats[] = {
+            {"text", s.text}, {"vcard", s.vcard}, {"csv", s.csv}, {"pdf", s.pdf}};
+        for (const auto &[format, sentence] : formats) {
+            const QStringList exportFormat{"export", QStringLiteral("--") + QLatin1String(format)};
+            const QByteArray start = QByteArray("nomenkin: ") + sentence;
+            QTest::addRow("%s, %s of a list that cannot be read", s.language, format)
+                << language << exportFormat + missingList << start;
+            QTest::addRow("%s, %s into a folder that is not there", s.language, format)
+                << language << exportFormat + missingFolder << start;
+        }
+    }
+}
+
+void TestCommandLine::exportFailureInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, errStart);
+
+    QProcessEnvironment environment = terminalEnvironment(QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    const QStringList before = testfiles::folderEntries(m_folder);
+    const Run run = runProgram(arguments, m_folder, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    // The message is the last line (the toolkit may warn before it, when it runs for a PDF).
+    QVERIFY2(run.err.endsWith('\n'), run.err.constData());
+    const QByteArray message = run.err.mid(run.err.lastIndexOf('\n', run.err.size() - 2) + 1);
+    QVERIFY2(message.startsWith(errStart) && message.size() > errStart.size() + 1,
+             run.err.constData());
+    QCOMPARE(testfiles::folderEntries(m_folder), before);
+}
+
 void TestCommandLine::noPlatformPlugin_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("--version") << QStringList{"--version"};
@@ -948,6 +1015,8 @@ void TestCommandLine::noPlatformPlugin_data() {
     QTest::newRow("export") << QStringList{"export", "--vcard", "family"};
     QTest::newRow("import") << QStringList{"import", "nothing.vcf", "--into", "family"};
     QTest::newRow("wrong use") << QStringList{"--frobnicate"};
+    // Refused for its missing output file before a page could be drawn.
+    QTest::newRow("export --pdf without -o") << QStringList{"export", "--pdf", "family"};
 }
 
 void TestCommandLine::noPlatformPlugin() {
@@ -1070,6 +1139,51 @@ void TestCommandLine::windowOpensListFile() {
                                      "Try 'nomenkin --help' for more information.\n"));
 }
 
+void TestCommandLine::manualDescribesCommand_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("exitCodes"); // those the manual's EXIT STATUS must name
+
+    QTest::newRow("search") << QStringLiteral("search") << QStringList{"0", "1", "2"};
+    QTest::newRow("query") << QStringLiteral("query") << QStringList{"0", "1", "2"};
+    QTest::newRow("export") << QStringLiteral("export") << QStringList{"0", "2"};
+    QTest::newRow("import") << QStringLiteral("import") << QStringList{"0", "2"};
+    QTest::newRow("sync") << QStringLiteral("sync") << QStringList{"0", "2", "3"};
+}
+
+// Every command --help names has its use in the manual page's SYNOPSIS, an entry under
+// COMMANDS, and each exit status it can end with under EXIT STATUS.
+void TestCommandLine::manualDescribesCommand() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, exitCodes);
+
+    const Run help = runProgram({QStringLiteral("--help")}, m_emptyFolder);
+    QCOMPARE(help.exitCode, 0);
+    const QString commands = QString::fromUtf8(help.out).section(QStringLiteral("Commands:\n"), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^  %1 ").arg(command),
+                                QRegularExpression::MultilineOption)
+                 .match(commands)
+                 .hasMatch(),
+             "--help does not name the command");
+
+    const QString manual = QString::fromUtf8(testfiles::readBytes(QStringLiteral(NOMENKIN_MANUAL)));
+    const auto section = [&manual](const char *name) {
+        const qsizetype begin =
+            manual.indexOf(QStringLiteral("\n.SH %1\n").arg(QLatin1String(name)));
+        const qsizetype end = manual.indexOf(QStringLiteral("\n.SH "), begin + 1);
+        return begin < 0 ? QString() : manual.mid(begin, end - begin);
+    };
+    QVERIFY2(section("SYNOPSIS").contains(QStringLiteral("\n.B nomenkin %1\n").arg(command)),
+             "no use of the command in SYNOPSIS");
+    QVERIFY2(QRegularExpression(QStringLiteral("\\n\\.TP\\n\\.B %1[ \\n]").arg(command))
+                 .match(section("COMMANDS"))
+                 .hasMatch(),
+             "no entry for the command under COMMANDS");
+    const QString exitStatus = section("EXIT STATUS");
+    for (const QString &code : exitCodes)
+        QVERIFY2(exitStatus.contains(QStringLiteral("\n.TP\n.B %1\n").arg(code)),
+                 qPrintable(QStringLiteral("exit status %1 is not described").arg(code)));
+}
+
 void TestCommandLine::bashCompletion_data() {
     QTest::addColumn<QStringList>("words"); // the last one is being completed
     QTest::addColumn<QStringList>("expected");
@@ -1104,6 +1218,13 @@ void TestCommandLine::bashCompletion_data() {
         << QStringList{"family", "gone", "work"};
     QTest::newRow("a folder without Lists.dat")
         << QStringList{"nomenkin", "export", "-C", "../empty", "--text", ""} << QStringList{};
+    QTest::newRow("sync") << QStringList{"nomenkin", "sy"} << QStringList{"sync"};
+    QTest::newRow("sync's options")
+        << QStringList{"nomenkin", "sync", "--"} << QStringList{"--directory", "--help"};
+    QTest::newRow("the list to sync")
+        << QStringList{"nomenkin", "sync", "fa"} << QStringList{"family", "family.lst"};
+    QTest::newRow("the list to sync in another folder")
+        << QStringList{"nomenkin", "sync", "-C", ".", "w"} << QStringList{"work"};
 }
 
 void TestCommandLine::bashCompletion() {

@@ -409,6 +409,22 @@ private Q_SLOTS:
                              pattern.rankClose(alone.constData(), alone.size(), scratch));
                 }
             }
+            // The nearest of them, as the address query takes it, whatever texts it passes
+            // over; and from a closeness found before, only a nearer text changes it.
+            Closeness nearest = Closeness::None;
+            for (const QString &text : texts)
+                nearest = std::min(nearest, referenceRank(typed, text));
+            for (const Closeness before : {Closeness::None, Closeness::Part, Closeness::WordStart,
+                                           Closeness::Accents, Closeness::OtherCase}) {
+                const Closeness found = pattern.nearestOf(buffer.constData(), spans.data(),
+                                                          qsizetype(spans.size()), scratch, before);
+                QVERIFY2(found == std::min(before, nearest),
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\" from %3: %4, not %5")
+                                        .arg(typed, texts.join(QStringLiteral("\", \"")))
+                                        .arg(int(before))
+                                        .arg(int(found))
+                                        .arg(int(std::min(before, nearest)))));
+            }
             std::vector<Closeness> many(spans.size(), Closeness::Exact);
             pattern.rankCloseMany(buffer.constData(), spans.data(), qsizetype(spans.size()),
                                   many.data(), scratch);
@@ -446,6 +462,56 @@ private Q_SLOTS:
         for (std::size_t c = 0; c < seen.size(); ++c)
             QVERIFY2(seen[c] >= 40,
                      qPrintable(QStringLiteral("closeness %1 came %2 times").arg(c).arg(seen[c])));
+    }
+
+    // A text passed over once something came as near as the start of a word must not have
+    // been nearer: every byte of the code page alone, before, after and around the typed text.
+    void onlyAWholeTextComesNearerThanAWordStart_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("short") << QStringLiteral("ann");
+        QTest::newRow("capitals") << QStringLiteral("ANN");
+        QTest::newRow("blanks around") << QStringLiteral(" ann ");
+        QTest::newRow("one letter") << QStringLiteral("a");
+        QTest::newRow("a letter that folds to two") << QStringLiteral("\u00DF");
+        QTest::newRow("what it folds to") << QStringLiteral("ss");
+        QTest::newRow("a sign that folds to three") << QStringLiteral("1/4");
+        QTest::newRow("ligature") << QStringLiteral("\u00C6nne");
+        QTest::newRow("long enough for edits") << QStringLiteral("Margaret");
+        QTest::newRow("another script") << QStringLiteral("\u0410\u043D\u043D\u0430");
+        QTest::newRow("two words") << QStringLiteral("x y");
+    }
+    void onlyAWholeTextComesNearerThanAWordStart() {
+        QFETCH(QString, typed);
+        const Pattern pattern(typed);
+        QByteArray typedBytes;
+        if (codepage::firstUnencodable(typed) < 0)
+            typedBytes = bytesOf(typed);
+        else
+            typedBytes = bytesOf(textfold::latinForm(typed));
+        closematch::Scratch scratch;
+        int passedOver = 0;
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray byte(1, char(b));
+            for (const QByteArray &bytes :
+                 {byte, byte + typedBytes, typedBytes + byte, byte + typedBytes + byte,
+                  byte + byte + typedBytes, typedBytes.toUpper() + byte}) {
+                const Closeness expected = referenceRank(typed, codepage::decode(bytes));
+                for (const Closeness bound :
+                     {Closeness::OtherCase, Closeness::Accents, Closeness::WordStart}) {
+                    const bool may =
+                        pattern.mayBeNearerThan(bytes.constData(), bytes.size(), bound);
+                    QVERIFY2(may || expected >= bound,
+                             qPrintable(QStringLiteral("\"%1\" in bytes %2: %3, passed over "
+                                                       "after %4")
+                                            .arg(typed, QString::fromLatin1(bytes.toHex()))
+                                            .arg(int(expected))
+                                            .arg(int(bound))));
+                    passedOver += !may;
+                }
+            }
+        }
+        // And the texts longer than the typed one are passed over.
+        QVERIFY(passedOver > 256);
     }
 
     // Texts of a scanned buffer ranked all at once, shorter in bytes than the typed text less

@@ -487,17 +487,21 @@ void TestListPrint::pagesInTheLanguage_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("English") << QString()
                              << QStringList{QStringLiteral("2026-03-14"),
+                                            QStringLiteral("Nickname:"), QStringLiteral("Phone #:"),
                                             QStringLiteral("Aliases:"),
                                             QStringLiteral("Page 1 of 1")};
     QTest::newRow("German") << QStringLiteral("de")
                             << QStringList{QStringLiteral("14.03.2026"),
+                                           QStringLiteral("Spitzname:"), QStringLiteral("Telefon:"),
                                            QStringLiteral("Aliasnamen:"),
                                            QStringLiteral("Seite 1 von 1")};
     QTest::newRow("French") << QStringLiteral("fr")
-                            << QStringList{QStringLiteral("14/03/2026"), QStringLiteral("Alias :"),
+                            << QStringList{QStringLiteral("14/03/2026"), QStringLiteral("Surnom :"),
+                                           QStringLiteral("Tél. :"), QStringLiteral("Alias :"),
                                            QStringLiteral("Page 1 sur 1")};
     QTest::newRow("Spanish") << QStringLiteral("es")
-                             << QStringList{QStringLiteral("14/03/2026"), QStringLiteral("Alias:"),
+                             << QStringList{QStringLiteral("14/03/2026"), QStringLiteral("Apodo:"),
+                                            QStringLiteral("Teléfono:"), QStringLiteral("Alias:"),
                                             QStringLiteral("Página 1 de 1")};
 }
 
@@ -508,6 +512,8 @@ void TestListPrint::pagesInTheLanguage() {
     ListDocument d = newListDocument();
     d.edit(1).name = QStringLiteral("Zoë");
     d.edit(1).alias(1) = QStringLiteral("Zo");
+    d.edit(1).nickname = QStringLiteral("Zozo");
+    d.edit(1).phone = QStringLiteral("555-0143");
     if (!code.isEmpty())
         QVERIFY(language::installTranslations(code, true));
     listprint::Printed printed;

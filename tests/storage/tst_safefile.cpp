@@ -343,6 +343,52 @@ private Q_SLOTS:
         QVERIFY(read.error().contains(QStringLiteral("folder")));
         QVERIFY(!replaceFile(QStringLiteral("d.lst"), "x"));
     }
+
+    // Files read one after another into one buffer: each read gives that file's bytes alone,
+    // larger or smaller than the one before, empty or missing; a buffer that another array
+    // still shares is never written into, and its memory is used again once it is not.
+    void readIntoOneBuffer_data() {
+        QTest::addColumn<QList<QByteArray>>("files"); // a null array: no such file
+        const QByteArray big(100000, 'b');
+        QTest::newRow("smaller after larger") << QList<QByteArray>{big, "small", big.left(99999)};
+        QTest::newRow("larger after smaller")
+            << QList<QByteArray>{"small", big, big + big.left(30000), "x"};
+        QTest::newRow("empty and missing files between")
+            << QList<QByteArray>{big, "", QByteArray(), "after"};
+    }
+    void readIntoOneBuffer() {
+        QFETCH(QList<QByteArray>, files);
+        WorkingFolder folder;
+        QByteArray buffer;
+        QList<QByteArray> kept;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QString name = QStringLiteral("f%1").arg(i);
+            if (!files[i].isNull())
+                writeBytes(name, files[i]);
+            const Status read = readWholeFileInto(name, buffer);
+            if (files[i].isNull()) {
+                QVERIFY(!read);
+                QVERIFY2(read.error().contains(name), qPrintable(read.error()));
+                continue;
+            }
+            QVERIFY2(read, qPrintable(read.error()));
+            QCOMPARE(buffer, files[i]);
+            // Shared, as a document read from it shares it; the next read leaves it alone.
+            kept.append(buffer);
+        }
+        for (qsizetype i = 0, k = 0; i < files.size(); ++i) {
+            if (!files[i].isNull())
+                QCOMPARE(kept[k++], files[i]);
+        }
+        // Not shared any more: the next file no larger goes into the same memory.
+        kept.clear();
+        QVERIFY(readWholeFileInto(QStringLiteral("f0"), buffer));
+        const char *memory = buffer.constData();
+        writeBytes(QStringLiteral("again"), files.first().left(files.first().size() / 2));
+        QVERIFY(readWholeFileInto(QStringLiteral("again"), buffer));
+        QCOMPARE(buffer, files.first().left(files.first().size() / 2));
+        QCOMPARE(buffer.constData(), memory);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSafeFile)

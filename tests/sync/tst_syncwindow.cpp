@@ -87,6 +87,10 @@ QString stateText(QWidget *window) {
     return find<QLabel>(window, "lblState")->text();
 }
 
+void showState(QWidget *window, const QString &text) {
+    find<QLabel>(window, "lblState")->setText(text);
+}
+
 QString lastSyncText(QWidget *window) {
     return find<QLabel>(window, "lblLastSync")->text();
 }
@@ -108,6 +112,8 @@ private Q_SLOTS:
     void pairSyncUndoAndSyncAgain();
     void bookPairedWithAnotherListIsRefused();
     void forgetPairingChangesNeitherSide();
+    void listMovedWhileOpenIsTold_data();
+    void listMovedWhileOpenIsTold();
     void wrongPasswordIsAskedAgain();
     void untrustedCertificateTrustedThenRenewed();
     void lastSyncToldInALaterSession();
@@ -204,6 +210,43 @@ void TestSyncWindow::forgetPairingChangesNeitherSide() {
     QVERIFY(!s.main.syncController().running());
     QWidget *again = topLevel("frmSync");
     QVERIFY(again && again->isVisible());
+}
+
+void TestSyncWindow::listMovedWhileOpenIsTold_data() {
+    QTest::addColumn<bool>("syncedBefore");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("paired, then moved") << true << QStringLiteral("no longer paired");
+    QTest::newRow("never paired, then moved") << false << QStringLiteral("load the list");
+}
+
+// The list renamed while frmSync is open: Sync Now says why it does not sync, pairs nothing
+// and changes nothing on the server.
+void TestSyncWindow::listMovedWhileOpenIsTold() {
+    QFETCH(bool, syncedBefore);
+    QFETCH(QString, told);
+
+    Setup s;
+    START(s);
+    QWidget *window = s.openAndFind(s.server.options().password);
+    QVERIFY(window);
+    if (syncedBefore) {
+        click(window, "cmdSyncNow");
+        QVERIFY(s.waitForSync());
+    }
+    const QByteArray pairingsBefore =
+        testfiles::readBytes(s.roots.filePath(QStringLiteral("config/sync-pairings.json")));
+    const QStringList cardsBefore =
+        QDir(s.server.bookFolder()).entryList({QStringLiteral("*.vcf")});
+    QVERIFY(QFile::rename(QStringLiteral("family.lst"), QStringLiteral("moved.lst")));
+
+    showState(window, QString());
+    click(window, "cmdSyncNow");
+    QVERIFY(!s.main.syncController().running());
+    QVERIFY2(stateText(window).contains(told), qPrintable(stateText(window)));
+    QCOMPARE(testfiles::readBytes(s.roots.filePath(QStringLiteral("config/sync-pairings.json"))),
+             pairingsBefore);
+    QCOMPARE(QDir(s.server.bookFolder()).entryList({QStringLiteral("*.vcf")}), cardsBefore);
 }
 
 // A wrong password: the window asks for it again (once, for this attempt), nothing changes.

@@ -121,10 +121,6 @@ ListDocument storedSchemeList() {
     return d;
 }
 
-bool isStub(Main &w) {
-    return w.statusBar()->currentMessage() == QLatin1String("Not built yet.");
-}
-
 } // namespace
 
 class TestEditColors : public QObject {
@@ -299,17 +295,6 @@ private Q_SLOTS:
         QCOMPARE(w.shownColourScheme(), picked);
 
         triggerMenu(&w, "A2");
-        if (isStub(w)) {
-            // Without File > Save, check what it is to store: the numbers on show, written
-            // into the header and loaded again, give the same colours.
-            ListDocument d = storedSchemeList();
-            d.header.setScheme(w.shownColourScheme());
-            QVERIFY(writeListFile(QStringLiteral("family.lst"), d));
-            triggerMenu(&w, "A4");
-            click(&w, "cmdLoadList");
-            QCOMPARE(w.shownColourScheme(), picked);
-            QSKIP("File > Save is not built yet: checked the header written by writeListFile");
-        }
         ListDocument saved = *readListFile(QStringLiteral("family.lst"), ListForm::Current);
         QCOMPARE(saved.header.backColor, 0x00800000);
         QCOMPARE(saved.header.labelColor, 0x0080FFFF);
@@ -336,8 +321,6 @@ private Q_SLOTS:
         clickColour(window, 97); // text darkest magenta (145 - 48)
         QCOMPARE(w.shownColourScheme(), (ColourScheme{0x00000000, 0x00E0E0E0, 0x00400040}));
         pick(&w, "cmbName", 1);
-        if (isStub(w))
-            QSKIP("Picking a name is not built yet");
         QCOMPARE(w.shownColourScheme(), (ColourScheme{0x00C0C0C0, 0x00FF0000, 0x00FFFFFF}));
         QCOMPARE(pixelAt(w.centralWidget(), QPoint(405, 150)), QColor(0xC0, 0xC0, 0xC0));
     }

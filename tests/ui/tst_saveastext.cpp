@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/codepage.h"
 #include "storage/listfile.h"
 #include "support/testfiles.h"
 #include "ui/main/mainwindow.h"
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStatusBar>
 #include <QTest>
 
@@ -43,6 +46,45 @@ const QByteArray familyExport =
     "\"Annie ,  , A. ,  , \"\r\n" + rule + "\"orphan ,  ,  ,  , \"\r\n" +
     "\"Bob / -- / -- / 180 cm / -- / b\xf6@example.org / -- / --\"\r\n" +
     "\" ,  ,  ,  , Robert\"\r\n" + rule;
+
+// Every text the code page holds: the bytes from 0x80 up, and the signs below them but the
+// double quote, which no list text holds.
+ListDocument everyByteList() {
+    QByteArray high;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high += static_cast<char>(b);
+    QByteArray signs;
+    for (int b = 0x20; b < 0x80; ++b) {
+        if (b != '"')
+            signs += static_cast<char>(b);
+    }
+    ListDocument d = newListDocument();
+    PersonRecord &first = d.edit(1);
+    first.name = codepage::decode(high.left(64));
+    first.nickname = codepage::decode(signs);
+    first.description = codepage::decode(high.mid(64));
+    first.alias(5) = codepage::decode(high);
+    d.edit(50).email = QStringLiteral("last@example.org");
+    return d;
+}
+
+// Runs `nomenkin` with `arguments` in `folder` as a terminal would: no display, no platform.
+int runProgram(const QStringList &arguments, const QString &folder, QByteArray &err) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(NOMENKIN_PROGRAM), arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return -1;
+    }
+    err = program.readAllStandardError();
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
 
 QString statusText(Main &w) {
     return w.statusBar()->currentMessage();
@@ -139,6 +181,43 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(folder.path()), files);
         if (!bytes.isNull())
             QCOMPARE(readBytes(path), bytes);
+    }
+
+    // The command line's text export into a file is the menu's command: the same bytes, in
+    // the code page, over an earlier file or into a new one.
+    void commandLineWritesTheSameBytes_data() {
+        QTest::addColumn<ListDocument>("list");
+        QTest::addColumn<QByteArray>("earlier"); // null: no earlier file
+        QTest::newRow("nameless slots, accents") << familyList() << QByteArray();
+        QTest::newRow("every text of the code page") << everyByteList() << QByteArray();
+        QTest::newRow("empty list") << newListDocument() << QByteArray();
+        QTest::newRow("over a longer file") << familyList() << QByteArray(20000, 'x');
+    }
+    void commandLineWritesTheSameBytes() {
+        QFETCH(ListDocument, list);
+        QFETCH(QByteArray, earlier);
+        WorkingFolder folder;
+        QVERIFY(writeListFile(QStringLiteral("family.lst"), list));
+        const QByteArray listBytes = readBytes(QStringLiteral("family.lst"));
+        Main w;
+        typeInto(&w, "txtList", QStringLiteral("family.lst"));
+        triggerMenu(&w, "A5");
+        const QByteArray menuBytes = readBytes(QStringLiteral("family.lst.txt"));
+        QVERIFY(menuBytes.startsWith(heading + rule));
+
+        if (!earlier.isNull())
+            writeBytes(QStringLiteral("out.txt"), earlier);
+        QByteArray err;
+        QCOMPARE(
+            runProgram({QStringLiteral("export"), QStringLiteral("--text"),
+                        QStringLiteral("family"), QStringLiteral("-o"), QStringLiteral("out.txt")},
+                       folder.path(), err),
+            0);
+        QCOMPARE(err, QByteArray());
+        QCOMPARE(readBytes(QStringLiteral("out.txt")), menuBytes);
+        QCOMPARE(readBytes(QStringLiteral("family.lst")), listBytes);
+        QCOMPARE(folderEntries(folder.path()),
+                 (QStringList{"family.lst", "family.lst.txt", "out.txt"}));
     }
 
     void exportThatCannotBeWrittenIsSaid() {

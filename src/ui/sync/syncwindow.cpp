@@ -273,6 +273,14 @@ void SyncWindow::syncNow() {
         showState(tr("No list is loaded: load the list to sync first."));
         return;
     }
+    if (!QFileInfo(m_listPath).isFile()) {
+        // Moved, renamed or deleted since the window opened: nothing is paired or synced. The
+        // window names the pairing that was lost, or else asks for the list.
+        showPairing();
+        if (m_lblState->text().isEmpty())
+            showState(tr("No list is loaded: load the list to sync first."));
+        return;
+    }
     if (m_cmbBook->currentIndex() < 0) {
         showState(tr("Press Find Address Books and choose a book first."));
         return;
