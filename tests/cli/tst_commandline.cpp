@@ -206,6 +206,8 @@ private Q_SLOTS:
     void failureKinds();
     void exportFailureInTheUsersLanguage_data();
     void exportFailureInTheUsersLanguage();
+    void coreReasonInTheUsersLanguage_data();
+    void coreReasonInTheUsersLanguage();
     void noPlatformPlugin_data();
     void noPlatformPlugin();
     void argumentNamingNothingToldBeforeTheDisplay_data();
@@ -1004,6 +1006,39 @@ void TestCommandLine::exportFailureInTheUsersLanguage() {
     QVERIFY2(message.startsWith(errStart) && message.size() > errStart.size() + 1,
              run.err.constData());
     QCOMPARE(testfiles::folderEntries(m_folder), before);
+}
+
+// The reason the core gives, after the command's own words, is in the user's language too.
+void TestCommandLine::coreReasonInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QByteArray("nomenkin: Nothing was exported as vCard: junk.lst is "
+                                           "not a list file: it does not begin with a version "
+                                           "number.\n");
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QByteArray("nomenkin: Nichts wurde als vCard exportiert: junk.lst "
+                                          "ist keine Listendatei: Sie beginnt nicht mit einer "
+                                          "Versionsnummer.\n");
+}
+
+void TestCommandLine::coreReasonInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testfiles::writeBytes(dir.filePath(QStringLiteral("junk.lst")), "hello\r\n");
+    QProcessEnvironment environment = terminalEnvironment(QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    const Run run =
+        runProgram({QStringLiteral("export"), QStringLiteral("--vcard"), QStringLiteral("junk"),
+                    QStringLiteral("-o"), QStringLiteral("out.vcf")},
+                   dir.path(), environment);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, err);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.vcf"))));
 }
 
 void TestCommandLine::noPlatformPlugin_data() {
