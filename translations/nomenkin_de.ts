@@ -3392,7 +3392,7 @@ Add --first-line-names where the first line names the columns.
     </message>
     <message>
         <source>Cannot look into the folder %1: %2.</source>
-        <translation>In den Ordner %1 kann nicht geschaut werden: %2.</translation>
+        <translation>Der Inhalt des Ordners %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Cannot remove %1: %2.</source>
