@@ -34,6 +34,10 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         // On a terminal, an argument that names nothing (a mistyped command, say) is what is
         // wrong, not the display.
+        // A core application only, so that what is wrong is said in the user's language.
+        QCoreApplication core(argc, argv);
+        language::installTranslations(language::chooseLanguage(language::processEnvironment()),
+                                      false);
         QStringList given;
         for (int i = 1; i < argc; ++i)
             given << QString::fromLocal8Bit(argv[i]);
@@ -42,7 +46,7 @@ extern "C" __attribute__((visibility("default"))) int nomenkinWindowMain(int arg
             cli::writeError(cli::helpHint());
             return 2;
         }
-        // No application object exists yet: the message is translated without one.
+        // Translated on its own, as the messages said before the window module loads.
         cli::writeError(
             language::translatedAlone(
                 "Start", QT_TRANSLATE_NOOP("Start", "Nomenkin needs a graphical display "

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void startsAndEnds();
     void messagesBeforeTheApplicationInTheUsersLanguage_data();
     void messagesBeforeTheApplicationInTheUsersLanguage();
+    void argumentsWithoutADisplayInTheUsersLanguage_data();
+    void argumentsWithoutADisplayInTheUsersLanguage();
 };
 
 void TestStartup::initTestCase() {
@@ -211,6 +213,53 @@ void TestStartup::messagesBeforeTheApplicationInTheUsersLanguage() {
     start.replace("%1", QFile::encodeName(aloneFolder));
     QVERIFY2(err.startsWith(start) && err.endsWith(end), err.constData());
     QCOMPARE(err.count('\n'), 1);
+}
+
+// With no display, an argument that names nothing is what is wrong: said in the user's
+// language, as with a display.
+void TestStartup::argumentsWithoutADisplayInTheUsersLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("locale"); // LC_ALL; LANGUAGE is "de" throughout
+    QTest::addColumn<QByteArray>("said");
+
+    QTest::newRow("nothing of that name, German")
+        << QStringList{QStringLiteral("frobnicate")} << QByteArray("de_DE.UTF-8")
+        << QByteArray("nomenkin: Es gibt keinen Ordner und keine Listendatei frobnicate.\n"
+                      "\xc2\xbbnomenkin --help\xc2\xab gibt weitere Informationen.\n");
+    QTest::newRow("two arguments, German")
+        << QStringList{QStringLiteral("."), QStringLiteral(".")} << QByteArray("de_DE.UTF-8")
+        << QByteArray("nomenkin: das Fenster \xc3\xb6"
+                      "ffnet einen Ordner oder eine Listendatei, "
+                      "nicht 2\n\xc2\xbbnomenkin --help\xc2\xab gibt weitere Informationen.\n");
+    QTest::newRow("nothing of that name, messages locale C")
+        << QStringList{QStringLiteral("frobnicate")} << QByteArray("C.UTF-8")
+        << QByteArray("nomenkin: There is no folder or list file frobnicate.\n"
+                      "Try 'nomenkin --help' for more information.\n");
+}
+
+void TestStartup::argumentsWithoutADisplayInTheUsersLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, said);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setWorkingDirectory(folder.path());
+    run.start(QStringLiteral(NOMENKIN_PROGRAM), arguments);
+    QVERIFY2(run.waitForFinished(60000), "the program did not end");
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 2);
+    QCOMPARE(run.readAllStandardError(), said);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
