@@ -2682,6 +2682,14 @@ Add --first-line-names where the first line names the columns.
         <source>Nothing was printed: the printer could not be opened.</source>
         <translation>Nichts wurde gedruckt: Der Drucker ließ sich nicht öffnen.</translation>
     </message>
+    <message>
+        <source>vCard files (*.vcf)</source>
+        <translation>vCard-Dateien (*.vcf)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>

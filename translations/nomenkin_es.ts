@@ -2682,6 +2682,14 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>Nothing was printed: the printer could not be opened.</source>
         <translation>No se imprimió nada: no se pudo abrir la impresora.</translation>
     </message>
+    <message>
+        <source>vCard files (*.vcf)</source>
+        <translation>Archivos vCard (*.vcf)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>

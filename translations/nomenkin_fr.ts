@@ -2682,6 +2682,14 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>Nothing was printed: the printer could not be opened.</source>
         <translation>Rien n&apos;a été imprimé : l&apos;imprimante n&apos;a pas pu être ouverte.</translation>
     </message>
+    <message>
+        <source>vCard files (*.vcf)</source>
+        <translation>Fichiers vCard (*.vcf)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>

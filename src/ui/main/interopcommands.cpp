@@ -36,13 +36,13 @@ struct ExportFormat {
     contactcommands::ContactFormat format;
     const char *name; // "vCard"
     const char *extension;
-    const char *filter;
+    const char *filter; // marked for translation, in the context "Main"
 };
 
 const ExportFormat vcardFormat{contactcommands::ContactFormat::VCard, "vCard", ".vcf",
-                               "vCard files (*.vcf)"};
+                               QT_TRANSLATE_NOOP("Main", "vCard files (*.vcf)")};
 const ExportFormat csvFormat{contactcommands::ContactFormat::Csv, "CSV", ".csv",
-                             "CSV files (*.csv)"};
+                             QT_TRANSLATE_NOOP("Main", "CSV files (*.csv)")};
 
 void exportList(Main &main, const ExportFormat &format) {
     main.clearReport();
@@ -56,7 +56,8 @@ void exportList(Main &main, const ExportFormat &format) {
     }
     const QString target = filedialogs::askSavePath(
         {&main, QCoreApplication::translate("Main", "Export as %1").arg(name),
-         proposedPath(listPath, QLatin1String(format.extension)), QLatin1String(format.filter)});
+         proposedPath(listPath, QLatin1String(format.extension)),
+         QCoreApplication::translate("Main", format.filter)});
     if (target.isEmpty())
         return;
     const contactcommands::ExportOutcome exported =
