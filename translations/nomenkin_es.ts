@@ -765,7 +765,7 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     </message>
     <message>
         <source>Sync a list with the address book it is paired with, with the stored password</source>
-        <translation>Sincroniza una lista con la libreta de direcciones con la que está emparejada, con la contraseña guardada</translation>
+        <translation>Sincronizar una lista con la libreta de direcciones con la que está emparejada, con la contraseña guardada</translation>
     </message>
     <message>
         <source>
@@ -774,7 +774,7 @@ Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs
 a password typed.
 </source>
         <translation>
-Ejecute «%1 &lt;orden&gt; --help» para ver las opciones de una orden.
+Ejecute «%1 &lt;command&gt; --help» para ver las opciones de una orden.
 Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sincronización
 que necesita que se escriba una contraseña.
 </translation>
