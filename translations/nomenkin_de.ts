@@ -3793,18 +3793,6 @@ Add --first-line-names where the first line names the columns.
         <translation>Adressbücher auf %1 werden gesucht…</translation>
     </message>
     <message>
-        <source>Found %1. Choose the book, then press Sync Now.</source>
-        <translation>%1 gefunden. Wählen Sie das Adressbuch und drücken Sie dann Jetzt abgleichen.</translation>
-    </message>
-    <message>
-        <source>1 address book</source>
-        <translation>1 Adressbuch</translation>
-    </message>
-    <message>
-        <source>%1 address books</source>
-        <translation>%1 Adressbücher</translation>
-    </message>
-    <message>
         <source>Press Find Address Books and choose a book first.</source>
         <translation>Drücken Sie zuerst Adressbücher finden und wählen Sie ein Adressbuch.</translation>
     </message>
@@ -3867,6 +3855,13 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>Sync with Address Book</source>
         <translation>Mit Adressbuch abgleichen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n address books. Choose the book, then press Sync Now.</source>
+        <translation>
+            <numerusform>%n Adressbuch gefunden. Wählen Sie das Adressbuch und drücken Sie dann Jetzt abgleichen.</numerusform>
+            <numerusform>%n Adressbücher gefunden. Wählen Sie das Adressbuch und drücken Sie dann Jetzt abgleichen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -183,4 +183,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SyncWindow</name>
+    <message numerus="yes">
+        <source>Found %n address books. Choose the book, then press Sync Now.</source>
+        <translation>
+            <numerusform>Found %n address book. Choose the book, then press Sync Now.</numerusform>
+            <numerusform>Found %n address books. Choose the book, then press Sync Now.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -3793,18 +3793,6 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>Buscando libretas de direcciones en %1…</translation>
     </message>
     <message>
-        <source>Found %1. Choose the book, then press Sync Now.</source>
-        <translation>Se encontraron %1. Elija la libreta y pulse Sincronizar ahora.</translation>
-    </message>
-    <message>
-        <source>1 address book</source>
-        <translation>1 libreta de direcciones</translation>
-    </message>
-    <message>
-        <source>%1 address books</source>
-        <translation>%1 libretas de direcciones</translation>
-    </message>
-    <message>
         <source>Press Find Address Books and choose a book first.</source>
         <translation>Pulse Buscar libretas de direcciones y elija primero una libreta.</translation>
     </message>
@@ -3867,6 +3855,13 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>Sync with Address Book</source>
         <translation>Sincronizar con la libreta de direcciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n address books. Choose the book, then press Sync Now.</source>
+        <translation>
+            <numerusform>Se encontró %n libreta de direcciones. Elija la libreta y pulse Sincronizar ahora.</numerusform>
+            <numerusform>Se encontraron %n libretas de direcciones. Elija la libreta y pulse Sincronizar ahora.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

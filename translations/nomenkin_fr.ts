@@ -3793,18 +3793,6 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>Recherche des carnets d&apos;adresses sur %1…</translation>
     </message>
     <message>
-        <source>Found %1. Choose the book, then press Sync Now.</source>
-        <translation>Trouvé : %1. Choisissez le carnet, puis appuyez sur Synchroniser maintenant.</translation>
-    </message>
-    <message>
-        <source>1 address book</source>
-        <translation>1 carnet d&apos;adresses</translation>
-    </message>
-    <message>
-        <source>%1 address books</source>
-        <translation>%1 carnets d&apos;adresses</translation>
-    </message>
-    <message>
         <source>Press Find Address Books and choose a book first.</source>
         <translation>Appuyez d&apos;abord sur Chercher les carnets d&apos;adresses et choisissez un carnet.</translation>
     </message>
@@ -3867,6 +3855,13 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>Sync with Address Book</source>
         <translation>Synchroniser avec le carnet d&apos;adresses</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n address books. Choose the book, then press Sync Now.</source>
+        <translation>
+            <numerusform>Trouvé : %n carnet d&apos;adresses. Choisissez le carnet, puis appuyez sur Synchroniser maintenant.</numerusform>
+            <numerusform>Trouvé : %n carnets d&apos;adresses. Choisissez le carnet, puis appuyez sur Synchroniser maintenant.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

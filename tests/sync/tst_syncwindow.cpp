@@ -3,6 +3,7 @@
 // by the found books, the sync in the background with its status sentence and report, its undo,
 // a book paired with another list, Forget Pairing, the http:// warning and a wrong password.
 
+#include "language/language.h"
 #include "radicaleserver.h"
 #include "storage/listfile.h"
 #include "support/testfiles.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
     void lastSyncToldInALaterSession();
     void lastSyncAsTold_data();
     void lastSyncAsTold();
+    void booksFoundAsCounted_data();
+    void booksFoundAsCounted();
 };
 
 void TestSyncWindow::pairSyncUndoAndSyncAgain() {
@@ -440,6 +443,49 @@ void TestSyncWindow::lastSyncAsTold() {
     QWidget *window = topLevel("frmSync");
     QVERIFY(window && window->isVisible());
     QCOMPARE(lastSyncText(window), expected);
+}
+
+// The books found, counted in the plural forms of the language shown.
+void TestSyncWindow::booksFoundAsCounted_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("books");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("English, one") << QString() << 1
+                                  << QStringLiteral("Found 1 address book. Choose the book, then "
+                                                    "press Sync Now.");
+    QTest::newRow("English, two") << QString() << 2
+                                  << QStringLiteral("Found 2 address books. Choose the book, then "
+                                                    "press Sync Now.");
+    QTest::newRow("Spanish, one")
+        << QStringLiteral("es") << 1
+        << QStringLiteral("Se encontr\u00F3 1 libreta de direcciones. Elija la libreta y pulse "
+                          "Sincronizar ahora.");
+    QTest::newRow("Spanish, two")
+        << QStringLiteral("es") << 2
+        << QStringLiteral("Se encontraron 2 libretas de direcciones. Elija la libreta y pulse "
+                          "Sincronizar ahora.");
+    QTest::newRow("German, one")
+        << QStringLiteral("de") << 1
+        << QStringLiteral("1 Adressbuch gefunden. W\u00E4hlen Sie das Adressbuch und dr\u00FCcken "
+                          "Sie dann Jetzt abgleichen.");
+}
+
+void TestSyncWindow::booksFoundAsCounted() {
+    QFETCH(QString, code);
+    QFETCH(int, books);
+    QFETCH(QString, told);
+    if (!code.isEmpty())
+        QVERIFY(language::installTranslations(code, true));
+    Setup s;
+    if (books == 2)
+        s.server.options().books << RadicaleServer::Book{QStringLiteral("work"),
+                                                         QStringLiteral("Work")};
+    START(s);
+    QWidget *window = s.openAndFind(s.server.options().password);
+    language::removeTranslations();
+    QVERIFY(window);
+    QCOMPARE(find<QComboBox>(window, "cmbBook")->count(), books);
+    QCOMPARE(stateText(window), told);
 }
 
 QTEST_MAIN(TestSyncWindow)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sync/syncwindow.h"
 
+#include "storage/countedtext.h"
 #include "storage/messagetext.h"
 #include "sync/passwordstore.h"
 #include "sync/synctask.h"
@@ -55,8 +56,8 @@ QString bookUrlOf(const QString &server, const QString &href) {
 SyncWindow::SyncWindow(const QString &listPath, SyncController *controller, QWidget *parent)
     : QWidget(parent)
     , m_controller(controller) {
-    setupSecondaryWindow(
-        this, {"frmSync", tr("Sync with Address Book"), 2400, 2400, 7200, 7800, true});
+    setupSecondaryWindow(this,
+                         {"frmSync", tr("Sync with Address Book"), 2400, 2400, 7200, 7800, true});
     const QFileInfo info(listPath);
     m_listPath = info.exists() ? info.canonicalFilePath() : QString();
     m_shownList = info.fileName();
@@ -261,10 +262,10 @@ void SyncWindow::findBooks() {
         for (const AddressBook &book : found.value())
             m_cmbBook->addItem(book.displayName.isEmpty() ? book.href : book.displayName,
                                bookUrlOf(m_txtServer->text().trimmed(), book.href));
-        showState(tr("Found %1. Choose the book, then press Sync Now.")
-                      .arg(found.value().size() == 1
-                               ? tr("1 address book")
-                               : tr("%1 address books").arg(found.value().size())));
+        const int books = static_cast<int>(found.value().size());
+        showState(countedText("SyncWindow",
+                              "Found %n address books. Choose the book, then press Sync Now.",
+                              nullptr, books));
     });
 }
 
