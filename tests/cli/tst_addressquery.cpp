@@ -26,6 +26,9 @@ using closematch::Closeness;
 
 namespace {
 
+using testfiles::person;
+using testfiles::writeList;
+
 QString item(QString text) {
     for (QChar &c : text) {
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
@@ -74,25 +77,6 @@ addressquery::Answer slowAnswer(const QString &typed) {
     std::stable_sort(answer.addresses.begin(), answer.addresses.end(),
                      [](const Address &a, const Address &b) { return a.closeness < b.closeness; });
     return answer;
-}
-
-PersonRecord person(const QString &name, const QString &email, const QStringList &aliases = {},
-                    const QString &nickname = {}) {
-    PersonRecord record;
-    record.name = name;
-    record.email = email;
-    record.nickname = nickname;
-    for (int i = 0; i < aliases.size() && i < maxAliases; ++i)
-        record.alias(i + 1) = aliases[i];
-    return record;
-}
-
-void writeList(const QString &path, const QList<PersonRecord> &people) {
-    ListDocument document = newListDocument();
-    for (int slot = 1; slot <= people.size(); ++slot)
-        document.edit(slot) = people[slot - 1];
-    const Status written = writeListFile(path, document);
-    QVERIFY2(written, qPrintable(written ? QString() : written.error()));
 }
 
 void registerLists(const QStringList &names) {

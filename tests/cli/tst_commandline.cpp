@@ -25,6 +25,9 @@
 
 namespace {
 
+using testfiles::person;
+using testfiles::writeList;
+
 struct Run {
     int exitCode = -1;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
@@ -62,25 +65,6 @@ Run runProgram(const QStringList &arguments, const QString &folder,
     run.out = program.readAllStandardOutput();
     run.err = program.readAllStandardError();
     return run;
-}
-
-PersonRecord person(const QString &name, const QString &email, const QString &nickname = {},
-                    const QStringList &aliases = {}) {
-    PersonRecord record;
-    record.name = name;
-    record.email = email;
-    record.nickname = nickname;
-    for (int i = 0; i < aliases.size(); ++i)
-        record.alias(i + 1) = aliases[i];
-    return record;
-}
-
-void writeList(const QString &path, const QList<PersonRecord> &people) {
-    ListDocument document = newListDocument();
-    for (int slot = 1; slot <= people.size(); ++slot)
-        document.edit(slot) = people[slot - 1];
-    const Status written = writeListFile(path, document);
-    QVERIFY2(written, qPrintable(written ? QString() : written.error()));
 }
 
 const QByteArray versionText = "nomenkin 1.2\n"
@@ -246,20 +230,21 @@ void TestCommandLine::initTestCase() {
     QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
              "localedef is needed (package locales)");
     const QDir folder(m_folder);
-    writeList(folder.filePath(QStringLiteral("family.lst")),
-              {person(QStringLiteral("Ann"), QStringLiteral("ann@family.example"), {},
-                      {QStringLiteral("Nan")}),
-               person(QStringLiteral("Bob"), QStringLiteral("bob@family.example"),
-                      QStringLiteral("Bobby"), {QStringLiteral("Annie")}),
-               // Nameless slots: the nickname, else the address stands for the name.
-               person(QString(), QStringLiteral("nan@family.example"), QStringLiteral("Annika")),
-               person(QString(), QStringLiteral(" annex@family.example ")),
-               // No e-mail: never an address.
-               person(QStringLiteral("Ann"), QString()),
-               person(QStringLiteral("Zoë Brontë"), QStringLiteral("zoe@family.example"))});
+    writeList(
+        folder.filePath(QStringLiteral("family.lst")),
+        {person(QStringLiteral("Ann"), QStringLiteral("ann@family.example"),
+                {QStringLiteral("Nan")}),
+         person(QStringLiteral("Bob"), QStringLiteral("bob@family.example"),
+                {QStringLiteral("Annie")}, QStringLiteral("Bobby")),
+         // Nameless slots: the nickname, else the address stands for the name.
+         person(QString(), QStringLiteral("nan@family.example"), {}, QStringLiteral("Annika")),
+         person(QString(), QStringLiteral(" annex@family.example ")),
+         // No e-mail: never an address.
+         person(QStringLiteral("Ann"), QString()),
+         person(QStringLiteral("Zoë Brontë"), QStringLiteral("zoe@family.example"))});
     writeList(folder.filePath(QStringLiteral("work.lst")),
               {person(QStringLiteral("ANN"), QStringLiteral("ann@work.example")),
-               person(QStringLiteral("Joanna"), QStringLiteral("jo@work.example"), {},
+               person(QStringLiteral("Joanna"), QStringLiteral("jo@work.example"),
                       {QStringLiteral("Nan")}),
                person(QStringLiteral("Ann\tLee"), QStringLiteral("lee@work.example"))});
     ListRegistry registry;
@@ -1093,7 +1078,7 @@ void TestCommandLine::brokenPipeEndsQuietly() {
         aliases << QStringLiteral("Alias number %1 of a long list of aliases").arg(a);
     for (int p = 1; p <= maxPeople; ++p)
         people << person(QStringLiteral("Person %1").arg(p),
-                         QStringLiteral("p%1@example.org").arg(p), {}, aliases);
+                         QStringLiteral("p%1@example.org").arg(p), aliases);
     writeList(QDir(folder).filePath(QStringLiteral("big.lst")), people);
 
     QProcess program;

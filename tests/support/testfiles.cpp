@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/testfiles.h"
 
+#include "storage/listfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -61,6 +63,25 @@ ListDocument listWithNames(const QStringList &names) {
     for (int i = 0; i < names.size() && i < maxPeople; ++i)
         document.edit(i + 1).name = names[i];
     return document;
+}
+
+PersonRecord person(const QString &name, const QString &email, const QStringList &aliases,
+                    const QString &nickname) {
+    PersonRecord record;
+    record.name = name;
+    record.email = email;
+    record.nickname = nickname;
+    for (int i = 0; i < aliases.size() && i < maxAliases; ++i)
+        record.alias(i + 1) = aliases[i];
+    return record;
+}
+
+void writeList(const QString &path, const QList<PersonRecord> &people) {
+    ListDocument document = newListDocument();
+    for (int slot = 1; slot <= people.size() && slot <= maxPeople; ++slot)
+        document.edit(slot) = people[slot - 1];
+    const Status written = writeListFile(path, document);
+    QVERIFY2(written, qPrintable(written ? QString() : written.error()));
 }
 
 QString describeDifference(const ListDocument &actual, const ListDocument &expected) {

@@ -5,7 +5,9 @@
 #include "storage/result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +46,15 @@ QByteArray emptySlotLines(int slots);
 
 // A list holding the given names in slots 1, 2, ... (empty strings leave a slot empty).
 ListDocument listWithNames(const QStringList &names);
+
+// A person with an e-mail, aliases in alias slots 1, 2, ... and a nickname: what the address
+// query answers from.
+PersonRecord person(const QString &name, const QString &email, const QStringList &aliases = {},
+                    const QString &nickname = {});
+
+// A new list holding `people` in slots 1, 2, ..., written to `path` (the test fails if it
+// cannot be).
+void writeList(const QString &path, const QList<PersonRecord> &people);
 
 // Where two documents differ, in words: "header", "slot 3 ('Ann' expected 'Bob')".
 QString describeDifference(const ListDocument &actual, const ListDocument &expected);
