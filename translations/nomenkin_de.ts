@@ -3863,5 +3863,10 @@ Add --first-line-names where the first line names the columns.
             <numerusform>%n Adressbücher gefunden. Wählen Sie das Adressbuch und drücken Sie dann Jetzt abgleichen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time format, to the minute</comment>
+        <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
 </context>
 </TS>

@@ -3863,5 +3863,10 @@ Añada --first-line-names si la primera línea nombra las columnas.
             <numerusform>Se encontraron %n libretas de direcciones. Elija la libreta y pulse Sincronizar ahora.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time format, to the minute</comment>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
 </context>
 </TS>

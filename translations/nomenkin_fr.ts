@@ -3863,5 +3863,10 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
             <numerusform>Trouvé : %n carnets d&apos;adresses. Choisissez le carnet, puis appuyez sur Synchroniser maintenant.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <comment>date and time format, to the minute</comment>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void lastSyncAsTold();
     void booksFoundAsCounted_data();
     void booksFoundAsCounted();
+    void lastSyncTimeInTheLanguage_data();
+    void lastSyncTimeInTheLanguage();
 };
 
 void TestSyncWindow::pairSyncUndoAndSyncAgain() {
@@ -486,6 +488,42 @@ void TestSyncWindow::booksFoundAsCounted() {
     QVERIFY(window);
     QCOMPARE(find<QComboBox>(window, "cmbBook")->count(), books);
     QCOMPARE(stateText(window), told);
+}
+
+// The time of the last sync written as the language writes dates, as Earlier Versions does.
+void TestSyncWindow::lastSyncTimeInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("English") << QString() << QStringLiteral("yyyy-MM-dd HH:mm");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("dd.MM.yyyy HH:mm");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("dd/MM/yyyy HH:mm");
+    QTest::newRow("Spanish") << QStringLiteral("es") << QStringLiteral("dd/MM/yyyy HH:mm");
+}
+
+void TestSyncWindow::lastSyncTimeInTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, format);
+    if (!code.isEmpty())
+        QVERIFY(language::installTranslations(code, true));
+    Setup s;
+    START(s);
+    Pairing pairing;
+    pairing.listPath = QStringLiteral("family.lst");
+    pairing.server = s.server.url().toString();
+    pairing.user = s.server.options().user;
+    pairing.bookUrl = s.bookUrl();
+    pairing.bookName = QStringLiteral("Family");
+    QVERIFY(s.pairings().pair(pairing));
+    SyncStateStore store = s.store();
+    const QDateTime when(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
+    QVERIFY(store.write(s.bookUrl(), BookState()));
+    QVERIFY(store.writeLastSync(s.bookUrl(), LastSync{when, LastSync::End::Failed, false, {}}));
+    triggerMenu(&s.main, "D5");
+    QWidget *window = topLevel("frmSync");
+    const QString told = window ? lastSyncText(window) : QString();
+    language::removeTranslations();
+    QVERIFY(window && window->isVisible());
+    QVERIFY2(told.contains(when.toLocalTime().toString(format)), qPrintable(told));
 }
 
 QTEST_MAIN(TestSyncWindow)

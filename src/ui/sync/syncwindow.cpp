@@ -400,7 +400,7 @@ void SyncWindow::syncFinished(bool wrongPassword) {
 
 QString SyncWindow::lastSyncText(const Pairing &paired) const {
     const SyncStateStore store(m_controller->stateRoot());
-    const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+    const QString format = tr("yyyy-MM-dd HH:mm", "date and time format, to the minute");
     const Result<std::optional<LastSync>> told = store.readLastSync(paired.bookUrl);
     if (!told || !told->has_value()) {
         // No end told (a state kept before the end was, or one that cannot be read): the time
