@@ -3868,5 +3868,13 @@ Add --first-line-names where the first line names the columns.
         <comment>date and time format, to the minute</comment>
         <translation>dd.MM.yyyy HH:mm</translation>
     </message>
+    <message>
+        <source>The password of %1 is no longer stored.</source>
+        <translation>Das Passwort von %1 ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>No secret store answered: a stored password of %1 may still be kept.</source>
+        <translation>Kein Passwortspeicher hat geantwortet: Ein gespeichertes Passwort von %1 ist womöglich noch vorhanden.</translation>
+    </message>
 </context>
 </TS>

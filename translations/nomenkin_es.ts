@@ -3868,5 +3868,13 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <comment>date and time format, to the minute</comment>
         <translation>dd/MM/yyyy HH:mm</translation>
     </message>
+    <message>
+        <source>The password of %1 is no longer stored.</source>
+        <translation>La contraseña de %1 ya no está guardada.</translation>
+    </message>
+    <message>
+        <source>No secret store answered: a stored password of %1 may still be kept.</source>
+        <translation>Ningún depósito de secretos respondió: puede que aún se guarde una contraseña de %1.</translation>
+    </message>
 </context>
 </TS>

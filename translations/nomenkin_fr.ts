@@ -3868,5 +3868,13 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <comment>date and time format, to the minute</comment>
         <translation>dd/MM/yyyy HH:mm</translation>
     </message>
+    <message>
+        <source>The password of %1 is no longer stored.</source>
+        <translation>Le mot de passe de %1 n&apos;est plus enregistré.</translation>
+    </message>
+    <message>
+        <source>No secret store answered: a stored password of %1 may still be kept.</source>
+        <translation>Aucun trousseau n&apos;a répondu : un mot de passe enregistré de %1 est peut-être encore conservé.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -149,6 +150,11 @@ SyncWindow::SyncWindow(const QString &listPath, SyncController *controller, QWid
     connect(m_cmdStopSync, &QPushButton::clicked, m_controller, &SyncController::stop);
     connect(m_cmdUnpair, &QPushButton::clicked, this, &SyncWindow::forgetPairing);
     connect(m_cmdTrust, &QPushButton::clicked, this, &SyncWindow::trustCertificate);
+    // Only the user's own untick deletes: showing a pairing sets the box without a click.
+    connect(m_chkRemember, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!checked)
+            forgetStoredPassword();
+    });
     connect(m_controller, &SyncController::started, this, &SyncWindow::syncStarted);
     connect(m_controller, &SyncController::progress, this, &SyncWindow::syncProgress);
     connect(m_controller, &SyncController::finished, this, &SyncWindow::syncFinished);
@@ -328,6 +334,23 @@ void SyncWindow::syncNow() {
     else
         passwordstore::remove(key, [](bool) {});
     m_controller->sync(*paired, password);
+}
+
+void SyncWindow::forgetStoredPassword() {
+    const QString server = m_txtServer->text().trimmed();
+    const QString user = m_txtUser->text().trimmed();
+    if (server.isEmpty() || user.isEmpty())
+        return;
+    QPointer<SyncWindow> window(this);
+    passwordstore::remove(passwordstore::keyOf(server, user), [window, user](bool removed) {
+        if (!window)
+            return;
+        window->showState(
+            removed ? tr("The password of %1 is no longer stored.").arg(user)
+                    : tr("No secret store answered: a stored password of %1 may still be kept.")
+                          .arg(user));
+        Q_EMIT window->passwordForgotten();
+    });
 }
 
 void SyncWindow::askPassword(bool wrongPassword) {

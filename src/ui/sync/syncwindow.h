@@ -43,12 +43,18 @@ public:
     // and "Trust Certificate".
     void showFailure(const DavFailure &failure);
 
+Q_SIGNALS:
+    // The secret store answered an untick of "Remember password".
+    void passwordForgotten();
+
 private:
     void updateServerWarning();
     void findBooks();
     void syncNow();
     void forgetPairing();
     void trustCertificate();
+    // Unticking "Remember password" deletes the account's stored password at once.
+    void forgetStoredPassword();
     void syncStarted();
     void syncProgress(int done, int total, const QString &text);
     void syncFinished(bool wrongPassword);
