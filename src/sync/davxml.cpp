@@ -26,20 +26,29 @@ int statusCode(const QString &line) {
     return ok && code >= 100 && code <= 999 ? code : 0;
 }
 
-// Reads the start of a document up to its root element, refusing a document type declaration:
-// it is where entities would be declared, and no WebDAV answer needs one.
-bool readToRoot(QXmlStreamReader &xml, QString *error) {
+// Whether the document holds a document type declaration anywhere: it is where entities would
+// be declared, and no WebDAV answer needs one. Qt's reader also takes one inside an element's
+// content, where the readers of text below would pass over it unseen, so the whole document
+// is looked through first.
+bool declaresDocumentType(const QByteArray &body) {
+    QXmlStreamReader xml(body);
     while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::StartElement:
+        if (xml.readNext() == QXmlStreamReader::DTD)
             return true;
-        case QXmlStreamReader::DTD:
-            *error = QCoreApplication::translate(
-                "DavXml", "The answer declares a document type, which a WebDAV answer never does.");
-            return false;
-        default:
-            break;
-        }
+    }
+    return false;
+}
+
+// Reads the start of a document up to its root element, refusing a document type declaration.
+bool readToRoot(const QByteArray &body, QXmlStreamReader &xml, QString *error) {
+    if (declaresDocumentType(body)) {
+        *error = QCoreApplication::translate(
+            "DavXml", "The answer declares a document type, which a WebDAV answer never does.");
+        return false;
+    }
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return true;
     }
     return false;
 }
@@ -186,7 +195,7 @@ Result<Multistatus> parseMultistatus(const QByteArray &body, qsizetype maxBytes)
                 .arg(maxBytes)};
     QXmlStreamReader xml(body);
     QString error;
-    if (!readToRoot(xml, &error)) {
+    if (!readToRoot(body, xml, &error)) {
         if (!error.isEmpty())
             return Failure{error};
         return Failure{notWebDav(
@@ -222,7 +231,7 @@ bool hasPrecondition(const QByteArray &body, const char *ns, const char *name) {
         return false;
     QXmlStreamReader xml(body);
     QString error;
-    if (!readToRoot(xml, &error) || !is(xml, dav, QLatin1StringView("error")))
+    if (!readToRoot(body, xml, &error) || !is(xml, dav, QLatin1StringView("error")))
         return false;
     const QString wantedNs = QString::fromLatin1(ns);
     const QLatin1StringView wantedName(name);

@@ -149,6 +149,12 @@ void TestDavXml::refusesDocuments_data() {
                       "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">]><multistatus xmlns=\"DAV:\">"
                       "<response><href>&lol2;</href></response></multistatus>")
         << any << QStringLiteral("document type");
+    // Qt's reader takes a declaration inside an element's content too.
+    QTest::newRow("declaration inside an element")
+        << QByteArray("<?xml version=\"1.0\"?><multistatus xmlns=\"DAV:\"><response><href>/a"
+                      "<!DOCTYPE m>ily/a.vcf</href><status>HTTP/1.1 200 OK</status></response>"
+                      "</multistatus>")
+        << any << QStringLiteral("document type");
     QTest::newRow("external entity")
         << QByteArray("<!DOCTYPE m SYSTEM \"file:///etc/passwd\"><multistatus xmlns=\"DAV:\"/>")
         << any << QStringLiteral("document type");
@@ -206,6 +212,8 @@ void TestDavXml::preconditions_data() {
     QTest::newRow("plain text") << QByteArray("Forbidden") << false;
     QTest::newRow("with a DTD")
         << QByteArray("<!DOCTYPE e><error xmlns=\"DAV:\"><valid-sync-token/></error>") << false;
+    QTest::newRow("with a DTD inside")
+        << QByteArray("<error xmlns=\"DAV:\"><!DOCTYPE e><valid-sync-token/></error>") << false;
 }
 
 void TestDavXml::preconditions() {
