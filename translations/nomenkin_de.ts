@@ -2014,6 +2014,26 @@ Add --first-line-names where the first line names the columns.
         <extracomment>The subject of “Cannot save … as text: … holds the character …”</extracomment>
         <translation>Alias %1 von Person %2</translation>
     </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 private: %2.</source>
+        <translation>Der Ordner %1 kann nicht privat gemacht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 private: %2.</source>
+        <translation>%1 kann nicht privat gemacht werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -3587,26 +3607,6 @@ Add --first-line-names where the first line names the columns.
 </context>
 <context>
     <name>SyncState</name>
-    <message>
-        <source>Cannot create the folder %1: %2.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 ist kein Ordner.</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1 private: %2.</source>
-        <translation>Der Ordner %1 kann nicht privat gemacht werden: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2.</source>
-        <translation>%1 kann nicht geschrieben werden: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot make %1 private: %2.</source>
-        <translation>%1 kann nicht privat gemacht werden: %2.</translation>
-    </message>
     <message>
         <source>The %1 %2 cannot be read: %3.</source>
         <translation>%1 %2 ist nicht lesbar: %3.</translation>

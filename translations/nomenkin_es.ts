@@ -2014,6 +2014,26 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <extracomment>The subject of “Cannot save … as text: … holds the character …”</extracomment>
         <translation>el alias %1 de la persona %2</translation>
     </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>No se puede crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 private: %2.</source>
+        <translation>No se puede hacer privada la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 private: %2.</source>
+        <translation>No se puede hacer privado %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -3587,26 +3607,6 @@ Añada --first-line-names si la primera línea nombra las columnas.
 </context>
 <context>
     <name>SyncState</name>
-    <message>
-        <source>Cannot create the folder %1: %2.</source>
-        <translation>No se puede crear la carpeta %1: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 no es una carpeta.</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1 private: %2.</source>
-        <translation>No se puede hacer privada la carpeta %1: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2.</source>
-        <translation>No se puede escribir %1: %2.</translation>
-    </message>
-    <message>
-        <source>Cannot make %1 private: %2.</source>
-        <translation>No se puede hacer privado %1: %2.</translation>
-    </message>
     <message>
         <source>The %1 %2 cannot be read: %3.</source>
         <translation>%1 %2 no se puede leer: %3.</translation>

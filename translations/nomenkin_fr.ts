@@ -2014,6 +2014,26 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <extracomment>The subject of “Cannot save … as text: … holds the character …”</extracomment>
         <translation>l&apos;alias %1 de la personne %2</translation>
     </message>
+    <message>
+        <source>Cannot create the folder %1: %2.</source>
+        <translation>Impossible de créer le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 private: %2.</source>
+        <translation>Impossible de rendre le dossier %1 privé : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot make %1 private: %2.</source>
+        <translation>Impossible de rendre %1 privé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -3587,26 +3607,6 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
 </context>
 <context>
     <name>SyncState</name>
-    <message>
-        <source>Cannot create the folder %1: %2.</source>
-        <translation>Impossible de créer le dossier %1 : %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 n&apos;est pas un dossier.</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1 private: %2.</source>
-        <translation>Impossible de rendre le dossier %1 privé : %2.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2.</source>
-        <translation>Impossible d&apos;écrire %1 : %2.</translation>
-    </message>
-    <message>
-        <source>Cannot make %1 private: %2.</source>
-        <translation>Impossible de rendre %1 privé : %2.</translation>
-    </message>
     <message>
         <source>The %1 %2 cannot be read: %3.</source>
         <translation>%1 %2 est illisible : %3.</translation>

@@ -9,6 +9,7 @@
 #include "storage/littersweep.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
+#include "storage/systemcalls.h"
 #include "storage/targetpath.h"
 #include "storage/versionstore.h"
 
@@ -18,7 +19,11 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace listcommands {
 namespace {
@@ -335,6 +340,59 @@ LoadOutcome readAndUpgrade(const Context &context, const QString &path) {
     }
     writeList(context, path, bytes->bytes, outcome.document, report);
     return outcome;
+}
+
+// Makes `folder` and any missing folder above it, each private to the user; `folder` itself
+// is made private when it exists already.
+Status makePrivateFolder(const QString &folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            const QString parent = QFileInfo(folder).absolutePath();
+            if (parent == folder)
+                return Failure{
+                    QCoreApplication::translate("Lists", "Cannot create the folder %1: %2.")
+                        .arg(shownPath(folder), systemError(error))};
+            if (const Status made = makePrivateFolder(parent); !made)
+                return made;
+            if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+                return Failure{
+                    QCoreApplication::translate("Lists", "Cannot create the folder %1: %2.")
+                        .arg(shownPath(folder), systemError(errno))};
+        } else if (error != EEXIST) {
+            return Failure{QCoreApplication::translate("Lists", "Cannot create the folder %1: %2.")
+                               .arg(shownPath(folder), systemError(error))};
+        }
+    }
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return Failure{
+            QCoreApplication::translate("Lists", "%1 is not a folder.").arg(shownPath(folder))};
+    if ((st.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return Failure{
+            QCoreApplication::translate("Lists", "Cannot make the folder %1 private: %2.")
+                .arg(shownPath(folder), systemError(errno))};
+    return Status::success();
+}
+
+// Writes `bytes` as the file at `path` with the safe replacement, the file private to the
+// user: it is made (empty) with mode 0600 first when missing, which the replacement keeps.
+Status writePrivateFile(const QString &path, const QByteArray &bytes) {
+    if (const Status folder = makePrivateFolder(QFileInfo(path).absolutePath()); !folder)
+        return folder;
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return Failure{QCoreApplication::translate("Lists", "Cannot write %1: %2.")
+                           .arg(shownPath(path), systemError(errno))};
+    const bool privateMode = ::fchmod(fd, 0600) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!privateMode)
+        return Failure{QCoreApplication::translate("Lists", "Cannot make %1 private: %2.")
+                           .arg(shownPath(path), systemError(error))};
+    return replaceFile(path, bytes);
 }
 
 Status writeUnderLock(const QString &path, const std::function<Status()> &write) {

@@ -142,6 +142,15 @@ ExportOutcome saveAsText(const ListDocument &document, const QString &path, cons
 // taken for what a killed save left.
 Status writeUnderLock(const QString &path, const std::function<Status()> &write);
 
+// The program's own files that are no list (the sync's pairings, state, journal and kept
+// cards) are private to the user. makePrivateFolder() makes `folder` and any missing folder
+// above it mode 0700 (and `folder` so when it exists already); writePrivateFile() writes
+// `bytes` as the file at `path` with the safe replacement, mode 0600, its folder made private
+// first. The caller holds the folder's lock, as writeUnderLock() takes it, across what it
+// reads and writes.
+Status makePrivateFolder(const QString &folder);
+Status writePrivateFile(const QString &path, const QByteArray &bytes);
+
 // Puts `bytes` in place as the whole file at `path` (a restored earlier version, an import),
 // under the same lock and with the same earlier version kept.
 Report replaceWith(const Context &context, const QString &path, const QByteArray &bytes,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/syncstate.h"
 
+#include "lists/listcommands.h"
 #include "storage/folderlock.h"
 #include "storage/messagetext.h"
 #include "storage/safefile.h"
@@ -34,65 +35,6 @@ const QString lastSyncFileName = QStringLiteral("last-sync.json");
 const QString cardsFolderName = QStringLiteral("cards");
 constexpr int fileFormat = 1;
 
-QString systemError(int error) {
-    char buffer[256];
-    return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
-}
-
-// Makes `folder` and any missing folder above it, each private to the user; `folder` itself
-// is made private when it exists already.
-Status makePrivateFolder(const QString &folder) {
-    const QByteArray native = QFile::encodeName(folder);
-    if (::mkdir(native.constData(), 0700) != 0) {
-        const int error = errno;
-        if (error == ENOENT) {
-            const QString parent = QFileInfo(folder).absolutePath();
-            if (parent == folder)
-                return Failure{
-                    QCoreApplication::translate("SyncState", "Cannot create the folder %1: %2.")
-                        .arg(shownPath(folder), systemError(error))};
-            if (const Status made = makePrivateFolder(parent); !made)
-                return made;
-            if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-                return Failure{
-                    QCoreApplication::translate("SyncState", "Cannot create the folder %1: %2.")
-                        .arg(shownPath(folder), systemError(errno))};
-        } else if (error != EEXIST) {
-            return Failure{
-                QCoreApplication::translate("SyncState", "Cannot create the folder %1: %2.")
-                    .arg(shownPath(folder), systemError(error))};
-        }
-    }
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return Failure{
-            QCoreApplication::translate("SyncState", "%1 is not a folder.").arg(shownPath(folder))};
-    if ((st.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
-        return Failure{
-            QCoreApplication::translate("SyncState", "Cannot make the folder %1 private: %2.")
-                .arg(shownPath(folder), systemError(errno))};
-    return Status::success();
-}
-
-// Writes `bytes` as the file at `path` with the safe replacement, the file private to the
-// user: it is made (empty) with mode 0600 first when missing, which the replacement keeps.
-Status writePrivateFile(const QString &path, const QByteArray &bytes) {
-    if (const Status folder = makePrivateFolder(QFileInfo(path).absolutePath()); !folder)
-        return folder;
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return Failure{QCoreApplication::translate("SyncState", "Cannot write %1: %2.")
-                           .arg(shownPath(path), systemError(errno))};
-    const bool privateMode = ::fchmod(fd, 0600) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!privateMode)
-        return Failure{QCoreApplication::translate("SyncState", "Cannot make %1 private: %2.")
-                           .arg(shownPath(path), systemError(error))};
-    return replaceFile(path, bytes);
-}
-
 // Where a sync folder's lock is taken: through its state file's name (which need not exist), as
 // the history's undo of a sync locks the folder of the state it writes back.
 QString lockPathOf(const QString &folder) {
@@ -102,7 +44,7 @@ QString lockPathOf(const QString &folder) {
 // Holds the lock of one of the sync's folders (made private first when missing): the book's
 // folder for its state, journal and kept cards, the configuration folder for the pairings.
 Result<FolderLock> lockSyncFolder(const QString &folder) {
-    if (const Status made = makePrivateFolder(folder); !made)
+    if (const Status made = listcommands::makePrivateFolder(folder); !made)
         return Failure{made.error()};
     return FolderLock::lockFolderOf(lockPathOf(folder));
 }
@@ -131,7 +73,7 @@ Result<QString> writeLocked(const QString &folder, const SyncFilePlan &plan,
     if (!planned->has_value())
         return QString();
     const SyncFileWrite &file = **planned;
-    if (const Status written = writePrivateFile(file.path, file.bytes); !written)
+    if (const Status written = listcommands::writePrivateFile(file.path, file.bytes); !written)
         return Failure{written.error()};
     if (after)
         after();
@@ -685,7 +627,7 @@ Result<QString> SyncStateStore::keepCard(const QString &bookUrl, const QString &
                                          const QByteArray &card) {
     const QString folder = bookFolder(bookUrl) + u'/' + cardsFolderName;
     auto plan = [&]() -> Result<std::optional<SyncFileWrite>> {
-        if (const Status made = makePrivateFolder(folder); !made)
+        if (const Status made = listcommands::makePrivateFolder(folder); !made)
             return Failure{made.error()};
         // The time to the millisecond and a number counting the copies of that millisecond,
         // both of fixed width, so that the names sort as the copies were made.
