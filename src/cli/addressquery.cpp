@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -120,24 +121,48 @@ private:
     QString m_list;
 };
 
+// The UTF-8 bytes of each byte of the code page in an item of a line, a tab or a line break
+// as a blank: up to three bytes, and how many.
+struct ItemBytes {
+    char bytes[3];
+    unsigned char size;
+};
+using ItemTable = std::array<ItemBytes, 256>;
+
+const ItemTable &itemTable() {
+    static const ItemTable table = [] {
+        ItemTable made{};
+        for (std::size_t b = 0; b < made.size(); ++b) {
+            const char byte = splitsLine(char16_t(b)) ? ' ' : char(b);
+            ItemBytes &item = made[b];
+            item.size = static_cast<unsigned char>(codepage::decodeToUtf8(&byte, 1, item.bytes) -
+                                                   item.bytes);
+        }
+        return made;
+    }();
+    return table;
+}
+
 // One list's lines, for findAddressLines(): the texts of the answer go from the bytes as read
 // straight into UTF-8, a buffer for each closeness, so that no text is decoded and no address
 // made for each person.
 struct FoundLines {
     explicit FoundLines(const QString &list)
-        : m_list(item(list).toUtf8()) {}
+        : m_list(item(list).toUtf8())
+        , m_table(itemTable()) {}
 
     void add(const char *base, Closeness closeness, TextSpan email, TextSpan name) {
         QByteArray &out = lines[std::size_t(closeness)];
         const qsizetype start = out.size();
         out.resize(start + 3 * qsizetype(email.size + name.size) + m_list.size() + 3);
-        // UTF-8 writes a tab or a line break as its one byte, which no other character's bytes
-        // hold.
-        auto text = [base](TextSpan span, char *to) {
-            char *const end = codepage::decodeToUtf8(base + span.offset, span.size, to);
-            std::replace_if(
-                to, end, [](char c) { return splitsLine(char16_t(c)); }, ' ');
-            return end;
+        auto text = [this, base](TextSpan span, char *to) {
+            const auto *bytes = reinterpret_cast<const unsigned char *>(base + span.offset);
+            for (quint32 i = 0; i < span.size; ++i) {
+                const ItemBytes &item = m_table[bytes[i]];
+                std::memcpy(to, item.bytes, sizeof item.bytes);
+                to += item.size;
+            }
+            return to;
         };
         char *end = text(email, out.data() + start);
         *end++ = '\t';
@@ -154,6 +179,7 @@ struct FoundLines {
 
 private:
     QByteArray m_list;
+    const ItemTable &m_table;
 };
 
 // A registered list and what was found in it, or why it could not be read.
