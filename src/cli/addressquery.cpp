@@ -69,13 +69,18 @@ TextSpan trimmed(const char *base, TextSpan text) {
 // The people of one list that match and have an e-mail, in slot order: `found.add()` is given
 // each one's closeness, its address and the text that names it (its name, else its nickname,
 // else the address), all without the blanks around them.
+// `scanned` and `direct` are the thread's work spaces, the first made ready for the file's bytes
+// as a whole, the second for one text at a time.
 template <typename Found>
 void matchList(const ListDocument &document, const closematch::Pattern &pattern,
-               closematch::Scratch &scratch, Found &found) {
+               closematch::Scratch &scanned, closematch::Scratch &direct, Found &found) {
     const QByteArray &bytes = document.fileBytes();
     const char *const base = bytes.constData();
-    // Looked over once, so that the many texts far from the typed one are passed over fast.
-    pattern.scan(base, bytes.size(), scratch);
+    // The aliases, fifty a person side by side, are looked over in blocks of the file's bytes,
+    // so that the many far from the typed text are passed over fast; a person's first texts,
+    // a few on a line among others no query ranks, are ranked each from its own bytes. The
+    // ranks are the same either way.
+    pattern.scan(base, bytes.size(), scanned);
     for (int slot = 1; slot <= maxPeople; ++slot) {
         const PersonSpans *spans = document.spansAsRead(slot);
         if (!spans)
@@ -88,9 +93,9 @@ void matchList(const ListDocument &document, const closematch::Pattern &pattern,
         // texts that cannot come nearer are not ranked at all.
         Closeness nearest = Closeness::None;
         for (const std::size_t at : {nameText, nicknameText, emailText})
-            nearest = pattern.nearestOf(base, &(*spans)[at], 1, scratch, nearest);
+            nearest = pattern.nearestOf(base, &(*spans)[at], 1, direct, nearest);
         nearest =
-            pattern.nearestOf(base, spans->data() + firstAliasText, maxAliases, scratch, nearest);
+            pattern.nearestOf(base, spans->data() + firstAliasText, maxAliases, scanned, nearest);
         if (nearest == Closeness::None)
             continue;
         TextSpan name = trimmed(base, (*spans)[nameText]);
@@ -215,7 +220,8 @@ bool matchLists(const QString &typed, const QString &registryPath, unsigned maxT
     }
     std::atomic<std::size_t> next = 0;
     auto work = [&] {
-        closematch::Scratch scratch;
+        closematch::Scratch scanned;
+        closematch::Scratch direct;
         // Each list is read into the memory of the one before: new memory for every list,
         // page by page from the kernel, cost more than the reading.
         QByteArray buffer;
@@ -226,7 +232,7 @@ bool matchLists(const QString &typed, const QString &registryPath, unsigned maxT
             if (!document)
                 answered.failure = document.error();
             else
-                matchList(*document, pattern, scratch, answered.found);
+                matchList(*document, pattern, scanned, direct, answered.found);
         }
     };
     const std::size_t threads =
