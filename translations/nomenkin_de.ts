@@ -2837,6 +2837,26 @@ Add --first-line-names where the first line names the columns.
         <source>%1 (%2 aliases: more than a person holds)</source>
         <translation>%1 (%2 Aliasnamen: mehr, als eine Person haben kann)</translation>
     </message>
+    <message>
+        <source>Why these two cannot be merged now</source>
+        <translation>Warum diese beiden jetzt nicht zusammengeführt werden können</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds no person any more, so %3 cannot be merged.</source>
+        <translation>Platz %1 von %2 enthält keine Person mehr, daher kann %3 nicht zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds %3 now, no longer %4, so the two cannot be merged.</source>
+        <translation>Platz %1 von %2 enthält jetzt %3, nicht mehr %4, daher können die beiden nicht zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now, so the two cannot be merged: %2</source>
+        <translation>%1 kann jetzt nicht gelesen werden, daher können die beiden nicht zusammengeführt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was loaded, so these two people of %2 cannot be merged; load %2 again to merge them.</source>
+        <translation>%1 wurde geladen, daher können diese beiden Personen aus %2 nicht zusammengeführt werden; laden Sie %2 erneut, um sie zusammenzuführen.</translation>
+    </message>
 </context>
 <context>
     <name>NoteNewVersionWindow</name>

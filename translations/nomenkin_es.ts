@@ -2837,6 +2837,26 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>%1 (%2 aliases: more than a person holds)</source>
         <translation>%1 (%2 alias: más de los que admite una persona)</translation>
     </message>
+    <message>
+        <source>Why these two cannot be merged now</source>
+        <translation>Por qué estas dos personas no se pueden combinar ahora</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds no person any more, so %3 cannot be merged.</source>
+        <translation>La posición %1 de %2 ya no contiene ninguna persona, así que %3 no se puede combinar.</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds %3 now, no longer %4, so the two cannot be merged.</source>
+        <translation>La posición %1 de %2 contiene ahora %3, ya no %4, así que no se pueden combinar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now, so the two cannot be merged: %2</source>
+        <translation>%1 no se puede leer ahora, así que no se pueden combinar: %2</translation>
+    </message>
+    <message>
+        <source>%1 was loaded, so these two people of %2 cannot be merged; load %2 again to merge them.</source>
+        <translation>Se cargó %1, así que estas dos personas de %2 no se pueden combinar; cargue %2 de nuevo para combinarlas.</translation>
+    </message>
 </context>
 <context>
     <name>NoteNewVersionWindow</name>

@@ -2837,6 +2837,26 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>%1 (%2 aliases: more than a person holds)</source>
         <translation>%1 (%2 alias : plus qu’une personne ne peut en avoir)</translation>
     </message>
+    <message>
+        <source>Why these two cannot be merged now</source>
+        <translation>Pourquoi ces deux personnes ne peuvent pas être fusionnées maintenant</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds no person any more, so %3 cannot be merged.</source>
+        <translation>L&apos;emplacement %1 de %2 ne contient plus personne, donc %3 ne peut pas être fusionné.</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds %3 now, no longer %4, so the two cannot be merged.</source>
+        <translation>L&apos;emplacement %1 de %2 contient maintenant %3 et non plus %4, donc les deux ne peuvent pas être fusionnés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now, so the two cannot be merged: %2</source>
+        <translation>%1 ne peut pas être lu maintenant, donc les deux ne peuvent pas être fusionnés : %2</translation>
+    </message>
+    <message>
+        <source>%1 was loaded, so these two people of %2 cannot be merged; load %2 again to merge them.</source>
+        <translation>%1 a été chargé, donc ces deux personnes de %2 ne peuvent pas être fusionnées ; chargez de nouveau %2 pour les fusionner.</translation>
+    </message>
 </context>
 <context>
     <name>NoteNewVersionWindow</name>
