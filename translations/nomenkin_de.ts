@@ -1368,16 +1368,15 @@ Add --first-line-names where the first line names the columns.
         <translation>Keine zwei Personen von %1 scheinen eine zu sein.</translation>
     </message>
     <message>
-        <source>1 pair of %2 may be one person:</source>
-        <translation>1 Paar von %2 kann eine Person sein:</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each:</source>
-        <translation>%1 Paare von %2 können je eine Person sein:</translation>
-    </message>
-    <message>
         <source>No pairs of %1 can be shown: %2</source>
         <translation>Von %1 lassen sich keine Paare zeigen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each:</source>
+        <translation>
+            <numerusform>%n Paar von %1 kann eine Person sein:</numerusform>
+            <numerusform>%n Paare von %1 können je eine Person sein:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2172,14 +2171,6 @@ Add --first-line-names where the first line names the columns.
         <translation>Keine zwei Personen von %1 scheinen eine zu sein.</translation>
     </message>
     <message>
-        <source>1 pair of %1 may be one person.</source>
-        <translation>1 Paar von %1 kann eine Person sein.</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each.</source>
-        <translation>%1 Paare von %2 können je eine Person sein.</translation>
-    </message>
-    <message>
         <source>Not merged: %1</source>
         <translation>Nicht zusammengeführt: %1</translation>
     </message>
@@ -2709,6 +2700,13 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each.</source>
+        <translation>
+            <numerusform>%n Paar von %1 kann eine Person sein.</numerusform>
+            <numerusform>%n Paare von %1 können je eine Person sein.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

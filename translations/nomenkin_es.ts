@@ -1368,16 +1368,15 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>Ningún par de personas de %1 parece ser una sola.</translation>
     </message>
     <message>
-        <source>1 pair of %2 may be one person:</source>
-        <translation>1 par de %2 puede ser una sola persona:</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each:</source>
-        <translation>%1 pares de %2 pueden ser cada uno una sola persona:</translation>
-    </message>
-    <message>
         <source>No pairs of %1 can be shown: %2</source>
         <translation>No se pueden mostrar pares de %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each:</source>
+        <translation>
+            <numerusform>%n par de %1 puede ser una sola persona:</numerusform>
+            <numerusform>%n pares de %1 pueden ser cada uno una sola persona:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2172,14 +2171,6 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>Ningún par de personas de %1 parece ser una sola.</translation>
     </message>
     <message>
-        <source>1 pair of %1 may be one person.</source>
-        <translation>1 par de %1 puede ser una sola persona.</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each.</source>
-        <translation>%1 pares de %2 pueden ser cada uno una sola persona.</translation>
-    </message>
-    <message>
         <source>Not merged: %1</source>
         <translation>No se combinó: %1</translation>
     </message>
@@ -2709,6 +2700,13 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each.</source>
+        <translation>
+            <numerusform>%n par de %1 puede ser una sola persona.</numerusform>
+            <numerusform>%n pares de %1 pueden ser cada uno una sola persona.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1368,16 +1368,15 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>Aucune paire de personnes de %1 ne semble être une seule.</translation>
     </message>
     <message>
-        <source>1 pair of %2 may be one person:</source>
-        <translation>1 paire de %2 est peut-être une seule personne :</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each:</source>
-        <translation>%1 paires de %2 sont peut-être chacune une seule personne :</translation>
-    </message>
-    <message>
         <source>No pairs of %1 can be shown: %2</source>
         <translation>Aucune paire de %1 ne peut être affichée : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each:</source>
+        <translation>
+            <numerusform>%n paire de %1 est peut-être une seule personne :</numerusform>
+            <numerusform>%n paires de %1 sont peut-être chacune une seule personne :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2172,14 +2171,6 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>Aucune paire de personnes de %1 ne semble être une seule.</translation>
     </message>
     <message>
-        <source>1 pair of %1 may be one person.</source>
-        <translation>1 paire de %1 est peut-être une seule personne.</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each.</source>
-        <translation>%1 paires de %2 sont peut-être chacune une seule personne.</translation>
-    </message>
-    <message>
         <source>Not merged: %1</source>
         <translation>Non fusionné : %1</translation>
     </message>
@@ -2709,6 +2700,13 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each.</source>
+        <translation>
+            <numerusform>%n paire de %1 est peut-être une seule personne.</numerusform>
+            <numerusform>%n paires de %1 sont peut-être chacune une seule personne.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

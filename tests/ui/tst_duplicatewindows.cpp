@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "language/language.h"
 #include "mainscreen.h"
 #include "storage/listfile.h"
 #include "storage/versionstore.h"
@@ -221,6 +222,53 @@ private Q_SLOTS:
         QCOMPARE(lines(find<QListWidget>(duplicates, "lstDuplicates")), expected);
         QCOMPARE(find<QLabel>(duplicates, "lblSummary")->text(), summary);
         QCOMPARE(find<QPushButton>(duplicates, "cmdMerge")->isEnabled(), !expected.isEmpty());
+    }
+
+    // The pairs are counted in the plural forms of the language shown, in the window and in
+    // the status bar alike; no pairs at all have a sentence of their own in every language.
+    void pairsCountedInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("English, none")
+            << QString() << 0 << "No two people of family.lst seem to be one."
+            << "No two people of family.lst seem to be one.";
+        QTest::newRow("English, one") << QString() << 1 << "1 pair of family.lst may be one person:"
+                                      << "1 pair of family.lst may be one person.";
+        QTest::newRow("English, two")
+            << QString() << 2 << "2 pairs of family.lst may be one person each:"
+            << "2 pairs of family.lst may be one person each.";
+        QTest::newRow("French, none")
+            << "fr" << 0 << "Aucune paire de personnes de family.lst ne semble être une seule."
+            << "Aucune paire de personnes de family.lst ne semble être une seule.";
+        QTest::newRow("French, one")
+            << "fr" << 1 << "1 paire de family.lst est peut-être une seule personne :"
+            << "1 paire de family.lst est peut-être une seule personne.";
+        QTest::newRow("French, two")
+            << "fr" << 2 << "2 paires de family.lst sont peut-être chacune une seule personne :"
+            << "2 paires de family.lst sont peut-être chacune une seule personne.";
+    }
+
+    void pairsCountedInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(int, pairs);
+        QFETCH(QString, summary);
+        QFETCH(QString, status);
+        ListDocument apart = newListDocument();
+        apart.edit(1).name = QStringLiteral("Ann");
+        apart.edit(2).name = QStringLiteral("Bob");
+        Loaded l(pairs == 0 ? apart : pairs == 1 ? annTwice() : twoPairs());
+        if (!code.isEmpty())
+            QVERIFY(language::installTranslations(code, false));
+        triggerMenu(&l.w, "D4");
+        const QString shownSummary = find<QLabel>(window("frmDuplicates"), "lblSummary")->text();
+        const QString shownStatus = statusText(l.w);
+        language::removeTranslations();
+        QCOMPARE(find<QListWidget>(window("frmDuplicates"), "lstDuplicates")->count(), pairs);
+        QCOMPARE(shownSummary, summary);
+        QCOMPARE(shownStatus, status);
     }
 
     void mergeWritesTheListAndUndoes() {

@@ -5,6 +5,7 @@
 
 #include "lists/currentformlist.h"
 #include "lists/mergecommand.h"
+#include "storage/countedtext.h"
 #include "storage/messagetext.h"
 #include "storage/targetpath.h"
 #include "ui/common/failuretext.h"
@@ -32,15 +33,11 @@ void Main::openDuplicates() {
     });
     auto *window = static_cast<DuplicatesWindow *>(slot.data());
     window->showPairs(path, *read);
-    const qsizetype pairs = window->pairs().size();
-    tell(pairs == 0 ? QCoreApplication::translate("Main", "No two people of %1 seem to be one.")
-                          .arg(shownPath(path))
-         : pairs == 1
-             ? QCoreApplication::translate("Main", "1 pair of %1 may be one person.")
-                   .arg(shownPath(path))
-             : QCoreApplication::translate("Main", "%1 pairs of %2 may be one person each.")
-                   .arg(pairs)
-                   .arg(shownPath(path)));
+    const int pairs = static_cast<int>(window->pairs().size());
+    tell((pairs == 0
+              ? QCoreApplication::translate("Main", "No two people of %1 seem to be one.")
+              : countedText("Main", "%n pairs of %1 may be one person each.", nullptr, pairs))
+             .arg(shownPath(path)));
 }
 
 void Main::openMerge(const QString &path, int first, int second) {
