@@ -3894,5 +3894,9 @@ Add --first-line-names where the first line names the columns.
         <source>No secret store answered: a stored password of %1 may still be kept.</source>
         <translation>Kein Passwortspeicher hat geantwortet: Ein gespeichertes Passwort von %1 ist womöglich noch vorhanden.</translation>
     </message>
+    <message>
+        <source>No secret store answered, so the password could not be remembered: it will be asked for again in the next session.</source>
+        <translation>Kein Passwortspeicher hat geantwortet, daher konnte das Passwort nicht gespeichert werden: Es wird in der nächsten Sitzung erneut abgefragt.</translation>
+    </message>
 </context>
 </TS>

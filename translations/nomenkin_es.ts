@@ -3894,5 +3894,9 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>No secret store answered: a stored password of %1 may still be kept.</source>
         <translation>Ningún depósito de secretos respondió: puede que aún se guarde una contraseña de %1.</translation>
     </message>
+    <message>
+        <source>No secret store answered, so the password could not be remembered: it will be asked for again in the next session.</source>
+        <translation>Ningún depósito de secretos respondió, así que no se pudo recordar la contraseña: se volverá a pedir en la próxima sesión.</translation>
+    </message>
 </context>
 </TS>

@@ -3894,5 +3894,9 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>No secret store answered: a stored password of %1 may still be kept.</source>
         <translation>Aucun trousseau n&apos;a répondu : un mot de passe enregistré de %1 est peut-être encore conservé.</translation>
     </message>
+    <message>
+        <source>No secret store answered, so the password could not be remembered: it will be asked for again in the next session.</source>
+        <translation>Aucun trousseau n&apos;a répondu, le mot de passe n&apos;a donc pas pu être retenu : il sera demandé de nouveau à la prochaine session.</translation>
+    </message>
 </context>
 </TS>
