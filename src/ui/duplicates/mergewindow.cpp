@@ -222,7 +222,7 @@ void MergeWindow::showPeople(const QString &listPath, int firstSlot, const Perso
         QCoreApplication::translate("MergeWindow", "Slot %1 (emptied)").arg(secondSlot));
     m_mergeable = true;
     showSides(first, second, false);
-    setNotMergeable(QString());
+    setMergeable(QString());
 }
 
 bool MergeWindow::samePerson(const PersonRecord &now, const QString &shownName) {
@@ -253,23 +253,23 @@ void MergeWindow::showList(const ListDocument &document) {
     }
     m_mergeable = why.isEmpty();
     showSides(first, second, true);
-    setNotMergeable(why);
+    setMergeable(why);
 }
 
 void MergeWindow::showUnreadable(const QString &why) {
     m_mergeable = false;
-    setNotMergeable(QCoreApplication::translate(
-                        "MergeWindow", "%1 cannot be read now, so the two cannot be merged: %2")
-                        .arg(shownPath(m_listPath), why));
+    setMergeable(QCoreApplication::translate(
+                     "MergeWindow", "%1 cannot be read now, so the two cannot be merged: %2")
+                     .arg(shownPath(m_listPath), why));
 }
 
 void MergeWindow::showAnotherList(const QString &loadedPath) {
     m_listOnShow = false;
     m_mergeable = false;
-    setNotMergeable(QCoreApplication::translate("MergeWindow",
-                                                "%1 was loaded, so these two people of %2 "
-                                                "cannot be merged; load %2 again to merge them.")
-                        .arg(shownPath(loadedPath), shownPath(m_listPath)));
+    setMergeable(QCoreApplication::translate("MergeWindow",
+                                             "%1 was loaded, so these two people of %2 "
+                                             "cannot be merged; load %2 again to merge them.")
+                     .arg(shownPath(loadedPath), shownPath(m_listPath)));
 }
 
 void MergeWindow::showSides(const PersonRecord &first, const PersonRecord &second,
@@ -295,11 +295,11 @@ void MergeWindow::showSides(const PersonRecord &first, const PersonRecord &secon
     m_secondAliases->setText(aliasesText(aliasesOf(second)));
 }
 
-void MergeWindow::setNotMergeable(const QString &why) {
-    m_mergeable = why.isEmpty();
-    m_lblNote->setText(why);
-    m_lblNote->setAccessibleName(why);
-    m_lblNote->setVisible(!why.isEmpty());
+void MergeWindow::setMergeable(const QString &whyNot) {
+    m_mergeable = whyNot.isEmpty();
+    m_lblNote->setText(whyNot);
+    m_lblNote->setAccessibleName(whyNot);
+    m_lblNote->setVisible(!whyNot.isEmpty());
     m_cmdMergeOk->setEnabled(m_mergeable);
     if (!m_mergeable)
         for (FieldRow &r : m_rows) {

@@ -54,8 +54,9 @@ private:
     // Whether `now` is still the person that was named `shownName`: the same name but for
     // case and accents, as the duplicates compare names.
     static bool samePerson(const PersonRecord &now, const QString &shownName);
-    // Merge disabled, the merged column empty and `why` said; an empty `why` undoes it.
-    void setNotMergeable(const QString &why);
+    // Merge enabled where `whyNot` is empty; else disabled, the merged column emptied and
+    // `whyNot` said in the window.
+    void setMergeable(const QString &whyNot);
     void showMerged();
     // Each text label's spoken name: what it is and what it holds.
     void nameTexts();
