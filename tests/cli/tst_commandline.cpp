@@ -191,6 +191,8 @@ private Q_SLOTS:
     void importRefused();
     void exportPdf_data();
     void exportPdf();
+    void exportPdfQuietWithoutRuntimeFolder_data();
+    void exportPdfQuietWithoutRuntimeFolder();
     void failureKinds_data();
     void failureKinds();
     void exportFailureInTheUsersLanguage_data();
@@ -892,6 +894,37 @@ void TestCommandLine::exportPdf() {
     QVERIFY2(itself.err.contains("family.lst is the list itself"), itself.err.constData());
     QCOMPARE(testfiles::readBytes(QDir(m_folder).filePath(QStringLiteral("family.lst"))),
              listBytes);
+}
+
+void TestCommandLine::exportPdfQuietWithoutRuntimeFolder_data() {
+    QTest::addColumn<bool>("runtimeFolderSet");
+    QTest::newRow("in a desktop session") << true;
+    QTest::newRow("from cron or ssh, no XDG_RUNTIME_DIR") << false;
+}
+
+void TestCommandLine::exportPdfQuietWithoutRuntimeFolder() {
+    QFETCH(bool, runtimeFolderSet);
+
+    testfiles::WorkingFolder work;
+    QVERIFY(work.isValid());
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QProcessEnvironment environment = terminalEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (runtimeFolderSet)
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QString target = work.filePath(QStringLiteral("family.pdf"));
+    const Run run = runProgram({QStringLiteral("export"), QStringLiteral("--pdf"),
+                                QStringLiteral("family"), QStringLiteral("-o"), target},
+                               m_folder, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    // A command on a timer mails whatever it writes there: a PDF written is told by nothing.
+    QCOMPARE(QString::fromUtf8(run.err), QString());
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(testfiles::readBytes(target).startsWith("%PDF-"));
 }
 
 void TestCommandLine::failureKinds_data() {
