@@ -660,16 +660,6 @@
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Keeps named lists of people and the aliases they go by.
-
-Without a command the window opens in &lt;folder&gt; (default: the current folder), or in
-the folder of &lt;list-file&gt; with that list loaded.</source>
-        <translation>Führt benannte Listen von Personen und ihren Aliasnamen.
-
-Ohne Befehl öffnet sich das Fenster in &lt;folder&gt; (Vorgabe: der aktuelle Ordner) oder
-im Ordner von &lt;list-file&gt; mit dieser Liste geladen.</translation>
-    </message>
-    <message>
         <source>Usage: %1 [&lt;folder&gt; | &lt;list-file&gt;]
        %1 &lt;command&gt; [-C &lt;folder&gt;] [&lt;options&gt;] [&lt;arguments&gt;]
 </source>
@@ -766,18 +756,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <message>
         <source>Sync a list with the address book it is paired with, with the stored password</source>
         <translation>Eine Liste mit dem verknüpften Adressbuch abgleichen, mit dem gespeicherten Passwort</translation>
-    </message>
-    <message>
-        <source>
-Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
-Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs
-a password typed.
-</source>
-        <translation>
-»%1 &lt;command&gt; --help« zeigt die Optionen eines Befehls.
-Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Abgleich,
-der ein eingegebenes Passwort braucht.
-</translation>
     </message>
     <message>
         <source>The list&apos;s printed pages as a PDF file, as File &gt; Export as PDF writes them (needs -o).</source>
@@ -879,6 +857,24 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
         <translation>%1 gibt es schon: Eine neue Liste ersetzt nie eine bestehende. Einen anderen Namen angeben oder die Liste so verwenden, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Keeps named lists of people and the aliases they go by.
+
+Without a command the window opens in &lt;folder&gt; (default: the current folder), or in the folder of &lt;list-file&gt; with that list loaded.</source>
+        <translation>Führt benannte Listen von Personen und ihren Aliasnamen.
+
+Ohne Befehl öffnet sich das Fenster in &lt;folder&gt; (Vorgabe: der aktuelle Ordner) oder im Ordner von &lt;list-file&gt; mit dieser Liste geladen.</translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
+Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs a password typed.
+</source>
+        <translation>
+»%1 &lt;command&gt; --help« zeigt die Optionen eines Befehls.
+Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Abgleich, der ein eingegebenes Passwort braucht.
+</translation>
     </message>
 </context>
 <context>

@@ -660,16 +660,6 @@
         <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
-        <source>Keeps named lists of people and the aliases they go by.
-
-Without a command the window opens in &lt;folder&gt; (default: the current folder), or in
-the folder of &lt;list-file&gt; with that list loaded.</source>
-        <translation>Mantiene listas con nombre de personas y sus alias.
-
-Sin una orden, la ventana se abre en &lt;folder&gt; (por omisión: la carpeta actual), o en
-la carpeta de &lt;list-file&gt; con esa lista cargada.</translation>
-    </message>
-    <message>
         <source>Usage: %1 [&lt;folder&gt; | &lt;list-file&gt;]
        %1 &lt;command&gt; [-C &lt;folder&gt;] [&lt;options&gt;] [&lt;arguments&gt;]
 </source>
@@ -766,18 +756,6 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
     <message>
         <source>Sync a list with the address book it is paired with, with the stored password</source>
         <translation>Sincronizar una lista con la libreta de direcciones con la que está emparejada, con la contraseña guardada</translation>
-    </message>
-    <message>
-        <source>
-Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
-Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs
-a password typed.
-</source>
-        <translation>
-Ejecute «%1 &lt;command&gt; --help» para ver las opciones de una orden.
-Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sincronización
-que necesita que se escriba una contraseña.
-</translation>
     </message>
     <message>
         <source>The list&apos;s printed pages as a PDF file, as File &gt; Export as PDF writes them (needs -o).</source>
@@ -879,6 +857,24 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
         <translation>%1 ya existe: una lista nueva nunca sustituye a otra. Indique otro nombre o use la lista tal como está.</translation>
+    </message>
+    <message>
+        <source>Keeps named lists of people and the aliases they go by.
+
+Without a command the window opens in &lt;folder&gt; (default: the current folder), or in the folder of &lt;list-file&gt; with that list loaded.</source>
+        <translation>Mantiene listas con nombre de personas y sus alias.
+
+Sin una orden, la ventana se abre en &lt;folder&gt; (por omisión: la carpeta actual), o en la carpeta de &lt;list-file&gt; con esa lista cargada.</translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
+Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs a password typed.
+</source>
+        <translation>
+Ejecute «%1 &lt;command&gt; --help» para ver las opciones de una orden.
+Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sincronización que necesita que se escriba una contraseña.
+</translation>
     </message>
 </context>
 <context>

@@ -660,16 +660,6 @@
         <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
-        <source>Keeps named lists of people and the aliases they go by.
-
-Without a command the window opens in &lt;folder&gt; (default: the current folder), or in
-the folder of &lt;list-file&gt; with that list loaded.</source>
-        <translation>Tient des listes nommées de personnes et de leurs alias.
-
-Sans commande, la fenêtre s&apos;ouvre dans &lt;folder&gt; (par défaut : le dossier actuel), ou
-dans le dossier de &lt;list-file&gt;, avec cette liste chargée.</translation>
-    </message>
-    <message>
         <source>Usage: %1 [&lt;folder&gt; | &lt;list-file&gt;]
        %1 &lt;command&gt; [-C &lt;folder&gt;] [&lt;options&gt;] [&lt;arguments&gt;]
 </source>
@@ -766,18 +756,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
     <message>
         <source>Sync a list with the address book it is paired with, with the stored password</source>
         <translation>Synchroniser une liste avec le carnet d&apos;adresses auquel elle est associée, avec le mot de passe gardé</translation>
-    </message>
-    <message>
-        <source>
-Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
-Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs
-a password typed.
-</source>
-        <translation>
-« %1 &lt;command&gt; --help » donne les options d&apos;une commande.
-Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchronisation
-qui demande un mot de passe saisi.
-</translation>
     </message>
     <message>
         <source>The list&apos;s printed pages as a PDF file, as File &gt; Export as PDF writes them (needs -o).</source>
@@ -879,6 +857,24 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
         <translation>%1 existe déjà : une nouvelle liste n&apos;en remplace jamais une autre. Donnez un autre nom, ou utilisez la liste telle quelle.</translation>
+    </message>
+    <message>
+        <source>Keeps named lists of people and the aliases they go by.
+
+Without a command the window opens in &lt;folder&gt; (default: the current folder), or in the folder of &lt;list-file&gt; with that list loaded.</source>
+        <translation>Tient des listes nommées de personnes et de leurs alias.
+
+Sans commande, la fenêtre s&apos;ouvre dans &lt;folder&gt; (par défaut : le dossier actuel), ou dans le dossier de &lt;list-file&gt;, avec cette liste chargée.</translation>
+    </message>
+    <message>
+        <source>
+Run &apos;%1 &lt;command&gt; --help&apos; for the options of a command.
+Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs a password typed.
+</source>
+        <translation>
+« %1 &lt;command&gt; --help » donne les options d&apos;une commande.
+Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchronisation qui demande un mot de passe saisi.
+</translation>
     </message>
 </context>
 <context>

@@ -623,6 +623,53 @@ void defineCommand(const Command &command, QCommandLineParser &parser) {
     command.define(parser);
 }
 
+// The help fits a terminal of 80 columns, as the options' descriptions that the parser wraps
+// already do.
+constexpr qsizetype helpWidth = 80;
+
+// `line` broken at blanks into lines of at most helpWidth characters (a longer word stands
+// alone), each line after the first indented by `indent` blanks; the blanks within a line, as
+// those that align the columns, stay as they are.
+QString wrappedLine(QString line, qsizetype indent) {
+    const QString continuation = QString(indent, QLatin1Char(' '));
+    QString text;
+    while (line.size() > helpWidth) {
+        qsizetype firstWord = 0;
+        while (firstWord < line.size() && line.at(firstWord) == QLatin1Char(' '))
+            ++firstWord;
+        qsizetype blank = line.lastIndexOf(QLatin1Char(' '), helpWidth);
+        if (blank <= firstWord)
+            blank = line.indexOf(QLatin1Char(' '), firstWord);
+        if (blank < 0)
+            break;
+        qsizetype end = blank;
+        while (end > 0 && line.at(end - 1) == QLatin1Char(' '))
+            --end;
+        qsizetype next = blank;
+        while (next < line.size() && line.at(next) == QLatin1Char(' '))
+            ++next;
+        if (next == line.size()) {
+            line.truncate(end);
+            break;
+        }
+        text += line.left(end) + QLatin1Char('\n');
+        line = continuation + line.mid(next);
+    }
+    return text + line;
+}
+
+// Every line of `text` wrapped, continuing at its own indentation.
+QString wrappedText(const QString &text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        qsizetype indent = 0;
+        while (indent < line.size() && line.at(indent) == QLatin1Char(' '))
+            ++indent;
+        line = wrappedLine(line, indent);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // A parser's help below its first line, which names the program as it was started.
 QString helpBelowUsage(const QCommandLineParser &parser) {
     const QString text = parser.helpText();
@@ -633,8 +680,8 @@ QString helpBelowUsage(const QCommandLineParser &parser) {
 QString commandHelp(const Command &command) {
     QCommandLineParser parser;
     defineCommand(command, parser);
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", command.summary) +
-                                     QLatin1Char('.'));
+    parser.setApplicationDescription(wrappedText(
+        QCoreApplication::translate("CommandLine", command.summary) + QLatin1Char('.')));
     return QCoreApplication::translate("CommandLine", "Usage: %1 %2 [-C <folder>] %3\n")
                .arg(programName, QLatin1String(command.name), QLatin1String(command.usage)) +
            helpBelowUsage(parser);
@@ -657,11 +704,11 @@ void defineTopLevel(QCommandLineParser &parser) {
 QString mainHelp() {
     QCommandLineParser parser;
     defineTopLevel(parser);
-    parser.setApplicationDescription(QCoreApplication::translate(
+    parser.setApplicationDescription(wrappedText(QCoreApplication::translate(
         "CommandLine",
         "Keeps named lists of people and the aliases they go by.\n\n"
-        "Without a command the window opens in <folder> (default: the current folder), or in\n"
-        "the folder of <list-file> with that list loaded."));
+        "Without a command the window opens in <folder> (default: the current folder), or in "
+        "the folder of <list-file> with that list loaded.")));
     QString text =
         QCoreApplication::translate("CommandLine",
                                     "Usage: %1 [<folder> | <list-file>]\n"
@@ -669,15 +716,19 @@ QString mainHelp() {
             .arg(programName);
     text += helpBelowUsage(parser);
     text += QCoreApplication::translate("CommandLine", "\nCommands:\n");
+    // A summary too long for its line goes on under itself, past the command's name.
     for (const Command &command : commands)
-        text += QStringLiteral("  %1  %2.\n")
-                    .arg(QString(QLatin1String(command.name)).leftJustified(8),
-                         QCoreApplication::translate("CommandLine", command.summary));
-    text += QCoreApplication::translate(
-                "CommandLine", "\nRun '%1 <command> --help' for the options of a command.\n"
-                               "Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a "
-                               "sync that needs\na password typed.\n")
-                .arg(programName);
+        text += wrappedLine(QStringLiteral("  %1  %2.")
+                                .arg(QString(QLatin1String(command.name)).leftJustified(8),
+                                     QCoreApplication::translate("CommandLine", command.summary)),
+                            12) +
+                QLatin1Char('\n');
+    text += wrappedText(QCoreApplication::translate(
+                            "CommandLine",
+                            "\nRun '%1 <command> --help' for the options of a command.\n"
+                            "Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a "
+                            "sync that needs a password typed.\n")
+                            .arg(programName));
     return text;
 }
 

@@ -177,6 +177,8 @@ private Q_SLOTS:
 
     void options_data();
     void options();
+    void helpFitsTheTerminal_data();
+    void helpFitsTheTerminal();
     void search_data();
     void search();
     void query_data();
@@ -383,6 +385,63 @@ void TestCommandLine::options() {
     else
         QVERIFY2(run.out.startsWith(outStart), run.out.constData());
     QCOMPARE(run.err, err);
+}
+
+void TestCommandLine::helpFitsTheTerminal_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("sentences"); // whole in the help, whatever its line breaks
+
+    const QStringList english{
+        QStringLiteral("search Search every registered list for a name or an alias, as the "
+                       "Search window does."),
+        QStringLiteral("export Write a list as text, vCard, CSV or PDF, to a file or standard "
+                       "output."),
+        QStringLiteral("Without a command the window opens in <folder> (default: the current "
+                       "folder), or in the folder of <list-file> with that list loaded."),
+        QStringLiteral("Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync "
+                       "that needs a password typed.")};
+    const QStringList german{
+        QStringLiteral("export Eine Liste als Text, vCard, CSV oder PDF in eine Datei oder auf "
+                       "die Standardausgabe schreiben."),
+        QStringLiteral("3 ein Abgleich, der ein eingegebenes Passwort braucht.")};
+    QTest::newRow("--help") << "C.UTF-8"
+                            << "--help" << english;
+    QTest::newRow("--help-all") << "C.UTF-8"
+                                << "--help-all"
+                                << english + QStringList{QStringLiteral(
+                                                 "Usage: nomenkin search [-C <folder>] [--alias "
+                                                 "<text>] [--close] [<name>] Search every "
+                                                 "registered list for a name or an alias, as the "
+                                                 "Search window does.")};
+    QTest::newRow("--help in German") << "de_DE.UTF-8"
+                                      << "--help" << german;
+    QTest::newRow("--help-all in German") << "de_DE.UTF-8"
+                                          << "--help-all" << german;
+}
+
+void TestCommandLine::helpFitsTheTerminal() {
+    QFETCH(QString, language);
+    QFETCH(QString, argument);
+    QFETCH(QStringList, sentences);
+
+    QProcessEnvironment environment = terminalEnvironment(language);
+    environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+    const Run run = runProgram({argument}, m_folder, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QString help = QString::fromUtf8(run.out);
+    // Every line fits a terminal of 80 columns, so that none breaks in the middle of a word;
+    // but the synopses, which stay on one line each as scripts and the manual quote them.
+    for (const QString &line : help.split(QLatin1Char('\n'))) {
+        if (!line.contains(QLatin1String("[-C <folder>]")))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+    // The breaks lose no word.
+    const QString flowing = help.simplified();
+    for (const QString &sentence : sentences)
+        QVERIFY2(flowing.contains(sentence), qPrintable(sentence));
 }
 
 void TestCommandLine::search_data() {
