@@ -876,6 +876,10 @@ Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs a
 Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Abgleich, der ein eingegebenes Passwort braucht.
 </translation>
     </message>
+    <message>
+        <source>-C needs the name of a folder.</source>
+        <translation>-C braucht den Namen eines Ordners.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -876,6 +876,10 @@ Ejecute «%1 &lt;command&gt; --help» para ver las opciones de una orden.
 Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sincronización que necesita que se escriba una contraseña.
 </translation>
     </message>
+    <message>
+        <source>-C needs the name of a folder.</source>
+        <translation>-C necesita el nombre de una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -876,6 +876,10 @@ Exit status: 0 done or found, 1 nothing found, 2 an error, 3 a sync that needs a
 Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchronisation qui demande un mot de passe saisi.
 </translation>
     </message>
+    <message>
+        <source>-C needs the name of a folder.</source>
+        <translation>-C demande le nom d&apos;un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>

@@ -754,6 +754,11 @@ int runCommand(const Command &command, const QStringList &arguments) {
     }
     if (parser.isSet(QStringLiteral("directory"))) {
         const QString folder = parser.value(QStringLiteral("directory"));
+        // An empty name (-C "", a variable not set) names no folder at all: a wrong use, not
+        // the current folder.
+        if (folder.isEmpty())
+            return wrongUse(
+                QCoreApplication::translate("CommandLine", "-C needs the name of a folder."), name);
         if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
             tellError(QCoreApplication::translate("CommandLine",
                                                   "Cannot work in %1: there is no such folder.")

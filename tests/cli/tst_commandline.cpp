@@ -368,6 +368,12 @@ void TestCommandLine::options_data() {
     QTest::newRow("no folder")
         << QStringList{"search", "-C", "no such folder", "Ann"} << 2 << QByteArray() << true
         << QByteArray("nomenkin: Cannot work in no such folder: there is no such folder.\n");
+    QTest::newRow("empty folder name")
+        << QStringList{"query", "-C", "", "ann"} << 2 << QByteArray() << true
+        << "nomenkin: -C needs the name of a folder.\n" + commandHint("query");
+    QTest::newRow("empty folder name, long option")
+        << QStringList{"search", "--directory=", "Ann"} << 2 << QByteArray() << true
+        << "nomenkin: -C needs the name of a folder.\n" + commandHint("search");
 }
 
 void TestCommandLine::options() {
