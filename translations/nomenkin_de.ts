@@ -880,6 +880,10 @@ Add --first-line-names where the first line names the columns.
         <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
         <translation>%1 gibt es schon: Eine neue Liste ersetzt nie eine bestehende. Einen anderen Namen angeben oder die Liste so verwenden, wie sie ist.</translation>
     </message>
+    <message>
+        <source>the sync is not loaded.</source>
+        <translation>der Abgleich ist nicht geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -3237,6 +3241,10 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>Cannot work in %1.</source>
         <translation>In %1 kann nicht gearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>cannot load the sync from %1: %2</source>
+        <translation>der Abgleich kann nicht aus %1 geladen werden: %2</translation>
     </message>
 </context>
 <context>

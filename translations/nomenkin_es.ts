@@ -880,6 +880,10 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
         <translation>%1 ya existe: una lista nueva nunca sustituye a otra. Indique otro nombre o use la lista tal como está.</translation>
     </message>
+    <message>
+        <source>the sync is not loaded.</source>
+        <translation>la sincronización no está cargada.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -3237,6 +3241,10 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>Cannot work in %1.</source>
         <translation>No se puede trabajar en %1.</translation>
+    </message>
+    <message>
+        <source>cannot load the sync from %1: %2</source>
+        <translation>no se puede cargar la sincronización desde %1: %2</translation>
     </message>
 </context>
 <context>

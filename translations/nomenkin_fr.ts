@@ -880,6 +880,10 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>%1 already exists: a new list never replaces one. Give another name, or use the list as it is.</source>
         <translation>%1 existe déjà : une nouvelle liste n&apos;en remplace jamais une autre. Donnez un autre nom, ou utilisez la liste telle quelle.</translation>
     </message>
+    <message>
+        <source>the sync is not loaded.</source>
+        <translation>la synchronisation n&apos;est pas chargée.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -3237,6 +3241,10 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>Cannot work in %1.</source>
         <translation>Impossible de travailler dans %1.</translation>
+    </message>
+    <message>
+        <source>cannot load the sync from %1: %2</source>
+        <translation>impossible de charger la synchronisation depuis %1 : %2</translation>
     </message>
 </context>
 <context>

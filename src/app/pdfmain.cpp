@@ -28,5 +28,5 @@ extern "C" __attribute__((visibility("default"))) int nomenkinPdfMain(int argc, 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     QGuiApplication application(argc, argv);
-    return cli::runInApplication(&writePdf);
+    return cli::runInApplication({&writePdf, nullptr});
 }
