@@ -2,6 +2,7 @@
 #include "print/listprint.h"
 
 #include "lists/personops.h"
+#include "print/pdfpagedevice.h"
 #include "print/pdfwriter.h"
 #include "storage/listregistry.h"
 
@@ -299,15 +300,20 @@ QString listTitle(const QString &path) {
 
 struct PageLayout::Laid {
     explicit Laid(QPaintDevice &device)
-        : pages(device) {}
+        : pages(device)
+        , resolution(device.logicalDpiY())
+        , frameDevice(QPageLayout(), resolution) {}
     Pages pages;
+    int resolution;
+    // For the frame's texts, laid out at each drawing at the resolution of the rest.
+    PdfPageDevice frameDevice;
     QString title;
     std::vector<Block> blocks;
     std::vector<std::vector<Placed>> onPage;
     QList<PlacedPerson> people;
 
-    // The pages, from the first, to `out`; the frame's texts laid out for `device`.
-    template <typename Out> Printed drawOn(Out &out, const QDate &date, QPaintDevice &device) const;
+    // The pages, from the first, to `out`.
+    template <typename Out> Printed drawOn(Out &out, const QDate &date) const;
 };
 
 PageLayout::PageLayout(const ListDocument &document, const QString &title, QPaintDevice &device)
@@ -352,8 +358,9 @@ int PageLayout::pages() const {
     return static_cast<int>(m_laid->onPage.size());
 }
 
-template <typename Out>
-Printed PageLayout::Laid::drawOn(Out &out, const QDate &date, QPaintDevice &device) const {
+template <typename Out> Printed PageLayout::Laid::drawOn(Out &out, const QDate &date) const {
+    // PdfPageDevice paints nothing: its fonts are only measured.
+    auto &device = const_cast<PdfPageDevice &>(frameDevice);
     Printed printed;
     printed.drawn = true;
     printed.pages = static_cast<int>(onPage.size());
@@ -381,20 +388,26 @@ Printed PageLayout::draw(const QDate &date, QPagedPaintDevice &device) const {
         printed.people = m_laid->people;
         return printed;
     }
+    // The pages as laid out, at the device's own resolution.
+    const qreal scale = qreal(device.logicalDpiY()) / m_laid->resolution;
+    painter.scale(scale, scale);
     PainterOut out(painter, device);
-    Printed printed = m_laid->drawOn(out, date, device);
+    Printed printed = m_laid->drawOn(out, date);
     painter.end();
     return printed;
 }
 
 Printed PageLayout::write(const QDate &date, PdfWriter &writer) const {
     PdfOut out(writer);
-    return m_laid->drawOn(out, date, writer.device());
+    return m_laid->drawOn(out, date);
 }
 
 Printed printList(const ListDocument &document, const QString &title, const QDate &date,
                   QPagedPaintDevice &device) {
-    return PageLayout(document, title, device).draw(date, device);
+    // Laid out at the resolution of the PDF, whatever the device's: a printer and the PDF get
+    // the same lines and the same pages.
+    PdfPageDevice laidFor(device.pageLayout(), layoutResolution);
+    return PageLayout(document, title, laidFor).draw(date, device);
 }
 
 } // namespace listprint

@@ -34,6 +34,11 @@ struct Printed {
     QList<PlacedPerson> people;
 };
 
+// Device pixels per inch that pages are laid out at, printed and PDF alike: text breaks into
+// lines by whole pixels of it, so one resolution for both gives both the same pages. At 600 a
+// glyph's place is off by 1/1200 inch at most.
+constexpr int layoutResolution = 600;
+
 // The text a list without people prints.
 QString noPeopleText();
 
@@ -65,8 +70,8 @@ private:
 };
 
 // Draws the list on `device`, whose page size and margins are already set, from its first
-// page on; the device must not be painted on yet. Gives what went where, or why nothing could
-// be drawn.
+// page on, laid out at layoutResolution; the device must not be painted on yet. Gives what went
+// where, or why nothing could be drawn.
 Printed printList(const ListDocument &document, const QString &title, const QDate &date,
                   QPagedPaintDevice &device);
 

@@ -10,25 +10,18 @@
 #include <QPdfWriter>
 
 namespace pdfexport {
-namespace {
-
-// Device pixels per inch of the pages as laid out: at 600 a glyph's place is off by 1/1200
-// inch at most.
-constexpr int resolution = 600;
-
-} // namespace
 
 void setUpWriter(QPdfWriter &writer, const QString &title, const QPageSize &size) {
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Nomenkin"));
-    writer.setResolution(resolution);
+    writer.setResolution(listprint::layoutResolution);
     writer.setPageLayout(paper::listPageLayout(size));
 }
 
 Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDate &date,
                   const QPageSize &size) {
     Pdf pdf;
-    PdfWriter writer(paper::listPageLayout(size), resolution, title);
+    PdfWriter writer(paper::listPageLayout(size), listprint::layoutResolution, title);
     const listprint::PageLayout layout(document, title, writer.device());
     pdf.printed = layout.write(date, writer);
     if (!pdf.printed.drawn || pdf.printed.pages == 0)
