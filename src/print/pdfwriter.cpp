@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QRawFont>
 #include <QTextLayout>
@@ -168,26 +169,33 @@ QByteArray postScriptName(const QRawFont &font) {
     return clean.isEmpty() ? QByteArray("Font") : clean;
 }
 
+// A face's tables as HarfBuzz asks for them, each read once and kept until the face is gone:
+// the subsetter may read a table's bytes after it let go of the table's blob.
+struct FaceTables {
+    QRawFont font;
+    QHash<hb_tag_t, QByteArray> tables;
+};
+
 hb_blob_t *tableOf(hb_face_t *, hb_tag_t tag, void *user) {
-    const auto *font = static_cast<const QRawFont *>(user);
-    const char name[5] = {static_cast<char>(tag >> 24), static_cast<char>(tag >> 16),
-                          static_cast<char>(tag >> 8), static_cast<char>(tag), 0};
-    auto *bytes = new QByteArray(font->fontTable(name));
-    if (bytes->isEmpty()) {
-        delete bytes;
-        return hb_blob_get_empty();
+    auto *face = static_cast<FaceTables *>(user);
+    auto found = face->tables.find(tag);
+    if (found == face->tables.end()) {
+        const char name[5] = {static_cast<char>(tag >> 24), static_cast<char>(tag >> 16),
+                              static_cast<char>(tag >> 8), static_cast<char>(tag), 0};
+        found = face->tables.insert(tag, face->font.fontTable(name));
     }
-    return hb_blob_create(bytes->constData(), static_cast<unsigned>(bytes->size()),
-                          HB_MEMORY_MODE_READONLY, bytes,
-                          [](void *data) { delete static_cast<QByteArray *>(data); });
+    if (found->isEmpty())
+        return hb_blob_get_empty();
+    return hb_blob_create(found->constData(), static_cast<unsigned>(found->size()),
+                          HB_MEMORY_MODE_READONLY, nullptr, nullptr);
 }
 
 // The face cut down to `glyphs`, which keep their ids; without the tables for shaping and
 // hinting, which a PDF reader does not use. Empty when it cannot be made.
 QByteArray subsetOf(const QRawFont &font, const std::vector<bool> &glyphs) {
-    auto *source = new QRawFont(font);
+    auto *source = new FaceTables{font, {}};
     hb_face_t *face = hb_face_create_for_tables(
-        tableOf, source, [](void *data) { delete static_cast<QRawFont *>(data); });
+        tableOf, source, [](void *data) { delete static_cast<FaceTables *>(data); });
     hb_subset_input_t *input = hb_subset_input_create_or_fail();
     QByteArray out;
     if (input) {
