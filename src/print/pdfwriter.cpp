@@ -240,6 +240,9 @@ struct Font {
     int number = 0;              // its resource name, /F<number>
     std::vector<float> advances; // in pixels, NaN for glyphs not used yet
     int object = 0;
+    // Bold asked of a face that has none: Qt draws it emboldened, and so is it drawn here, its
+    // outlines stroked as well as filled.
+    bool emboldened = false;
 };
 
 QString faceKey(const QRawFont &font) {
@@ -262,6 +265,7 @@ struct PdfWriter::Writing {
     QByteArray content; // of the page being drawn
     bool onPage = false;
     int currentFont = -1;
+    bool strokingText = false; // text render mode 2: the outlines filled and stroked
     std::vector<Face> faces;
     std::vector<Font> fonts;
     int lastFont = -1;
@@ -318,6 +322,7 @@ struct PdfWriter::Writing {
         finishPage();
         onPage = true;
         currentFont = -1;
+        strokingText = false;
         // Device pixels from the printable area's top left corner, downwards.
         const QRectF paint = device.pageLayout().paintRect(QPageLayout::Point);
         const double scale = 72.0 / device.resolution();
@@ -354,6 +359,9 @@ struct PdfWriter::Writing {
         font.raw = raw;
         font.face = face;
         font.number = static_cast<int>(fonts.size()) + 1;
+        const QByteArray os2 = raw.fontTable("OS/2");
+        font.emboldened = raw.weight() >= QFont::DemiBold && os2.size() >= 6 &&
+                          be16(os2, 4) < static_cast<unsigned>(QFont::DemiBold);
         font.advances.assign(static_cast<std::size_t>(faces[face].glyphCount),
                              std::numeric_limits<float>::quiet_NaN());
         fonts.push_back(std::move(font));
@@ -450,6 +458,16 @@ void PdfWriter::Writing::writeRun(const QGlyphRun &run, const QPointF &origin) {
         appendNumber(content, size);
         content += " Tf\n";
         currentFont = index;
+        if (font.emboldened != strokingText) {
+            if (font.emboldened) {
+                // As thick as Qt makes it: a thirtieth of the size.
+                appendNumber(content, size / 30);
+                content += " w 2 Tr\n";
+            } else {
+                content += "0 Tr\n";
+            }
+            strokingText = font.emboldened;
+        }
     }
     // From one glyph to the next by its advance in the font's widths; where the layout placed
     // it elsewhere, by an adjustment in thousandths of the size.
@@ -732,6 +750,8 @@ void PdfWriter::drawRule(const QPointF &from, const QPointF &to, qreal width) {
     Writing &w = *m_writing;
     if (!w.onPage)
         w.startPage();
+    // Its width and ends kept to itself: emboldened text strokes with a width of its own.
+    w.content += "q ";
     appendNumber(w.content, width);
     w.content += " w 2 J ";
     appendNumber(w.content, from.x());
@@ -741,7 +761,7 @@ void PdfWriter::drawRule(const QPointF &from, const QPointF &to, qreal width) {
     appendNumber(w.content, to.x());
     w.content += ' ';
     appendNumber(w.content, to.y());
-    w.content += " l S\n";
+    w.content += " l S Q\n";
 }
 
 Result<QByteArray> PdfWriter::finish() {
