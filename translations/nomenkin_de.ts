@@ -1368,16 +1368,15 @@ Add --first-line-names where the first line names the columns.
         <translation>Keine zwei Personen von %1 scheinen eine zu sein.</translation>
     </message>
     <message>
-        <source>1 pair of %2 may be one person:</source>
-        <translation>1 Paar von %2 kann eine Person sein:</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each:</source>
-        <translation>%1 Paare von %2 können je eine Person sein:</translation>
-    </message>
-    <message>
         <source>No pairs of %1 can be shown: %2</source>
         <translation>Von %1 lassen sich keine Paare zeigen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each:</source>
+        <translation>
+            <numerusform>%n Paar von %1 kann eine Person sein:</numerusform>
+            <numerusform>%n Paare von %1 können je eine Person sein:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2172,14 +2171,6 @@ Add --first-line-names where the first line names the columns.
         <translation>Keine zwei Personen von %1 scheinen eine zu sein.</translation>
     </message>
     <message>
-        <source>1 pair of %1 may be one person.</source>
-        <translation>1 Paar von %1 kann eine Person sein.</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each.</source>
-        <translation>%1 Paare von %2 können je eine Person sein.</translation>
-    </message>
-    <message>
         <source>Not merged: %1</source>
         <translation>Nicht zusammengeführt: %1</translation>
     </message>
@@ -2710,6 +2701,13 @@ Add --first-line-names where the first line names the columns.
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each.</source>
+        <translation>
+            <numerusform>%n Paar von %1 kann eine Person sein.</numerusform>
+            <numerusform>%n Paare von %1 können je eine Person sein.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2836,6 +2834,26 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>%1 (%2 aliases: more than a person holds)</source>
         <translation>%1 (%2 Aliasnamen: mehr, als eine Person haben kann)</translation>
+    </message>
+    <message>
+        <source>Why these two cannot be merged now</source>
+        <translation>Warum diese beiden jetzt nicht zusammengeführt werden können</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds no person any more, so %3 cannot be merged.</source>
+        <translation>Platz %1 von %2 enthält keine Person mehr, daher kann %3 nicht zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds %3 now, no longer %4, so the two cannot be merged.</source>
+        <translation>Platz %1 von %2 enthält jetzt %3, nicht mehr %4, daher können die beiden nicht zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now, so the two cannot be merged: %2</source>
+        <translation>%1 kann jetzt nicht gelesen werden, daher können die beiden nicht zusammengeführt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was loaded, so these two people of %2 cannot be merged; load %2 again to merge them.</source>
+        <translation>%1 wurde geladen, daher können diese beiden Personen aus %2 nicht zusammengeführt werden; laden Sie %2 erneut, um sie zusammenzuführen.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3893,10 @@ Add --first-line-names where the first line names the columns.
     <message>
         <source>No secret store answered: a stored password of %1 may still be kept.</source>
         <translation>Kein Passwortspeicher hat geantwortet: Ein gespeichertes Passwort von %1 ist womöglich noch vorhanden.</translation>
+    </message>
+    <message>
+        <source>No secret store answered, so the password could not be remembered: it will be asked for again in the next session.</source>
+        <translation>Kein Passwortspeicher hat geantwortet, daher konnte das Passwort nicht gespeichert werden: Es wird in der nächsten Sitzung erneut abgefragt.</translation>
     </message>
 </context>
 </TS>

@@ -53,6 +53,16 @@
     </message>
 </context>
 <context>
+    <name>DuplicatesWindow</name>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each:</source>
+        <translation>
+            <numerusform>%n pair of %1 may be one person:</numerusform>
+            <numerusform>%n pairs of %1 may be one person each:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EarlierVersionsWindow</name>
     <message numerus="yes">
         <source>%n lists</source>
@@ -132,6 +142,13 @@
         <translation>
             <numerusform>Loaded %1 (%n person); it was upgraded to version %2.</numerusform>
             <numerusform>Loaded %1 (%n people); it was upgraded to version %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each.</source>
+        <translation>
+            <numerusform>%n pair of %1 may be one person.</numerusform>
+            <numerusform>%n pairs of %1 may be one person each.</numerusform>
         </translation>
     </message>
 </context>

@@ -1368,16 +1368,15 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>Ningún par de personas de %1 parece ser una sola.</translation>
     </message>
     <message>
-        <source>1 pair of %2 may be one person:</source>
-        <translation>1 par de %2 puede ser una sola persona:</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each:</source>
-        <translation>%1 pares de %2 pueden ser cada uno una sola persona:</translation>
-    </message>
-    <message>
         <source>No pairs of %1 can be shown: %2</source>
         <translation>No se pueden mostrar pares de %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each:</source>
+        <translation>
+            <numerusform>%n par de %1 puede ser una sola persona:</numerusform>
+            <numerusform>%n pares de %1 pueden ser cada uno una sola persona:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2172,14 +2171,6 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <translation>Ningún par de personas de %1 parece ser una sola.</translation>
     </message>
     <message>
-        <source>1 pair of %1 may be one person.</source>
-        <translation>1 par de %1 puede ser una sola persona.</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each.</source>
-        <translation>%1 pares de %2 pueden ser cada uno una sola persona.</translation>
-    </message>
-    <message>
         <source>Not merged: %1</source>
         <translation>No se combinó: %1</translation>
     </message>
@@ -2710,6 +2701,13 @@ Añada --first-line-names si la primera línea nombra las columnas.
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each.</source>
+        <translation>
+            <numerusform>%n par de %1 puede ser una sola persona.</numerusform>
+            <numerusform>%n pares de %1 pueden ser cada uno una sola persona.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2836,6 +2834,26 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>%1 (%2 aliases: more than a person holds)</source>
         <translation>%1 (%2 alias: más de los que admite una persona)</translation>
+    </message>
+    <message>
+        <source>Why these two cannot be merged now</source>
+        <translation>Por qué estas dos personas no se pueden combinar ahora</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds no person any more, so %3 cannot be merged.</source>
+        <translation>La posición %1 de %2 ya no contiene ninguna persona, así que %3 no se puede combinar.</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds %3 now, no longer %4, so the two cannot be merged.</source>
+        <translation>La posición %1 de %2 contiene ahora %3, ya no %4, así que no se pueden combinar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now, so the two cannot be merged: %2</source>
+        <translation>%1 no se puede leer ahora, así que no se pueden combinar: %2</translation>
+    </message>
+    <message>
+        <source>%1 was loaded, so these two people of %2 cannot be merged; load %2 again to merge them.</source>
+        <translation>Se cargó %1, así que estas dos personas de %2 no se pueden combinar; cargue %2 de nuevo para combinarlas.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3893,10 @@ Añada --first-line-names si la primera línea nombra las columnas.
     <message>
         <source>No secret store answered: a stored password of %1 may still be kept.</source>
         <translation>Ningún depósito de secretos respondió: puede que aún se guarde una contraseña de %1.</translation>
+    </message>
+    <message>
+        <source>No secret store answered, so the password could not be remembered: it will be asked for again in the next session.</source>
+        <translation>Ningún depósito de secretos respondió, así que no se pudo recordar la contraseña: se volverá a pedir en la próxima sesión.</translation>
     </message>
 </context>
 </TS>

@@ -1368,16 +1368,15 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>Aucune paire de personnes de %1 ne semble être une seule.</translation>
     </message>
     <message>
-        <source>1 pair of %2 may be one person:</source>
-        <translation>1 paire de %2 est peut-être une seule personne :</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each:</source>
-        <translation>%1 paires de %2 sont peut-être chacune une seule personne :</translation>
-    </message>
-    <message>
         <source>No pairs of %1 can be shown: %2</source>
         <translation>Aucune paire de %1 ne peut être affichée : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each:</source>
+        <translation>
+            <numerusform>%n paire de %1 est peut-être une seule personne :</numerusform>
+            <numerusform>%n paires de %1 sont peut-être chacune une seule personne :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2172,14 +2171,6 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <translation>Aucune paire de personnes de %1 ne semble être une seule.</translation>
     </message>
     <message>
-        <source>1 pair of %1 may be one person.</source>
-        <translation>1 paire de %1 est peut-être une seule personne.</translation>
-    </message>
-    <message>
-        <source>%1 pairs of %2 may be one person each.</source>
-        <translation>%1 paires de %2 sont peut-être chacune une seule personne.</translation>
-    </message>
-    <message>
         <source>Not merged: %1</source>
         <translation>Non fusionné : %1</translation>
     </message>
@@ -2710,6 +2701,13 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n pairs of %1 may be one person each.</source>
+        <translation>
+            <numerusform>%n paire de %1 est peut-être une seule personne.</numerusform>
+            <numerusform>%n paires de %1 sont peut-être chacune une seule personne.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MergeWindow</name>
@@ -2836,6 +2834,26 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>%1 (%2 aliases: more than a person holds)</source>
         <translation>%1 (%2 alias : plus qu’une personne ne peut en avoir)</translation>
+    </message>
+    <message>
+        <source>Why these two cannot be merged now</source>
+        <translation>Pourquoi ces deux personnes ne peuvent pas être fusionnées maintenant</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds no person any more, so %3 cannot be merged.</source>
+        <translation>L&apos;emplacement %1 de %2 ne contient plus personne, donc %3 ne peut pas être fusionné.</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2 holds %3 now, no longer %4, so the two cannot be merged.</source>
+        <translation>L&apos;emplacement %1 de %2 contient maintenant %3 et non plus %4, donc les deux ne peuvent pas être fusionnés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read now, so the two cannot be merged: %2</source>
+        <translation>%1 ne peut pas être lu maintenant, donc les deux ne peuvent pas être fusionnés : %2</translation>
+    </message>
+    <message>
+        <source>%1 was loaded, so these two people of %2 cannot be merged; load %2 again to merge them.</source>
+        <translation>%1 a été chargé, donc ces deux personnes de %2 ne peuvent pas être fusionnées ; chargez de nouveau %2 pour les fusionner.</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3893,10 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
     <message>
         <source>No secret store answered: a stored password of %1 may still be kept.</source>
         <translation>Aucun trousseau n&apos;a répondu : un mot de passe enregistré de %1 est peut-être encore conservé.</translation>
+    </message>
+    <message>
+        <source>No secret store answered, so the password could not be remembered: it will be asked for again in the next session.</source>
+        <translation>Aucun trousseau n&apos;a répondu, le mot de passe n&apos;a donc pas pu être retenu : il sera demandé de nouveau à la prochaine session.</translation>
     </message>
 </context>
 </TS>

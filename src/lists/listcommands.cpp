@@ -65,12 +65,16 @@ void sweepOnce(const QString &canonicalPath) {
 }
 
 // Writes `after` over the file at `path`, or removes the file when it has no value, and keeps
-// the bytes it replaced. The caller holds the lock of the file's folder.
+// the bytes it replaced; a `privateFile` is written mode 0600 whether it stood there or not.
+// The caller holds the lock of the file's folder.
 Status putFile(const Context &context, const QString &path, const QString &canonicalPath,
                const std::optional<QByteArray> &before, const std::optional<QByteArray> &after,
-               const QString &command, QString &versionProblem, int peopleBefore = -1) {
+               const QString &command, QString &versionProblem, int peopleBefore = -1,
+               bool privateFile = false) {
     if (after) {
-        if (const Status written = replaceFile(path, *after); !written)
+        if (const Status written =
+                privateFile ? writePrivateFile(path, *after) : replaceFile(path, *after);
+            !written)
             return written;
     } else if (QFile file(path); !file.remove()) {
         return Failure{QCoreApplication::translate("Lists", "Cannot remove %1: %2")
@@ -554,7 +558,7 @@ Report applyStep(const Context &context, const QList<FileChange> &changes, Direc
         const std::optional<QByteArray> &to =
             direction == Direction::Undo ? change.before : change.after;
         const Status put = putFile(context, change.path, change.canonicalPath, from, to, command,
-                                   report.versionProblem);
+                                   report.versionProblem, -1, change.privateFile);
         if (!put) {
             // The files written already go back, so that the step stays whole on either side.
             QString ignored;
@@ -563,13 +567,15 @@ Report applyStep(const Context &context, const QList<FileChange> &changes, Direc
                     direction == Direction::Undo ? back.after : back.before;
                 const std::optional<QByteArray> &is =
                     direction == Direction::Undo ? back.before : back.after;
-                (void)putFile(context, back.path, back.canonicalPath, is, was, command, ignored);
+                (void)putFile(context, back.path, back.canonicalPath, is, was, command, ignored, -1,
+                              back.privateFile);
             }
             report.failure = put.failure();
             return report;
         }
         done.append(change);
-        report.changes.append(FileChange{change.path, change.canonicalPath, from, to});
+        report.changes.append(
+            FileChange{change.path, change.canonicalPath, from, to, change.privateFile});
     }
     report.stage = Report::Stage::Written;
     return report;

@@ -29,6 +29,9 @@ struct FileChange {
     QString canonicalPath; // the file really written, for telling files apart
     std::optional<QByteArray> before;
     std::optional<QByteArray> after;
+    // One of the program's own files that is no list (the sync's state): written private to
+    // the user, as writePrivateFile() writes it, by undo and redo too.
+    bool privateFile = false;
 };
 
 // How far a command got, and what it changed on disk.

@@ -319,6 +319,6 @@ SyncOutcome runSync(const listcommands::Context &commands, const Pairing &pairin
     const std::optional<QByteArray> stateAfter = bytesOf(statePath);
     if (stateAfter != stateBefore)
         outcome.historyChanges << listcommands::FileChange{statePath, statePath, stateBefore,
-                                                           stateAfter};
+                                                           stateAfter, true};
     return outcome;
 }

@@ -2,14 +2,19 @@
 // frmSync's "Remember password" against a real secret store: the test runs itself again inside
 // a session bus of its own, with gnome-keyring unlocked by a known password and a home folder
 // of its own, so that no user's keyring is ever touched.
+#include "radicaleserver.h"
+#include "storage/listfile.h"
 #include "sync/passwordstore.h"
 #include "ui/sync/synccontroller.h"
 #include "ui/sync/syncwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +78,49 @@ private Q_SLOTS:
         const passwordstore::Lookup after = lookUp(key);
         QCOMPARE(after.status, keptAfter ? passwordstore::Lookup::Status::Found
                                          : passwordstore::Lookup::Status::NotStored);
+    }
+
+    // With a secret store that takes the password, a sync with "Remember password" ticked
+    // keeps it there and the window has nothing to say about it.
+    void rememberedPasswordIsNotToldAsLost() {
+        RadicaleServer server;
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        QTemporaryDir roots;
+        const QString list = roots.filePath(QStringLiteral("family.lst"));
+        ListDocument document = newListDocument();
+        document.edit(1).name = QStringLiteral("Ann Lee");
+        QVERIFY(writeListFile(list, document).ok());
+        SyncController controller;
+        controller.setRoots(roots.filePath(QStringLiteral("config")),
+                            roots.filePath(QStringLiteral("state")));
+        SyncWindow window(list, &controller);
+        window.show();
+        const QString serverText = server.url().toString();
+        window.findChild<QLineEdit *>(QStringLiteral("txtServer"))->setText(serverText);
+        window.findChild<QLineEdit *>(QStringLiteral("txtUser"))->setText(server.options().user);
+        window.findChild<QLineEdit *>(QStringLiteral("txtPassword"))
+            ->setText(server.options().password);
+        window.findChild<QPushButton *>(QStringLiteral("cmdFindBooks"))->click();
+        auto *books = window.findChild<QComboBox *>(QStringLiteral("cmbBook"));
+        QVERIFY(books);
+        QTRY_VERIFY_WITH_TIMEOUT(books->count() > 0, 20000);
+        auto *remember = window.findChild<QCheckBox *>(QStringLiteral("chkRemember"));
+        QVERIFY(remember);
+        if (!remember->isChecked())
+            remember->click();
+        window.findChild<QPushButton *>(QStringLiteral("cmdSyncNow"))->click();
+        QVERIFY(QTest::qWaitFor([&controller] { return !controller.running(); }, 30000));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblState"))->text(),
+                 QStringLiteral("Done."));
+        const passwordstore::Lookup kept =
+            lookUp(passwordstore::keyOf(serverText, server.options().user));
+        QCOMPARE(kept.status, passwordstore::Lookup::Status::Found);
+        QCOMPARE(kept.password, server.options().password);
+        auto *note = window.findChild<QLabel *>(QStringLiteral("lblPasswordNote"));
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+        QCOMPARE(note->text(), QString());
     }
 };
 

@@ -14,6 +14,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString bookUrl = QStringLiteral("https://dav.example.org/ann/family/");
@@ -130,6 +132,26 @@ QStringList listTexts(const QString &path) {
 }
 
 // A working folder with family.lst paired with the book, and private state folders.
+mode_t modeOf(const QString &path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+// Sets the umask for the life of the object.
+class Umask {
+public:
+    explicit Umask(mode_t mask)
+        : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+    Umask(const Umask &) = delete;
+    Umask &operator=(const Umask &) = delete;
+
+private:
+    mode_t m_old;
+};
+
 struct Setup {
     testfiles::WorkingFolder folder;
     QTemporaryDir state;
@@ -326,6 +348,57 @@ private Q_SLOTS:
                  (QStringList{"1: name=Ann; phone=2", "2: name=Bob; phone=5"}));
         QCOMPARE(book.texts(), (QStringList{"name=Ann; phone=2", "name=Bob; phone=5"}));
         QCOMPARE(again.sent, 0);
+    }
+
+    // Undo and redo of a sync write its state file private to the user whatever the umask,
+    // as the sync itself does, whether they make it anew or write over it.
+    void undoAndRedoKeepTheStatePrivate_data() {
+        QTest::addColumn<bool>("laterSync");
+        QTest::addColumn<bool>("widenedByHand");
+        QTest::newRow("first sync: redo makes the state anew") << false << false;
+        QTest::newRow("later sync: both write over it") << true << false;
+        QTest::newRow("later sync, the state made wider by hand") << true << true;
+    }
+
+    void undoAndRedoKeepTheStatePrivate() {
+        QFETCH(bool, laterSync);
+        QFETCH(bool, widenedByHand);
+        const Umask mask(022);
+        Setup s;
+        writeList(s.pairing.listPath, {{1, "name=Ann; phone=1"}, {2, "name=Bob"}});
+        MemoryBook book;
+        const QString statePath = s.store.statePath(bookUrl);
+        if (laterSync) {
+            QVERIFY(runSync(s.commands, s.pairing, book, s.store).stage ==
+                    SyncOutcome::Stage::Done);
+            writeList(s.pairing.listPath, {{1, "name=Ann; phone=2"}, {2, "name=Bob"}});
+        }
+        const std::optional<QByteArray> stateBefore =
+            laterSync ? std::optional<QByteArray>(testfiles::readBytes(statePath)) : std::nullopt;
+        const SyncOutcome synced = runSync(s.commands, s.pairing, book, s.store);
+        QCOMPARE(synced.stage, SyncOutcome::Stage::Done);
+        const QByteArray stateAfter = testfiles::readBytes(statePath);
+        QVERIFY(stateBefore != stateAfter);
+        QCOMPARE(modeOf(statePath), mode_t(0600));
+
+        auto apply = [&](listcommands::Direction direction) {
+            if (widenedByHand)
+                QVERIFY(::chmod(QFile::encodeName(statePath).constData(), 0644) == 0);
+            const listcommands::Report report = listcommands::applyStep(
+                s.commands, synced.historyChanges, direction, QStringLiteral("Sync"));
+            QVERIFY2(report.written(), qPrintable(report.failure.reason));
+        };
+        apply(listcommands::Direction::Undo);
+        if (stateBefore) {
+            QCOMPARE(testfiles::readBytes(statePath), *stateBefore);
+            QCOMPARE(modeOf(statePath), mode_t(0600));
+        } else {
+            QVERIFY(!QFileInfo::exists(statePath));
+        }
+        apply(listcommands::Direction::Redo);
+        QCOMPARE(testfiles::readBytes(statePath), stateAfter);
+        QCOMPARE(modeOf(statePath), mode_t(0600));
+        QCOMPARE(modeOf(QFileInfo(statePath).path()), mode_t(0700));
     }
 
     void cardsOverwrittenOrDeletedAreKept() {

@@ -92,6 +92,10 @@ void showState(QWidget *window, const QString &text) {
     find<QLabel>(window, "lblState")->setText(text);
 }
 
+const QString notRemembered =
+    QStringLiteral("No secret store answered, so the password could not be remembered: it will "
+                   "be asked for again in the next session.");
+
 QString lastSyncText(QWidget *window) {
     return find<QLabel>(window, "lblLastSync")->text();
 }
@@ -124,6 +128,8 @@ private Q_SLOTS:
     void booksFoundAsCounted();
     void lastSyncTimeInTheLanguage_data();
     void lastSyncTimeInTheLanguage();
+    void passwordNotRememberedIsTold_data();
+    void passwordNotRememberedIsTold();
 };
 
 void TestSyncWindow::pairSyncUndoAndSyncAgain() {
@@ -524,6 +530,41 @@ void TestSyncWindow::lastSyncTimeInTheLanguage() {
     language::removeTranslations();
     QVERIFY(window && window->isVisible());
     QVERIFY2(told.contains(when.toLocalTime().toString(format)), qPrintable(told));
+}
+
+// "Remember password" ticked with no secret store running: the sync goes on with the password
+// typed, and the window says, beside the sync's own sentence and once for each sync, that it
+// was not remembered.
+void TestSyncWindow::passwordNotRememberedIsTold_data() {
+    QTest::addColumn<bool>("remember");
+    QTest::newRow("ticked: told") << true;
+    QTest::newRow("not ticked: nothing to tell") << false;
+}
+
+void TestSyncWindow::passwordNotRememberedIsTold() {
+    QFETCH(bool, remember);
+    Setup s;
+    START(s);
+    QWidget *window = s.openAndFind(s.server.options().password);
+    QVERIFY(window);
+    auto *box = find<QCheckBox>(window, "chkRemember");
+    if (box->isChecked() != remember)
+        box->click();
+    auto *note = find<QLabel>(window, "lblPasswordNote");
+    for (int sync = 1; sync <= 2; ++sync) {
+        click(window, "cmdSyncNow");
+        QVERIFY(s.waitForSync());
+        QCOMPARE(stateText(window), QStringLiteral("Done."));
+        if (remember) {
+            QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), 10000);
+            QCOMPARE(note->text(), notRemembered);
+        } else {
+            QVERIFY(!note->isVisible());
+            QCOMPARE(note->text(), QString());
+        }
+        QCOMPARE(stateText(window), QStringLiteral("Done."));
+    }
+    QVERIFY(testfiles::readBytes(QStringLiteral("family.lst")).contains("Cy Dunn"));
 }
 
 QTEST_MAIN(TestSyncWindow)

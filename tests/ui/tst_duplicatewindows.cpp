@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "language/language.h"
 #include "mainscreen.h"
 #include "storage/listfile.h"
 #include "storage/versionstore.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace testfiles;
 using namespace uitest;
@@ -98,10 +101,55 @@ struct KeptVersions {
 // The changes of the list shown in frmDuplicates that do not go through the window itself.
 enum class Change { SaveOfPerson, RestoreBeforeMerge, LoadOfAnotherList, UndoOfUpgrade };
 
+// The changes of the list made while frmMerge shows a pair of it.
+enum class MergeChange {
+    SaveOfField,
+    SaveOfChosenField,
+    UndoOfSave,
+    DeleteOfOne,
+    RenameToAnother,
+    RenameButForCase,
+    LoadOfAnotherList,
+    LoadOfAnotherListAndBack,
+    UndoOfUpgrade,
+};
+
+// annTwice() merged into slot 1 with the second's age, as frmMerge shows it when the second's
+// age is picked; `edit` changes the expected person before the slots are compared.
+ListDocument annMerged(const std::function<void(PersonRecord &)> &edit = {}) {
+    ListDocument d = annTwice();
+    PersonRecord &kept = d.edit(1);
+    kept.age = QStringLiteral("31");
+    kept.height = QStringLiteral("170");
+    kept.email = QStringLiteral("ann@example.org");
+    kept.alias(2) = QStringLiteral("A.");
+    kept.alias(3) = QStringLiteral("ann lee");
+    if (edit)
+        edit(kept);
+    d.edit(4) = PersonRecord{};
+    return d;
+}
+
+// Saves the texts of the person named `name` with the box `box` holding `text`.
+void saveField(Main &w, const QString &name, const char *box, const QString &text) {
+    pickName(w, static_cast<int>(entries(w, "cmbName").indexOf(name)));
+    find<QLineEdit>(&w, box)->setText(text);
+    triggerMenu(&w, "A2");
+}
+
+void renameName(Main &w, const QString &from, const QString &to) {
+    typeInto(&w, "cmbName", from);
+    click(&w, "cmdRenameName");
+    QWidget *rename = window("frmRenameName");
+    typeInto(rename, "txtRename", to);
+    click(rename, "cmdChange");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ListDocument)
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(MergeChange)
 
 class TestDuplicateWindows : public QObject {
     Q_OBJECT
@@ -174,6 +222,53 @@ private Q_SLOTS:
         QCOMPARE(lines(find<QListWidget>(duplicates, "lstDuplicates")), expected);
         QCOMPARE(find<QLabel>(duplicates, "lblSummary")->text(), summary);
         QCOMPARE(find<QPushButton>(duplicates, "cmdMerge")->isEnabled(), !expected.isEmpty());
+    }
+
+    // The pairs are counted in the plural forms of the language shown, in the window and in
+    // the status bar alike; no pairs at all have a sentence of their own in every language.
+    void pairsCountedInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("English, none")
+            << QString() << 0 << "No two people of family.lst seem to be one."
+            << "No two people of family.lst seem to be one.";
+        QTest::newRow("English, one") << QString() << 1 << "1 pair of family.lst may be one person:"
+                                      << "1 pair of family.lst may be one person.";
+        QTest::newRow("English, two")
+            << QString() << 2 << "2 pairs of family.lst may be one person each:"
+            << "2 pairs of family.lst may be one person each.";
+        QTest::newRow("French, none")
+            << "fr" << 0 << "Aucune paire de personnes de family.lst ne semble être une seule."
+            << "Aucune paire de personnes de family.lst ne semble être une seule.";
+        QTest::newRow("French, one")
+            << "fr" << 1 << "1 paire de family.lst est peut-être une seule personne :"
+            << "1 paire de family.lst est peut-être une seule personne.";
+        QTest::newRow("French, two")
+            << "fr" << 2 << "2 paires de family.lst sont peut-être chacune une seule personne :"
+            << "2 paires de family.lst sont peut-être chacune une seule personne.";
+    }
+
+    void pairsCountedInTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(int, pairs);
+        QFETCH(QString, summary);
+        QFETCH(QString, status);
+        ListDocument apart = newListDocument();
+        apart.edit(1).name = QStringLiteral("Ann");
+        apart.edit(2).name = QStringLiteral("Bob");
+        Loaded l(pairs == 0 ? apart : pairs == 1 ? annTwice() : twoPairs());
+        if (!code.isEmpty())
+            QVERIFY(language::installTranslations(code, false));
+        triggerMenu(&l.w, "D4");
+        const QString shownSummary = find<QLabel>(window("frmDuplicates"), "lblSummary")->text();
+        const QString shownStatus = statusText(l.w);
+        language::removeTranslations();
+        QCOMPARE(find<QListWidget>(window("frmDuplicates"), "lstDuplicates")->count(), pairs);
+        QCOMPARE(shownSummary, summary);
+        QCOMPARE(shownStatus, status);
     }
 
     void mergeWritesTheListAndUndoes() {
@@ -341,6 +436,153 @@ private Q_SLOTS:
         auto *label = find<QLabel>(duplicates, "lblSummary");
         QVERIFY2(label->text().startsWith(summary), qPrintable(label->text()));
         QCOMPARE(find<QPushButton>(duplicates, "cmdMerge")->isEnabled(), !expected.isEmpty());
+    }
+
+    // An open frmMerge shows its two people as the list now holds them after every change
+    // made in the program, or says why the two can no longer be merged.
+    void mergeShowsTheListAsItNowIs_data() {
+        QTest::addColumn<MergeChange>("change");
+        QTest::addColumn<QString>("secondName");
+        QTest::addColumn<QString>("secondHeight");
+        QTest::addColumn<QString>("mergedAge");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<ListDocument>("merged"); // what Merge writes, when it can
+
+        QTest::newRow("save of a field: the choice of another field stays")
+            << MergeChange::SaveOfField << "ann lee"
+            << "171"
+            << "31"
+            << "" << annMerged([](PersonRecord &p) { p.height = QStringLiteral("171"); });
+        QTest::newRow("save of the chosen field: the first's text again")
+            << MergeChange::SaveOfChosenField << "ann lee"
+            << "170"
+            << "30"
+            << "" << annMerged([](PersonRecord &p) { p.age = QStringLiteral("30"); });
+        QTest::newRow("undo of a save") << MergeChange::UndoOfSave << "ann lee"
+                                        << "170"
+                                        << "31"
+                                        << "" << annMerged();
+        QTest::newRow("delete of one")
+            << MergeChange::DeleteOfOne << ""
+            << ""
+            << ""
+            << "Slot 4 of family.lst holds no person any more, so “ann lee” cannot be merged."
+            << ListDocument{};
+        QTest::newRow("rename to another person")
+            << MergeChange::RenameToAnother << "Bob Ross"
+            << "170"
+            << ""
+            << "Slot 4 of family.lst holds “Bob Ross” now, no longer “ann lee”, so the two "
+               "cannot be merged."
+            << ListDocument{};
+        QTest::newRow("rename but for case: still that person")
+            << MergeChange::RenameButForCase << "ANN LEE"
+            << "170"
+            << "31"
+            << "" << annMerged([](PersonRecord &p) { p.alias(3) = QStringLiteral("ANN LEE"); });
+        QTest::newRow("load of another list")
+            << MergeChange::LoadOfAnotherList << "ann lee"
+            << "170"
+            << ""
+            << "other.lst was loaded, so these two people of family.lst cannot be merged; load "
+               "family.lst again to merge them."
+            << ListDocument{};
+        QTest::newRow("load of another list and back")
+            << MergeChange::LoadOfAnotherListAndBack << "ann lee"
+            << "170"
+            << "31"
+            << "" << annMerged();
+        QTest::newRow("undo of an upgrade: the old form is not read")
+            << MergeChange::UndoOfUpgrade << "ann lee"
+            << "170"
+            << ""
+            << "family.lst cannot be read now, so the two cannot be merged: " << ListDocument{};
+    }
+
+    void mergeShowsTheListAsItNowIs() {
+        QFETCH(MergeChange, change);
+        QFETCH(QString, secondName);
+        QFETCH(QString, secondHeight);
+        QFETCH(QString, mergedAge);
+        QFETCH(QString, note);
+        QFETCH(ListDocument, merged);
+        WorkingFolder folder;
+        Main w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (change == MergeChange::UndoOfUpgrade) {
+            const QByteArray current = *serialiseListDocument(annTwice(), {});
+            writeBytes(family, "12632256,16711680" + current.mid(current.indexOf("\r\n")));
+        } else {
+            QVERIFY(writeListFile(family, annTwice()).ok());
+        }
+        load(w, family);
+        QWidget *merge = openMergeOf(w, 0);
+        find<QRadioButton>(merge, "optSecondAge")->click();
+        QCOMPARE(find<QLabel>(merge, "lblMergedAge")->text(), QStringLiteral("31"));
+
+        switch (change) {
+        case MergeChange::SaveOfField:
+            saveField(w, QStringLiteral("ann lee"), "txtHeight", QStringLiteral("171"));
+            break;
+        case MergeChange::SaveOfChosenField:
+            saveField(w, QStringLiteral("ann lee"), "txtAge", QStringLiteral("32"));
+            break;
+        case MergeChange::UndoOfSave:
+            saveField(w, QStringLiteral("ann lee"), "txtHeight", QStringLiteral("171"));
+            QCOMPARE(find<QLabel>(merge, "lblSecondHeight")->text(), QStringLiteral("171"));
+            triggerMenu(&w, "mnuUndo");
+            break;
+        case MergeChange::DeleteOfOne:
+            typeInto(&w, "cmbName", QStringLiteral("ann lee"));
+            click(&w, "cmdDeleteName");
+            break;
+        case MergeChange::RenameToAnother:
+            renameName(w, QStringLiteral("ann lee"), QStringLiteral("Bob Ross"));
+            break;
+        case MergeChange::RenameButForCase:
+            renameName(w, QStringLiteral("ann lee"), QStringLiteral("ANN LEE"));
+            break;
+        case MergeChange::LoadOfAnotherList:
+        case MergeChange::LoadOfAnotherListAndBack: {
+            ListDocument other = newListDocument();
+            other.edit(2).name = QStringLiteral("Cy");
+            QVERIFY(writeListFile(QStringLiteral("other.lst"), other).ok());
+            load(w, QStringLiteral("other.lst"));
+            if (change == MergeChange::LoadOfAnotherListAndBack) {
+                QVERIFY(!find<QPushButton>(merge, "cmdMergeOk")->isEnabled());
+                load(w, family);
+            }
+            break;
+        }
+        case MergeChange::UndoOfUpgrade:
+            triggerMenu(&w, "mnuUndo");
+            QVERIFY(readBytes(family).startsWith("12632256,16711680\r\n"));
+            break;
+        }
+
+        QVERIFY(merge->isVisible());
+        QCOMPARE(find<QLabel>(merge, "lblSecondName")->text(), secondName);
+        QCOMPARE(find<QLabel>(merge, "lblSecondHeight")->text(), secondHeight);
+        QCOMPARE(find<QLabel>(merge, "lblMergedAge")->text(), mergedAge);
+        auto *lblNote = find<QLabel>(merge, "lblNote");
+        QVERIFY2(note.isEmpty() ? lblNote->text().isEmpty() : lblNote->text().startsWith(note),
+                 qPrintable(lblNote->text()));
+        QCOMPARE(lblNote->isVisible(), !note.isEmpty());
+        auto *ok = find<QPushButton>(merge, "cmdMergeOk");
+        QCOMPARE(ok->isEnabled(), note.isEmpty());
+        const QByteArray before = readBytes(family);
+        click(merge, "cmdMergeOk");
+        if (note.isEmpty()) {
+            QVERIFY(writeListFile(QStringLiteral("expected.lst"), merged).ok());
+            QCOMPARE(readBytes(family), readBytes(QStringLiteral("expected.lst")));
+            QVERIFY(!merge->isVisible());
+        } else {
+            QCOMPARE(readBytes(family), before);
+            click(merge, "cmdCancel");
+            QVERIFY(!merge->isVisible());
+            QCOMPARE(readBytes(family), before);
+        }
     }
 
     void cancelWritesNothing() {

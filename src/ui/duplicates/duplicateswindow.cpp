@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/duplicates/duplicateswindow.h"
 
+#include "storage/countedtext.h"
 #include "storage/messagetext.h"
 #include "ui/common/fittedlabel.h"
 #include "ui/common/twips.h"
@@ -103,13 +104,10 @@ void DuplicatesWindow::showPairs(const QString &listPath, const ListDocument &do
             QCoreApplication::translate("DuplicatesWindow", "No two people of %1 seem to be one.")
                 .arg(shownPath(listPath)));
     } else {
-        m_lblSummary->setText(
-            (m_pairs.size() == 1 ? QCoreApplication::translate("DuplicatesWindow",
-                                                               "1 pair of %2 may be one person:")
-                                 : QCoreApplication::translate(
-                                       "DuplicatesWindow", "%1 pairs of %2 may be one person each:")
-                                       .arg(m_pairs.size()))
-                .arg(shownPath(listPath)));
+        const int count = static_cast<int>(m_pairs.size());
+        m_lblSummary->setText(countedText("DuplicatesWindow",
+                                          "%n pairs of %1 may be one person each:", nullptr, count)
+                                  .arg(shownPath(listPath)));
         const qsizetype again = picked ? m_shown.indexOf(*picked) : -1;
         m_lstDuplicates->setCurrentRow(again >= 0 ? static_cast<int>(again) : 0);
     }

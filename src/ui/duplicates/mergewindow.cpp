@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/duplicates/mergewindow.h"
 
+#include "lists/duplicates.h"
+#include "storage/messagetext.h"
 #include "ui/common/twips.h"
 #include "ui/common/windowlook.h"
 
@@ -10,7 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -161,7 +166,17 @@ MergeWindow::MergeWindow(QWidget *parent)
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(3, 1);
 
+    // Why the two can no longer be merged, when they cannot.
+    m_lblNote = new QLabel(this);
+    m_lblNote->setObjectName(QStringLiteral("lblNote"));
+    m_lblNote->setWordWrap(true);
+    m_lblNote->setTextFormat(Qt::PlainText);
+    m_lblNote->setVisible(false);
+    m_lblNote->setAccessibleDescription(
+        QCoreApplication::translate("MergeWindow", "Why these two cannot be merged now"));
+
     auto *ok = new QPushButton(QCoreApplication::translate("MergeWindow", "Merge"), this);
+    m_cmdMergeOk = ok;
     ok->setObjectName(QStringLiteral("cmdMergeOk"));
     ok->setAutoDefault(false);
     ok->setAccessibleDescription(QCoreApplication::translate(
@@ -173,7 +188,10 @@ MergeWindow::MergeWindow(QWidget *parent)
     cancel->setAccessibleDescription(
         QCoreApplication::translate("MergeWindow", "Closes this window without merging"));
     connect(ok, &QPushButton::clicked, this, [this] {
-        Q_EMIT mergeChosen(m_listPath, m_firstSlot, m_secondSlot, m_first, m_second, choices());
+        // Copies: the merge's own change of the list shows the list here anew.
+        const PersonRecord first = m_first;
+        const PersonRecord second = m_second;
+        Q_EMIT mergeChosen(m_listPath, m_firstSlot, m_secondSlot, first, second, choices());
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -186,6 +204,7 @@ MergeWindow::MergeWindow(QWidget *parent)
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->addLayout(grid);
     layout->addStretch(1);
+    layout->addWidget(m_lblNote);
     layout->addLayout(buttons);
 }
 
@@ -194,24 +213,99 @@ void MergeWindow::showPeople(const QString &listPath, int firstSlot, const Perso
     m_listPath = listPath;
     m_firstSlot = firstSlot;
     m_secondSlot = secondSlot;
-    m_first = first;
-    m_second = second;
+    m_firstName = first.name;
+    m_secondName = second.name;
+    m_listOnShow = true;
     m_lblFirst->setText(
         QCoreApplication::translate("MergeWindow", "Slot %1 (kept)").arg(firstSlot));
     m_lblSecond->setText(
         QCoreApplication::translate("MergeWindow", "Slot %1 (emptied)").arg(secondSlot));
+    m_mergeable = true;
+    showSides(first, second, false);
+    setMergeable(QString());
+}
+
+bool MergeWindow::samePerson(const PersonRecord &now, const QString &shownName) {
+    return !now.name.isEmpty() &&
+           duplicates::foldedText(now.name) == duplicates::foldedText(shownName);
+}
+
+void MergeWindow::showList(const ListDocument &document) {
+    m_listOnShow = true;
+    const PersonRecord &first = document.person(m_firstSlot);
+    const PersonRecord &second = document.person(m_secondSlot);
+    QString why;
+    for (const auto &[slot, now, shownName] : {std::tuple{m_firstSlot, &first, m_firstName},
+                                               std::tuple{m_secondSlot, &second, m_secondName}}) {
+        if (!why.isEmpty() || samePerson(*now, shownName))
+            continue;
+        why = now->name.isEmpty()
+                  ? QCoreApplication::translate(
+                        "MergeWindow", "Slot %1 of %2 holds no person any more, so %3 cannot "
+                                       "be merged.")
+                        .arg(slot)
+                        .arg(shownPath(m_listPath), quoted(shownName))
+                  : QCoreApplication::translate(
+                        "MergeWindow", "Slot %1 of %2 holds %3 now, no longer %4, so the two "
+                                       "cannot be merged.")
+                        .arg(slot)
+                        .arg(shownPath(m_listPath), quoted(now->name), quoted(shownName));
+    }
+    m_mergeable = why.isEmpty();
+    showSides(first, second, true);
+    setMergeable(why);
+}
+
+void MergeWindow::showUnreadable(const QString &why) {
+    m_mergeable = false;
+    setMergeable(QCoreApplication::translate(
+                     "MergeWindow", "%1 cannot be read now, so the two cannot be merged: %2")
+                     .arg(shownPath(m_listPath), why));
+}
+
+void MergeWindow::showAnotherList(const QString &loadedPath) {
+    m_listOnShow = false;
+    m_mergeable = false;
+    setMergeable(QCoreApplication::translate("MergeWindow",
+                                             "%1 was loaded, so these two people of %2 "
+                                             "cannot be merged; load %2 again to merge them.")
+                     .arg(shownPath(loadedPath), shownPath(m_listPath)));
+}
+
+void MergeWindow::showSides(const PersonRecord &first, const PersonRecord &second,
+                            bool keepChoices) {
     for (const PersonField field : personFields) {
         FieldRow &r = m_rows[static_cast<std::size_t>(field)];
+        const bool unchanged = m_first.field(field) == first.field(field) &&
+                               m_second.field(field) == second.field(field);
+        const bool takeSecond = keepChoices && unchanged && r.optSecond->isChecked();
         r.firstText->setText(first.field(field));
         r.secondText->setText(second.field(field));
-        const bool choice = personmerge::differs(first, second, field);
+        const bool choice = m_mergeable && personmerge::differs(first, second, field);
         r.optFirst->setVisible(choice);
         r.optSecond->setVisible(choice);
-        r.optFirst->setChecked(true);
-        r.optSecond->setChecked(false);
+        const QSignalBlocker blockFirst(r.optFirst);
+        const QSignalBlocker blockSecond(r.optSecond);
+        r.optFirst->setChecked(!takeSecond);
+        r.optSecond->setChecked(takeSecond);
     }
+    m_first = first;
+    m_second = second;
     m_firstAliases->setText(aliasesText(aliasesOf(first)));
     m_secondAliases->setText(aliasesText(aliasesOf(second)));
+}
+
+void MergeWindow::setMergeable(const QString &whyNot) {
+    m_mergeable = whyNot.isEmpty();
+    m_lblNote->setText(whyNot);
+    m_lblNote->setAccessibleName(whyNot);
+    m_lblNote->setVisible(!whyNot.isEmpty());
+    m_cmdMergeOk->setEnabled(m_mergeable);
+    if (!m_mergeable)
+        for (FieldRow &r : m_rows) {
+            r.optFirst->setVisible(false);
+            r.optSecond->setVisible(false);
+        }
     showMerged();
 }
 
@@ -247,6 +341,13 @@ personmerge::Choices MergeWindow::choices() const {
 }
 
 void MergeWindow::showMerged() {
+    if (!m_mergeable) {
+        for (FieldRow &r : m_rows)
+            r.merged->clear();
+        m_mergedAliases->clear();
+        nameTexts();
+        return;
+    }
     const personmerge::Preview merged = personmerge::preview(m_first, m_second, choices());
     for (const PersonField field : personFields)
         m_rows[static_cast<std::size_t>(field)].merged->setText(merged.person.field(field));

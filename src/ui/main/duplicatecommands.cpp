@@ -5,6 +5,7 @@
 
 #include "lists/currentformlist.h"
 #include "lists/mergecommand.h"
+#include "storage/countedtext.h"
 #include "storage/messagetext.h"
 #include "storage/targetpath.h"
 #include "ui/common/failuretext.h"
@@ -32,15 +33,11 @@ void Main::openDuplicates() {
     });
     auto *window = static_cast<DuplicatesWindow *>(slot.data());
     window->showPairs(path, *read);
-    const qsizetype pairs = window->pairs().size();
-    tell(pairs == 0 ? QCoreApplication::translate("Main", "No two people of %1 seem to be one.")
-                          .arg(shownPath(path))
-         : pairs == 1
-             ? QCoreApplication::translate("Main", "1 pair of %1 may be one person.")
-                   .arg(shownPath(path))
-             : QCoreApplication::translate("Main", "%1 pairs of %2 may be one person each.")
-                   .arg(pairs)
-                   .arg(shownPath(path)));
+    const int pairs = static_cast<int>(window->pairs().size());
+    tell((pairs == 0
+              ? QCoreApplication::translate("Main", "No two people of %1 seem to be one.")
+              : countedText("Main", "%n pairs of %1 may be one person each.", nullptr, pairs))
+             .arg(shownPath(path)));
 }
 
 void Main::openMerge(const QString &path, int first, int second) {
@@ -105,15 +102,51 @@ void Main::mergePeople(const QString &path, int first, int second, const PersonR
 }
 
 void Main::showChangesInWindows(const QList<listcommands::FileChange> &changes) {
-    auto *duplicates = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates"));
-    if (!duplicates || changes.isEmpty())
+    if (changes.isEmpty())
         return;
-    const Result<QString> shown = canonicalTargetPath(duplicates->listPath());
-    for (const listcommands::FileChange &change : changes)
-        if (shown && change.canonicalPath == *shown) {
+    auto changed = [&changes](const QString &path) {
+        const Result<QString> shown = canonicalTargetPath(path);
+        if (!shown)
+            return false;
+        for (const listcommands::FileChange &change : changes)
+            if (change.canonicalPath == *shown)
+                return true;
+        return false;
+    };
+    if (auto *duplicates = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates")))
+        if (changed(duplicates->listPath()))
             refreshDuplicates(duplicates->listPath());
-            return;
-        }
+    // An open merge shows its two people as they now are, while its list is the one on show.
+    if (auto *merge = findChild<MergeWindow *>(QStringLiteral("frmMerge")))
+        if (merge->isVisible() && merge->listOnShow() && changed(merge->listPath()))
+            refreshMerge();
+}
+
+void Main::refreshMerge() {
+    auto *window = findChild<MergeWindow *>(QStringLiteral("frmMerge"));
+    if (!window)
+        return;
+    // Read as the merge reads it.
+    const Result<ListDocument> read = readCurrentFormList(window->listPath());
+    if (read)
+        window->showList(*read);
+    else
+        window->showUnreadable(failureText(read.failure()));
+}
+
+void Main::showLoadInWindows(const QString &path, const ListDocument &document) {
+    // Find Duplicates follows the list on show.
+    if (auto *duplicates = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates")))
+        duplicates->showPairs(path, document);
+    auto *merge = findChild<MergeWindow *>(QStringLiteral("frmMerge"));
+    if (!merge || !merge->isVisible())
+        return;
+    const Result<QString> loaded = canonicalTargetPath(path);
+    const Result<QString> merging = canonicalTargetPath(merge->listPath());
+    if (loaded && merging && *loaded == *merging)
+        merge->showList(document);
+    else
+        merge->showAnotherList(path);
 }
 
 void Main::refreshDuplicates(const QString &path) {

@@ -12,7 +12,6 @@
 #include "storage/messagetext.h"
 #include "ui/common/failuretext.h"
 #include "ui/common/windowlook.h"
-#include "ui/duplicates/duplicateswindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/notenewversionwindow.h"
 
@@ -114,9 +113,7 @@ Main::Loaded Main::loadRenamed(const QString &path) {
     const Result<int> people = showList(loaded.document);
     if (!people)
         return {false, people.error()};
-    // Find Duplicates, when open, follows the list on show.
-    if (auto *duplicates = findChild<DuplicatesWindow *>(QStringLiteral("frmDuplicates")))
-        duplicates->showPairs(path, loaded.document);
+    showLoadInWindows(path, loaded.document);
 
     if (loaded.upgraded())
         return {true, withVersionProblem(countedText("Main",

@@ -191,6 +191,11 @@ private:
     void showChangesInWindows(const QList<listcommands::FileChange> &changes);
     // frmDuplicates, when open, with the pairs of the list at `path` as it now is.
     void refreshDuplicates(const QString &path);
+    // frmMerge, when open, with its two people as its list now holds them.
+    void refreshMerge();
+    // After Load List showed the list at `path`: Find Duplicates shows its pairs; an open
+    // merge of that list shows it as loaded, a merge of another list says it cannot go on.
+    void showLoadInWindows(const QString &path, const ListDocument &document);
     void emptyFieldBoxes();
     // A sync ended: the status bar and the report tell what it did, the list on show again.
     void syncFinished(bool wrongPassword);

@@ -116,6 +116,8 @@ SyncWindow::SyncWindow(const QString &listPath, SyncController *controller, QWid
     m_pbSync->setValue(0);
     m_pbSync->setTextVisible(false);
     m_lblState = wrappedLabel(this, "lblState");
+    m_lblPasswordNote = wrappedLabel(this, "lblPasswordNote");
+    m_lblPasswordNote->setVisible(false);
     m_lblLastSync = wrappedLabel(this, "lblLastSync");
 
     auto *buttons = new QHBoxLayout;
@@ -134,6 +136,7 @@ SyncWindow::SyncWindow(const QString &listPath, SyncController *controller, QWid
     layout->addLayout(buttons);
     layout->addWidget(m_pbSync);
     layout->addWidget(m_lblState);
+    layout->addWidget(m_lblPasswordNote);
     layout->addWidget(m_lblLastSync);
     layout->addStretch(1);
 
@@ -329,10 +332,24 @@ void SyncWindow::syncNow() {
         return;
     const QString key = passwordKey();
     m_controller->setSessionPassword(key, password);
-    if (m_chkRemember->isChecked())
-        passwordstore::write(key, password, [](bool) {});
-    else
+    const int sync = ++m_syncsStarted;
+    m_lblPasswordNote->clear();
+    m_lblPasswordNote->setVisible(false);
+    if (m_chkRemember->isChecked()) {
+        // Where no secret store takes the password the sync goes on with it; the window says
+        // so once, beside the sync's own sentence, for the sync it was typed for.
+        QPointer<SyncWindow> window(this);
+        passwordstore::write(key, password, [window, sync](bool stored) {
+            if (stored || !window || window->m_syncsStarted != sync)
+                return;
+            window->m_lblPasswordNote->setText(
+                tr("No secret store answered, so the password could not be remembered: it will "
+                   "be asked for again in the next session."));
+            window->m_lblPasswordNote->setVisible(true);
+        });
+    } else {
         passwordstore::remove(key, [](bool) {});
+    }
     m_controller->sync(*paired, password);
 }
 

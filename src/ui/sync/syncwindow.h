@@ -86,5 +86,8 @@ private:
     QPushButton *m_cmdStopSync = nullptr;
     QPushButton *m_cmdUnpair = nullptr;
     QLabel *m_lblState = nullptr;
+    // Beside the sync's own sentence: that the password asked to be remembered was not.
+    QLabel *m_lblPasswordNote = nullptr;
     QLabel *m_lblLastSync = nullptr;
+    int m_syncsStarted = 0; // Sync Now presses that started a sync, to tell their answers apart
 };
