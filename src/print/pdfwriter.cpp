@@ -12,6 +12,7 @@
 #include <hb-subset.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -269,6 +270,7 @@ struct PdfWriter::Writing {
     std::vector<Face> faces;
     std::vector<Font> fonts;
     int lastFont = -1;
+    QList<QRawFont> unusable;
 
     static constexpr int catalogObject = 1;
     static constexpr int pagesObject = 2;
@@ -336,12 +338,22 @@ struct PdfWriter::Writing {
         content += " cm\n";
     }
 
+    // The font of a run, made on its first use; -1 for one that is no font file (Qt's
+    // stand-in for characters no installed face has, which it draws as empty boxes).
     int fontOf(const QRawFont &raw) {
         if (lastFont >= 0 && fonts[static_cast<std::size_t>(lastFont)].raw == raw)
             return lastFont;
         for (std::size_t i = 0; i < fonts.size(); ++i)
             if (fonts[i].raw == raw)
                 return lastFont = static_cast<int>(i);
+        for (const QRawFont &known : unusable)
+            if (known == raw)
+                return -1;
+        if (!raw.isValid() || raw.fontTable("head").size() < 54 ||
+            raw.fontTable("maxp").size() < 6) {
+            unusable << raw;
+            return -1;
+        }
         const QString key = faceKey(raw);
         std::size_t face = 0;
         while (face < faces.size() && faces[face].key != key)
@@ -430,16 +442,43 @@ void PdfWriter::Writing::mapText(const QTextLayout &layout, const QTextLine &lin
         }
         return;
     }
+    // A glyph that the layout gives for several characters in a row (a ligature, a cluster)
+    // stands for all of them.
+    struct Span {
+        std::size_t face;
+        quint32 gid;
+        QPointF at; // which of the glyphs of that id: one glyph for several characters is one place
+        qsizetype from;
+        qsizetype to;
+    };
+    std::vector<Span> spans;
     for (qsizetype at = start; at < end;) {
         const qsizetype size =
             at + 1 < end && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2 : 1;
         for (const QGlyphRun &run : line.glyphRuns(static_cast<int>(at), static_cast<int>(size))) {
-            Face &face = faces[fonts[static_cast<std::size_t>(fontOf(run.rawFont()))].face];
-            for (const quint32 gid : run.glyphIndexes())
-                if (gid < face.text.size() && face.text[gid].isEmpty())
-                    face.text[gid] = text.mid(at, size);
+            const int font = fontOf(run.rawFont());
+            if (font < 0)
+                continue;
+            const std::size_t face = fonts[static_cast<std::size_t>(font)].face;
+            const QList<quint32> ids = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < ids.size() && i < positions.size(); ++i) {
+                auto span = std::find_if(spans.begin(), spans.end(), [&](const Span &known) {
+                    return known.face == face && known.gid == ids[i] && known.at == positions[i] &&
+                           known.to == at;
+                });
+                if (span == spans.end())
+                    spans.push_back(Span{face, ids[i], positions[i], at, at + size});
+                else
+                    span->to = at + size;
+            }
         }
         at += size;
+    }
+    for (const Span &span : spans) {
+        Face &face = faces[span.face];
+        if (span.gid < face.text.size() && face.text[span.gid].isEmpty())
+            face.text[span.gid] = text.mid(span.from, span.to - span.from);
     }
 }
 
@@ -730,7 +769,9 @@ void PdfWriter::drawLine(const QTextLayout &layout, int line, const QPointF &ori
     if (!w.onPage)
         w.startPage();
     const QTextLine textLine = layout.lineAt(line);
-    const QList<QGlyphRun> runs = textLine.glyphRuns();
+    // A run without a font file (characters no installed face has) is left out.
+    QList<QGlyphRun> runs = textLine.glyphRuns();
+    runs.removeIf([&w](const QGlyphRun &run) { return w.fontOf(run.rawFont()) < 0; });
     if (runs.isEmpty())
         return;
     bool mapped = true;

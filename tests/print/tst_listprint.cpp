@@ -533,31 +533,42 @@ void TestListPrint::exportReplacesSafely() {
 void TestListPrint::textComesBack_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<ListDocument>("document");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("fonts"); // at least, as pdffonts lists them
+    QTest::addColumn<QString>("titleBack"); // what a reader gives back of the title
+    QTest::addColumn<QStringList>("texts"); // of the people, in order
+    QTest::addColumn<int>("fonts");         // at least, as pdffonts lists them
 
     ListDocument codePage = newListDocument();
     codePage.edit(1).name = QStringLiteral("Every Character");
     codePage.edit(1).description = everyCodePageCharacter();
     codePage.edit(1).alias(1) = QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
     QTest::newRow("the code page in a person's texts")
-        << QStringLiteral("family") << codePage
+        << QStringLiteral("family") << codePage << QStringLiteral("family")
         << QStringList{QStringLiteral("Every Character"), everyCodePageCharacter(),
                        QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")}
         << 2;
     ListDocument one = newListDocument();
     one.edit(1).name = QStringLiteral("Ann");
+    const QStringList ann{QStringLiteral("Ann")};
     QTest::newRow("a name in Greek and Han")
-        << QStringLiteral("Ελένη 李") << one
-        << QStringList{QStringLiteral("Ελένη 李"), QStringLiteral("Ann")} << 3;
+        << QStringLiteral("Ελένη 李") << one << QStringLiteral("Ελένη 李") << ann << 3;
+    // Shaped: joined forms, and the lam-alef ligature, one glyph for two characters.
+    QTest::newRow("a name in Arabic")
+        << QStringLiteral("سلام عليكم") << one << QStringLiteral("سلام عليكم") << ann << 3;
+    QTest::newRow("an accent that combines")
+        << QStringLiteral("e\u0301cole") << one << QStringLiteral("e\u0301cole") << ann << 2;
+    // Debian's fonts here have no Devanagari: Qt lays it out in no font file at all (drawn as
+    // empty boxes on paper), which the PDF leaves out; what follows it on the line is there.
+    QTest::newRow("a name partly in no font")
+        << QStringLiteral("सलाम Ann") << one << QStringLiteral("Ann") << ann << 2;
     QTest::newRow("a name with accents and signs")
         << QStringLiteral("Renée & Jürgen (2026) 100%") << one
-        << QStringList{QStringLiteral("Renée & Jürgen (2026) 100%"), QStringLiteral("Ann")} << 2;
+        << QStringLiteral("Renée & Jürgen (2026) 100%") << ann << 2;
 }
 
 void TestListPrint::textComesBack() {
     QFETCH(QString, title);
     QFETCH(ListDocument, document);
+    QFETCH(QString, titleBack);
     QFETCH(QStringList, texts);
     QFETCH(int, fonts);
     QTemporaryDir dir;
@@ -565,6 +576,15 @@ void TestListPrint::textComesBack() {
     const QString pdf = writePdf(dir, document, printed, QPageSize(QPageSize::A4), title);
     QVERIFY(!pdf.isEmpty());
     QCOMPARE(pdfTitle(pdf), title);
+    // The title as pdftotext reads it, right-to-left text in its own order: the words' boxes
+    // would give its letters one by one from the left. Without the marks it sets around such
+    // text.
+    QString plain = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression marks(QStringLiteral("[\u202a-\u202e]"));
+    plain.remove(marks);
+    QVERIFY2(withoutBlanks(plain).contains(withoutBlanks(titleBack)), qPrintable(plain));
     QString missing;
     const QString page = pageText(pdf, 1);
     QVERIFY2(findInOrder(page, texts, 0, missing) >= 0,
