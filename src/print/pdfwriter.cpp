@@ -123,8 +123,9 @@ QByteArray dateString(const QDateTime &time) {
 }
 
 QByteArray deflated(const QByteArray &bytes) {
-    // qCompress gives zlib's stream after four bytes of length of its own.
-    return qCompress(bytes, 6).mid(4);
+    // qCompress gives zlib's stream after four bytes of length of its own. zlib's fastest
+    // level: half the time of its default for a file some 6 % larger.
+    return qCompress(bytes, 1).mid(4);
 }
 
 unsigned be16(const QByteArray &table, int at) {
