@@ -232,7 +232,6 @@ struct Face {
     int glyphCount = 0;
     std::vector<bool> used;
     std::vector<QString> text; // what each glyph stands for; empty where not known yet
-    bool unmapped = false;     // a glyph used without its text
 };
 
 // A face at one pixel size: a font of the file.
