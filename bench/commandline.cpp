@@ -40,16 +40,16 @@ void registerCommandLine(const RegistryWorkload &w, const Bench &rawRead, BenchT
             const QString before = QDir::currentPath();
             QDir::setCurrent(w.folder);
             const QString typed = QString::fromLatin1(queryText);
+            // What `nomenkin query` does: the lines with the first one.
             for (auto _ : state) {
-                const addressquery::Answer answer =
-                    addressquery::findAddresses(typed, registryFileName, maxThreads);
+                addressquery::Lines answer =
+                    addressquery::findAddressLines(typed, true, registryFileName, maxThreads);
                 if (!answer.registryRead || !answer.failures.isEmpty()) {
                     fail(state, answer.registryRead ? answer.failures.front().reason
                                                     : answer.registryFailure);
                     break;
                 }
-                QByteArray lines = addressquery::answerLines(answer, typed, true);
-                benchmark::DoNotOptimize(lines);
+                benchmark::DoNotOptimize(answer.bytes);
             }
             QDir::setCurrent(before);
         });

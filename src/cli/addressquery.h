@@ -44,6 +44,19 @@ struct Answer {
 Answer findAddresses(const QString &typed, const QString &registryPath = registryFileName,
                      unsigned maxThreads = 0);
 
+// The answer as the lines mail programs read, made straight from the lists' bytes: what
+// answerLines(findAddresses(typed), typed, header) gives, without an Address for each person.
+// What `nomenkin query` writes.
+struct Lines {
+    bool registryRead = true;
+    QString registryFailure; // as in Answer
+    QList<ListFailure> failures;
+    qsizetype addresses = 0; // the lines after the first
+    QByteArray bytes;
+};
+Lines findAddressLines(const QString &typed, bool header,
+                       const QString &registryPath = registryFileName, unsigned maxThreads = 0);
+
 // The lines mail programs read: with `header`, a first line of free text that says how many
 // addresses were found for `typed` (or that none was) and names the lists not searched, then
 // "email<TAB>name<TAB>list" for each address, in UTF-8. Every line ends with '\n'.

@@ -175,20 +175,20 @@ int runQuery(const QCommandLineParser &parser) {
                             .arg(positional.size()),
                         QStringLiteral("query"));
     const QString typed = positional.first();
-    const addressquery::Answer answer = addressquery::findAddresses(typed);
+    const bool header = !parser.isSet(QStringLiteral("no-header"));
+    const addressquery::Lines answer = addressquery::findAddressLines(typed, header);
     if (!answer.registryRead) {
         tellError(answer.registryFailure);
         return exitError;
     }
     // With the first line, the lists not searched are named there (see answerLines).
-    const bool header = !parser.isSet(QStringLiteral("no-header"));
     if (!header) {
         for (const addressquery::ListFailure &failure : answer.failures)
             tellError(
                 QCoreApplication::translate("CommandLine", "Not searched: %1").arg(failure.reason));
     }
-    writeOut(addressquery::answerLines(answer, typed, header));
-    return finished(answer.addresses.isEmpty() ? exitNothing : exitFound);
+    writeOut(answer.bytes);
+    return finished(answer.addresses == 0 ? exitNothing : exitFound);
 }
 
 void defineExport(QCommandLineParser &parser) {

@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -31,6 +34,27 @@ int writeAll(int fd, const char *data, qsizetype size) {
     return 0;
 }
 
+// Makes a pipe at `fd` hold `size` bytes where the system lets it, so that a large answer is
+// written at once and the program ends without waiting for the reader to take it in pieces.
+// Nothing changes for anything else, or when the pipe may not grow.
+void makeRoomInPipe(int fd, qsizetype size) {
+#if defined(F_SETPIPE_SZ)
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode))
+        return;
+    const int room = ::fcntl(fd, F_GETPIPE_SZ);
+    if (room < 0 || size <= room)
+        return;
+    // Never more than the system allows every user (1 MiB unless set otherwise); a larger
+    // answer fills the pipe and waits as before.
+    constexpr qsizetype largest = 1 << 20;
+    (void)::fcntl(fd, F_SETPIPE_SZ, int(std::min(size, largest)));
+#else
+    (void)fd;
+    (void)size;
+#endif
+}
+
 } // namespace
 
 void ignoreBrokenPipes() {
@@ -40,6 +64,7 @@ void ignoreBrokenPipes() {
 bool writeOut(const QByteArray &bytes) {
     if (outputStopped)
         return false;
+    makeRoomInPipe(STDOUT_FILENO, bytes.size());
     const int error = writeAll(STDOUT_FILENO, bytes.constData(), bytes.size());
     if (error == 0)
         return true;

@@ -196,6 +196,21 @@ Closeness Pattern::nearestOf(const char *base, const TextSpan *texts, qsizetype 
     const auto longest = static_cast<qsizetype>(std::max(m_folded.size(), m_caseFolded.size()));
     const qsizetype sameSize = m_exactActive ? exactSize : -1;
     for (qsizetype i = 0; i < count && nearest != Closeness::Exact; ++i) {
+        // Once a text came as near as the start of a word, the run of texts after it that are
+        // empty or too long to be nearer, without blanks around them, is passed over at once.
+        if (nearest <= Closeness::WordStart && wholeOnly) {
+            while (i < count) {
+                const qsizetype at = texts[i].offset;
+                const qsizetype length = texts[i].size;
+                if (length != 0 &&
+                    (length <= longest || length == sameSize || tables->blank[bytes[at]] ||
+                     tables->blank[bytes[at + length - 1]]))
+                    break;
+                ++i;
+            }
+            if (i == count)
+                break;
+        }
         const qsizetype begin = texts[i].offset;
         const qsizetype size = texts[i].size;
         if (size == 0)

@@ -101,6 +101,28 @@ bool decodesAsLatin1(const char *data, qsizetype size) {
     return !anyDiffersFromLatin1(bytes + start, size - start);
 }
 
+char *decodeToUtf8(const char *data, qsizetype size, char *out) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char b = bytes[i];
+        if (b < 0x80) {
+            *out++ = static_cast<char>(b);
+            continue;
+        }
+        // Every character of the code page lies in the Basic Multilingual Plane: two bytes
+        // below U+0800, three above.
+        const char16_t c = b < 0xA0 ? high[b - 0x80] : char16_t(b);
+        if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
 QString decode(const char *data, qsizetype size) {
     if (size <= 0)
         return QString();

@@ -13,6 +13,11 @@ namespace codepage {
 // Decodes bytes of the code page. Never fails.
 QString decode(const char *data, qsizetype size);
 
+// Writes the `size` bytes of the code page at `data` as UTF-8 to `out`, which has room for
+// 3 * size bytes, and gives where the writing ended: what decode(data, size).toUtf8() gives,
+// without the characters in between.
+char *decodeToUtf8(const char *data, qsizetype size, char *out);
+
 // Whether every byte of `bytes` stands for the character of the same number (no byte from 0x80
 // to 0x9F), so that texts cut from them decode as Latin-1 without a look at each one.
 bool decodesAsLatin1(const char *data, qsizetype size);

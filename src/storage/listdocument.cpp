@@ -147,6 +147,10 @@ const PersonSpans *ListDocument::unchangedSpans(int slot) const {
     return &(*m_spans)[index];
 }
 
+const PersonSpans *ListDocument::spansAsRead(int slot) const {
+    return m_spans ? &(*m_spans)[static_cast<std::size_t>(slot - 1)] : nullptr;
+}
+
 bool operator==(const ListDocument &a, const ListDocument &b) {
     if (!(a.header == b.header))
         return false;

@@ -169,6 +169,10 @@ public:
     // The bytes of a slot's texts as read, when nothing may have changed them since: the
     // writer copies them instead of encoding the texts again. Null otherwise.
     const PersonSpans *unchangedSpans(int slot) const;
+    // Where the texts of a slot stand in the bytes as read, changed since or not: what
+    // person() gave for the slot before any edit() of it. Null when no file stands behind the
+    // document.
+    const PersonSpans *spansAsRead(int slot) const;
     const QByteArray &fileBytes() const { return m_bytes; }
 
     // Every slot in order, for range-for loops.

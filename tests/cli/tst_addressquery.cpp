@@ -4,7 +4,9 @@
 // taken. The quick way must give the same addresses in the same order, with the same lists
 // not searched, on lists made to trip it: accents and case, a nearer text after many that
 // came near, matches across the blocks the bytes are looked over in, letters that fold to
-// several, lists that cannot be read and a file whose name is not UTF-8.
+// several, lists that cannot be read and a file whose name is not UTF-8, texts in every form
+// the reader takes and of every byte. The lines made straight from the bytes must be those
+// made from the addresses.
 #include "cli/addressquery.h"
 #include "lists/closematch.h"
 #include "lists/currentformlist.h"
@@ -182,6 +184,36 @@ void blankFields() {
     registerLists({QStringLiteral("e")});
 }
 
+// A list written by hand as the reader takes it: unquoted texts, blanks before items, lines
+// ended by LF or CR alone, an unquoted text holding quotes (which the reader marks as changed),
+// a text of every byte but the quote, line breaks and blanks of every kind inside and around
+// texts, the micro sign, and slots whose name and nickname are blanks or missing.
+void everyFormAndByte() {
+    QByteArray everyByte;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '"')
+            everyByte += char(b);
+    }
+    const QByteArray noAliases = QByteArray("\"\"\r\n").repeated(maxAliases);
+    QByteArray bytes = testfiles::newListFirstLine;
+    bytes +=
+        "Ann \"the\" Lee,  nick\x85 ,170,30,  0113,\"\x0b\xa0 ann@x.example\t \x0c\",desc,loc\n";
+    bytes += "zz ann\r";
+    bytes += QByteArray("\"\"\n").repeated(maxAliases - 1);
+    bytes += "\"" + everyByte + "\",\"\",\"\",\"\",\"\",\"e2@x.example\",\"\",\"\"\r\n" + noAliases;
+    bytes += "\"\xb5\",\"\",\"\",\"\",\"\",\"micro@x.example\",\"\",\"\"\r\n" + noAliases;
+    bytes += "\"\xb5\xb5 Lee\",\"\",\"\",\"\",\"\",\"m2@x.example\",\"\",\"\"\r\n" + noAliases;
+    bytes += "\"\xa0 \t\",\"Nick\tLee\",\"\",\"\",\"\",\"n@x.example\",\"\",\"\"\r\n" + noAliases;
+    bytes += "\"\",\" \r\n \",\"\",\"\",\"\",\" only@x.example\r\n\",\"\",\"\"\r\n";
+    bytes += "\"Lee\"\r\n" + QByteArray("\"\"\r\n").repeated(maxAliases - 1);
+    bytes += testfiles::emptySlotLines(maxPeople - 6);
+    testfiles::writeBytes(QStringLiteral("w.lst"), bytes);
+    const Result<ListDocument> read = readCurrentFormList(QStringLiteral("w.lst"));
+    QVERIFY2(read, qPrintable(read.error()));
+    QCOMPARE(read->person(1).name, QStringLiteral("Ann \"the\" Lee"));
+    registerLists({QStringLiteral("w")});
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Lists)
@@ -209,6 +241,10 @@ private Q_SLOTS:
         QTest::newRow("lists that cannot be read")
             << Lists(listsThatCannotBeRead) << QStringList{"ann", "M\u00FCller", "j\u00F6rg"} << 2;
         QTest::newRow("blank fields") << Lists(blankFields) << QStringList{"ann", "lee", "  "} << 3;
+        QTest::newRow("texts in every form and of every byte")
+            << Lists(everyFormAndByte)
+            << QStringList{"ann", "lee", "\u03BC", "\u00B5", "\u039C", "x.example", "the", "nick"}
+            << 1;
     }
     void agreesWithTheLongWayRound() {
         QFETCH(Lists, lists);
@@ -233,8 +269,18 @@ private Q_SLOTS:
                     QCOMPARE(answer.failures[i].list, expected.failures[i].list);
                     QCOMPARE(answer.failures[i].reason, expected.failures[i].reason);
                 }
-                QCOMPARE(addressquery::answerLines(answer, text, true),
-                         addressquery::answerLines(expected, text, true));
+                for (const bool header : {true, false}) {
+                    const QByteArray lines = addressquery::answerLines(expected, text, header);
+                    QCOMPARE(addressquery::answerLines(answer, text, header), lines);
+                    const addressquery::Lines straight =
+                        addressquery::findAddressLines(text, header, registryFileName, threads);
+                    QVERIFY(straight.registryRead);
+                    QCOMPARE(straight.bytes, lines);
+                    QCOMPARE(straight.addresses, expected.addresses.size());
+                    QCOMPARE(straight.failures.size(), expected.failures.size());
+                    for (qsizetype i = 0; i < straight.failures.size(); ++i)
+                        QCOMPARE(straight.failures[i].reason, expected.failures[i].reason);
+                }
             }
         }
         // The folder goes with the test; a name that is not UTF-8 is removed by its bytes.

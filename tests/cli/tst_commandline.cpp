@@ -23,6 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using testfiles::person;
@@ -197,6 +202,7 @@ private Q_SLOTS:
     void argumentNamingNothingToldBeforeTheDisplay_data();
     void argumentNamingNothingToldBeforeTheDisplay();
     void brokenPipeEndsQuietly();
+    void largeAnswerEndsBeforeItIsRead();
     void fullDiskIsAnError();
     void windowOpensListFile();
     void bashCompletion_data();
@@ -1093,6 +1099,85 @@ void TestCommandLine::brokenPipeEndsQuietly() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(program.readAllStandardError(), QByteArray());
+}
+
+// An answer larger than a pipe holds at first is written at once: the program ends while the
+// reader has taken nothing yet, and the reader then gets every byte.
+void TestCommandLine::largeAnswerEndsBeforeItIsRead() {
+    const QString folder = m_dir.filePath(QStringLiteral("wide"));
+    QVERIFY(QDir().mkpath(folder));
+    QList<PersonRecord> people;
+    QByteArray expected = "Nomenkin: 50 addresses match \u201Cann\u201D\n";
+    for (int p = 1; p <= maxPeople; ++p) {
+        people << person(QStringLiteral("Ann %1 ").arg(p) + QString(2000, QLatin1Char('w')),
+                         QStringLiteral("p%1@example.org").arg(p));
+        expected += people.last().email.toUtf8() + '\t' + people.last().name.toUtf8() + "\twide\n";
+    }
+    writeList(QDir(folder).filePath(QStringLiteral("wide.lst")), people);
+    ListRegistry registry;
+    registry.name(1) = QStringLiteral("wide");
+    QVERIFY(writeRegistry(registry, QDir(folder).filePath(registryFileName)));
+
+    int fds[2];
+    QCOMPARE(::pipe2(fds, O_CLOEXEC), 0);
+    const int room = ::fcntl(fds[0], F_GETPIPE_SZ);
+    QVERIFY(room > 0 && room < expected.size());
+    if (::fcntl(fds[0], F_SETPIPE_SZ, int(expected.size())) < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        QSKIP("This system lets no pipe hold the answer.");
+    }
+    ::close(fds[0]);
+    ::close(fds[1]);
+
+    QCOMPARE(::pipe2(fds, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    posix_spawn_file_actions_addchdir_np(&actions, nativeFolder.constData());
+    QByteArrayList words{NOMENKIN_PROGRAM, "query", "ann"};
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    QByteArrayList settings;
+    for (const QString &setting : terminalEnvironment().toStringList())
+        settings << setting.toLocal8Bit();
+    std::vector<char *> envp;
+    for (QByteArray &setting : settings)
+        envp.push_back(setting.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned =
+        ::posix_spawn(&pid, NOMENKIN_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    QCOMPARE(spawned, 0);
+
+    // Nothing is read until the program has ended, or until it has had long enough.
+    int status = 0;
+    pid_t ended = 0;
+    const QDeadlineTimer deadline(30000);
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && !deadline.hasExpired())
+        QTest::qSleep(10);
+    QByteArray output;
+    char chunk[65536];
+    for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        output.append(chunk, n);
+    }
+    ::close(fds[0]);
+    if (ended == 0)
+        ::waitpid(pid, &status, 0);
+    QVERIFY2(ended == pid, "the program waited for its answer to be read");
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(output, expected);
 }
 
 void TestCommandLine::fullDiskIsAnError() {

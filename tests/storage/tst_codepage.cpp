@@ -57,6 +57,29 @@ private Q_SLOTS:
         QVERIFY(codepage::decodesAsLatin1(bytes.constData(), bytes.size()));
     }
 
+    // Straight to UTF-8, every byte gives what decoding it and encoding the characters gives:
+    // alone, and among others of one, two and three bytes.
+    void decodedStraightToUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("nothing") << QByteArray();
+        QByteArray every;
+        for (int b = 0; b < 256; ++b) {
+            QTest::addRow("byte 0x%02x", b) << QByteArray(1, char(b));
+            every += char(b);
+        }
+        QTest::newRow("every byte in order") << every;
+        QTest::newRow("mixed") << QByteArray("\x80"
+                                             "a\xe9\x92\x83\x99"
+                                             "b\x81\xff\x9f\x88");
+    }
+    void decodedStraightToUtf8() {
+        QFETCH(QByteArray, bytes);
+        QByteArray out(3 * bytes.size(), '\0');
+        const char *end = codepage::decodeToUtf8(bytes.constData(), bytes.size(), out.data());
+        out.resize(end - out.constData());
+        QCOMPARE(out, codepage::decode(bytes).toUtf8());
+    }
+
     void listWithAndWithoutSpecialBytes_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("Latin-1 only") << QString::fromUtf8("caf\xc3\xa9 Zo\xc3\xab");
