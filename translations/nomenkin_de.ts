@@ -3112,12 +3112,12 @@ Add --first-line-names where the first line names the columns.
 <context>
     <name>PdfExport</name>
     <message>
-        <source>Cannot make the PDF: %1</source>
-        <translation>Das PDF kann nicht erstellt werden: %1</translation>
-    </message>
-    <message>
         <source>Cannot make the PDF: nothing could be drawn.</source>
         <translation>Das PDF kann nicht erstellt werden: nichts ließ sich zeichnen.</translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF: the font %1 cannot be embedded.</source>
+        <translation>Das PDF kann nicht erstellt werden: die Schrift %1 lässt sich nicht einbetten.</translation>
     </message>
 </context>
 <context>

@@ -3112,12 +3112,12 @@ Añada --first-line-names si la primera línea nombra las columnas.
 <context>
     <name>PdfExport</name>
     <message>
-        <source>Cannot make the PDF: %1</source>
-        <translation>No se puede crear el PDF: %1</translation>
-    </message>
-    <message>
         <source>Cannot make the PDF: nothing could be drawn.</source>
         <translation>No se puede crear el PDF: no se pudo dibujar nada.</translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF: the font %1 cannot be embedded.</source>
+        <translation>No se puede crear el PDF: no se puede incrustar la fuente %1.</translation>
     </message>
 </context>
 <context>

@@ -3112,12 +3112,12 @@ Ajoutez --first-line-names si la première ligne nomme les colonnes.
 <context>
     <name>PdfExport</name>
     <message>
-        <source>Cannot make the PDF: %1</source>
-        <translation>Impossible de créer le PDF : %1</translation>
-    </message>
-    <message>
         <source>Cannot make the PDF: nothing could be drawn.</source>
         <translation>Impossible de créer le PDF : rien n&apos;a pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF: the font %1 cannot be embedded.</source>
+        <translation>Impossible de créer le PDF : la police %1 ne peut pas être incorporée.</translation>
     </message>
 </context>
 <context>
