@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -338,8 +339,8 @@ struct PdfWriter::Writing {
         content += " cm\n";
     }
 
-    // The font of a run, made on its first use; -1 for one that is no font file (Qt's
-    // stand-in for characters no installed face has, which it draws as empty boxes).
+    // The font of a run, made on its first use; -1 for one that cannot be embedded: a face
+    // without TrueType outlines, or Qt's stand-in for characters no installed face has.
     int fontOf(const QRawFont &raw) {
         if (lastFont >= 0 && fonts[static_cast<std::size_t>(lastFont)].raw == raw)
             return lastFont;
@@ -349,8 +350,10 @@ struct PdfWriter::Writing {
         for (const QRawFont &known : unusable)
             if (known == raw)
                 return -1;
+        // Only TrueType outlines are embedded; a face of another kind (Type 1, CFF) has its
+        // glyphs drawn as outlines instead.
         if (!raw.isValid() || raw.fontTable("head").size() < 54 ||
-            raw.fontTable("maxp").size() < 6) {
+            raw.fontTable("maxp").size() < 6 || raw.fontTable("glyf").isEmpty()) {
             unusable << raw;
             return -1;
         }
@@ -406,6 +409,9 @@ struct PdfWriter::Writing {
 
     void mapText(const QTextLayout &layout, const QTextLine &line, const QList<QGlyphRun> &runs);
     void writeRun(const QGlyphRun &run, const QPointF &origin);
+    // The glyphs of a run in a face that cannot be embedded, as filled outlines: drawn as on
+    // paper, though a reader cannot take them for text.
+    void writeOutlines(const QGlyphRun &run, const QPointF &origin);
     Result<QByteArray> finish();
 };
 
@@ -480,6 +486,50 @@ void PdfWriter::Writing::mapText(const QTextLayout &layout, const QTextLine &lin
         if (span.gid < face.text.size() && face.text[span.gid].isEmpty())
             face.text[span.gid] = text.mid(span.from, span.to - span.from);
     }
+}
+
+void PdfWriter::Writing::writeOutlines(const QGlyphRun &run, const QPointF &origin) {
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    bool drawn = false;
+    const auto point = [&](const QPointF &at) {
+        appendNumber(content, at.x());
+        content += ' ';
+        appendNumber(content, at.y());
+        content += ' ';
+    };
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+        const QPainterPath path = raw.pathForGlyph(glyphs[i]).translated(origin + positions[i]);
+        for (int e = 0; e < path.elementCount(); ++e) {
+            const QPainterPath::Element element = path.elementAt(e);
+            switch (element.type) {
+            case QPainterPath::MoveToElement:
+                point(element);
+                content += "m\n";
+                break;
+            case QPainterPath::LineToElement:
+                point(element);
+                content += "l\n";
+                break;
+            case QPainterPath::CurveToElement:
+                if (e + 2 < path.elementCount()) {
+                    point(element);
+                    point(path.elementAt(e + 1));
+                    point(path.elementAt(e + 2));
+                    content += "c\n";
+                    e += 2;
+                }
+                break;
+            case QPainterPath::CurveToDataElement:
+                break;
+            }
+            drawn = true;
+        }
+    }
+    // Filled by the nonzero winding rule, as Qt fills a glyph's outline.
+    if (drawn)
+        content += "f\n";
 }
 
 void PdfWriter::Writing::writeRun(const QGlyphRun &run, const QPointF &origin) {
@@ -769,9 +819,19 @@ void PdfWriter::drawLine(const QTextLayout &layout, int line, const QPointF &ori
     if (!w.onPage)
         w.startPage();
     const QTextLine textLine = layout.lineAt(line);
-    // A run without a font file (characters no installed face has) is left out.
+    // A run in a face that cannot be embedded is drawn as outlines; one without a font file
+    // (characters no installed face has) is left out.
     QList<QGlyphRun> runs = textLine.glyphRuns();
-    runs.removeIf([&w](const QGlyphRun &run) { return w.fontOf(run.rawFont()) < 0; });
+    QList<QGlyphRun> outlined;
+    runs.removeIf([&w, &outlined](const QGlyphRun &run) {
+        if (w.fontOf(run.rawFont()) >= 0)
+            return false;
+        if (run.rawFont().isValid())
+            outlined << run;
+        return true;
+    });
+    for (const QGlyphRun &run : outlined)
+        w.writeOutlines(run, origin);
     if (runs.isEmpty())
         return;
     bool mapped = true;

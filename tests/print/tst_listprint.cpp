@@ -4,19 +4,23 @@
 #include "print/listprint.h"
 #include "print/paper.h"
 #include "print/pdfexport.h"
+#include "print/pdfwriter.h"
 #include "print/printersetup.h"
 #include "storage/codepage.h"
 #include "storage/listfile.h"
 #include "support/testfiles.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <clocale>
 #include <optional>
@@ -266,6 +270,8 @@ private Q_SLOTS:
     void pdfPagesAreThePrintedPages();
     void pagesInTheLanguage_data();
     void pagesInTheLanguage();
+    void outlinesOfEachKindEmbedded_data();
+    void outlinesOfEachKindEmbedded();
 };
 
 void TestListPrint::everyTextInOrderOnItsPages_data() {
@@ -685,6 +691,70 @@ void TestListPrint::pagesInTheLanguage() {
     const QString text = pageText(pdf, 1);
     for (const QString &words : expected)
         QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" not in: ") + text));
+}
+
+// A face with TrueType outlines is embedded, its text searchable; one of another kind (Type 1,
+// as Qt takes Nimbus Sans here; CFF), which could come as a fallback for a character the
+// print fonts lack, is drawn as filled outlines, never left out.
+void TestListPrint::outlinesOfEachKindEmbedded_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("embedded");
+    QTest::newRow("TrueType outlines") << QStringLiteral("Liberation Sans") << true;
+    // Debian's fonts-urw-base35, which the test command installs.
+    QTest::newRow("Type 1 outlines") << QStringLiteral("Nimbus Sans") << false;
+}
+
+void TestListPrint::outlinesOfEachKindEmbedded() {
+    QFETCH(QString, family);
+    QFETCH(bool, embedded);
+    PdfWriter writer(paper::listPageLayout(QPageSize(QPageSize::A4)), 600, family);
+    QFont font;
+    font.setFamilies({family});
+    font.setPointSizeF(24);
+    const QString text = QStringLiteral("Crème brûlée für Åsa");
+    QTextLayout layout(text, font, &writer.device());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    QVERIFY2(runs.first().rawFont().familyName() == family,
+             qPrintable(family + QStringLiteral(" is not installed; got ") +
+                        runs.first().rawFont().familyName()));
+    QCOMPARE(runs.first().rawFont().fontTable("glyf").isEmpty(), !embedded);
+    writer.newPage();
+    writer.drawLine(layout, 0, QPointF(600, 600));
+    const Result<QByteArray> bytes = writer.finish();
+    QVERIFY2(bytes, qPrintable(bytes.error()));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fonts.pdf"));
+    QFile out(pdf);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(*bytes), bytes->size());
+    out.close();
+    QVERIFY(checkedByQpdf(pdf));
+    QCOMPARE(pageText(pdf, 1).contains(text), embedded);
+    const QString fonts = QString::fromUtf8(runTool(QStringLiteral("pdffonts"), {pdf}));
+    QCOMPARE(fonts.contains(QStringLiteral("CID TrueType")), embedded);
+    // Drawn either way, where the line stands.
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage image(prefix + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                inked |= QRect(x, y, 1, 1);
+    // The line is about 24 points high and some 250 points long.
+    QVERIFY2(inked.width() > 200 && inked.height() > 12 && inked.height() < 40,
+             qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                            .arg(inked.width())
+                            .arg(inked.height())
+                            .arg(inked.x())
+                            .arg(inked.y())));
 }
 
 QTEST_MAIN(TestListPrint)
