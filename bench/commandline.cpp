@@ -75,6 +75,7 @@ void measureCommandLineStart(const RegistryWorkload &w, int runs) {
         {std::string("nomenkin query ") + queryText, NOMENKIN_PROGRAM, {"query", queryText}, 0, {}},
         {"bare QCoreApplication, the program's libraries", BARE_CLI_PROGRAM, {}, 0, {}},
         {"bare QCoreApplication, QtCore alone", BARE_QTCORE_PROGRAM, {}, 0, {}},
+        {"bare QCoreApplication, also the sync's libraries", BARE_SYNC_PROGRAM, {}, 0, {}},
     };
     const std::string folder = native(w.folder);
     std::string error;

@@ -5,15 +5,15 @@
 #include "lists/duplicates.h"
 #include "lists/listsearch.h"
 #include "print/listprint.h"
+#include "print/paper.h"
 #include "print/pdfexport.h"
+#include "print/pdfwriter.h"
 #include "storage/listfile.h"
 #include "storage/listregistry.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QPageSize>
-#include <QPdfWriter>
 
 #include <iostream>
 
@@ -86,30 +86,22 @@ void registerListFeatures(const ListWorkload &w, const FileLayerBenches &files, 
         }
     });
 
-    // What Qt's PDF writer takes for the same pages alone: laid out once beforehand, only
-    // drawn, written and compressed in each round (the floor under pdfOf).
+    // What the PDF writer takes for the same pages alone: laid out once beforehand, only
+    // written and compressed in each round (the floor under pdfOf).
     const Bench pdfDrawing = addBenchmark(w.key, "pdf drawing", [&w, day](benchmark::State &state) {
         const Result<ListDocument> document = readCurrentFormList(w.file());
         if (!document) {
             fail(state, document.error());
             return;
         }
-        const QPageSize a4(QPageSize::A4);
-        QBuffer unused;
-        unused.open(QIODevice::WriteOnly);
-        QPdfWriter measured(&unused);
-        pdfexport::setUpWriter(measured, QStringLiteral("list"), a4);
-        const listprint::PageLayout layout(*document, QStringLiteral("list"), measured);
+        const QPageLayout page = paper::listPageLayout(QPageSize(QPageSize::A4));
+        PdfWriter measured(page, 600, QStringLiteral("list"));
+        const listprint::PageLayout layout(*document, QStringLiteral("list"), measured.device());
         for (auto _ : state) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            {
-                QPdfWriter writer(&buffer);
-                pdfexport::setUpWriter(writer, QStringLiteral("list"), a4);
-                listprint::Printed printed = layout.draw(day, writer);
-                benchmark::DoNotOptimize(printed);
-            }
+            PdfWriter writer(page, 600, QStringLiteral("list"));
+            listprint::Printed printed = layout.write(day, writer);
+            Result<QByteArray> bytes = writer.finish();
+            benchmark::DoNotOptimize(printed);
             benchmark::DoNotOptimize(bytes);
         }
     });

@@ -52,7 +52,7 @@ for path in usr/bin/nomenkin usr/share/applications/$id.desktop \
     usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/doc/nomenkin/copyright \
     usr/share/doc/nomenkin/changelog.gz usr/share/man/man1/nomenkin.1.gz \
     usr/share/bash-completion/completions/nomenkin usr/libexec/nomenkin/nomenkin-window.so \
-    usr/libexec/nomenkin/nomenkin-pdf.so; do
+    usr/libexec/nomenkin/nomenkin-pdf.so usr/libexec/nomenkin/nomenkin-sync.so; do
     grep -q " \./$path\$" "$tmp/contents" || fail "the package lacks /$path"
 done
 if awk '{print $2}' "$tmp/contents" | grep -vqx root/root; then

@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
-          qtkeychain-qt6-dev libfontconfig-dev libicu-dev fonts-liberation2 xvfb xauth)
+          qtkeychain-qt6-dev libfontconfig-dev libicu-dev libharfbuzz-dev pkgconf fonts-liberation2
+          xvfb xauth)
 packages+=("$@")
 
 missing=()

@@ -6,7 +6,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh" clang-14 libclang-rt-14-dev libbenchmark-dev at-spi2-core dbus python3-pyatspi \
-    dpkg-dev lintian python3-vobject poppler-utils locales bash-completion neomutt tmux radicale \
+    dpkg-dev lintian python3-vobject poppler-utils qpdf fonts-urw-base35 locales bash-completion neomutt tmux radicale \
     vdirsyncer khard openssl gnome-keyring
 export QT_QPA_PLATFORM=offscreen
 

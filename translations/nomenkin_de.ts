@@ -880,6 +880,10 @@ Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Ab
         <source>-C needs the name of a folder.</source>
         <translation>-C braucht den Namen eines Ordners.</translation>
     </message>
+    <message>
+        <source>the sync is not loaded.</source>
+        <translation>der Abgleich ist nicht geladen.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -3108,12 +3112,12 @@ Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Ab
 <context>
     <name>PdfExport</name>
     <message>
-        <source>Cannot make the PDF: %1</source>
-        <translation>Das PDF kann nicht erstellt werden: %1</translation>
-    </message>
-    <message>
         <source>Cannot make the PDF: nothing could be drawn.</source>
         <translation>Das PDF kann nicht erstellt werden: nichts ließ sich zeichnen.</translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF: the font %1 cannot be embedded.</source>
+        <translation>Das PDF kann nicht erstellt werden: die Schrift %1 lässt sich nicht einbetten.</translation>
     </message>
 </context>
 <context>
@@ -3237,6 +3241,10 @@ Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Ab
     <message>
         <source>Cannot work in %1.</source>
         <translation>In %1 kann nicht gearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>cannot load the sync from %1: %2</source>
+        <translation>der Abgleich kann nicht aus %1 geladen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -880,6 +880,10 @@ Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sin
         <source>-C needs the name of a folder.</source>
         <translation>-C necesita el nombre de una carpeta.</translation>
     </message>
+    <message>
+        <source>the sync is not loaded.</source>
+        <translation>la sincronización no está cargada.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -3108,12 +3112,12 @@ Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sin
 <context>
     <name>PdfExport</name>
     <message>
-        <source>Cannot make the PDF: %1</source>
-        <translation>No se puede crear el PDF: %1</translation>
-    </message>
-    <message>
         <source>Cannot make the PDF: nothing could be drawn.</source>
         <translation>No se puede crear el PDF: no se pudo dibujar nada.</translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF: the font %1 cannot be embedded.</source>
+        <translation>No se puede crear el PDF: no se puede incrustar la fuente %1.</translation>
     </message>
 </context>
 <context>
@@ -3237,6 +3241,10 @@ Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sin
     <message>
         <source>Cannot work in %1.</source>
         <translation>No se puede trabajar en %1.</translation>
+    </message>
+    <message>
+        <source>cannot load the sync from %1: %2</source>
+        <translation>no se puede cargar la sincronización desde %1: %2</translation>
     </message>
 </context>
 <context>

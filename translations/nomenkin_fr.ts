@@ -880,6 +880,10 @@ Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchron
         <source>-C needs the name of a folder.</source>
         <translation>-C demande le nom d&apos;un dossier.</translation>
     </message>
+    <message>
+        <source>the sync is not loaded.</source>
+        <translation>la synchronisation n&apos;est pas chargée.</translation>
+    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -3108,12 +3112,12 @@ Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchron
 <context>
     <name>PdfExport</name>
     <message>
-        <source>Cannot make the PDF: %1</source>
-        <translation>Impossible de créer le PDF : %1</translation>
-    </message>
-    <message>
         <source>Cannot make the PDF: nothing could be drawn.</source>
         <translation>Impossible de créer le PDF : rien n&apos;a pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>Cannot make the PDF: the font %1 cannot be embedded.</source>
+        <translation>Impossible de créer le PDF : la police %1 ne peut pas être incorporée.</translation>
     </message>
 </context>
 <context>
@@ -3237,6 +3241,10 @@ Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchron
     <message>
         <source>Cannot work in %1.</source>
         <translation>Impossible de travailler dans %1.</translation>
+    </message>
+    <message>
+        <source>cannot load the sync from %1: %2</source>
+        <translation>impossible de charger la synchronisation depuis %1 : %2</translation>
     </message>
 </context>
 <context>

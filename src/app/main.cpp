@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pdfmain.h"
+#include "app/syncmain.h"
 #include "app/windowmain.h"
 #include "cli/commandline.h"
 #include "language/language.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-// A module of the program (the window's, the PDF export's): beside the program in the build,
-// else where it is installed, found from the program's own place so that any install prefix
+// A module of the program (the window's, the PDF export's, the sync's): beside the program in the
+// build, else where it is installed, found from the program's own place so that any install prefix
 // works.
 std::string modulePath(const char *name) {
     std::string program(4096, '\0');
@@ -82,12 +83,19 @@ int main(int argc, char *argv[]) {
     // The commands and --help run without a window, before any application object exists:
     // nothing of the display is touched, and the widgets are not even loaded.
     if (cli::isCommandLine(argc, argv)) {
-        if (!cli::needsPdfModule(argc, argv))
-            return cli::run(argc, argv);
-        void *symbol =
-            loadEntry(pdfModuleName, pdfEntryName,
-                      QT_TRANSLATE_NOOP("Start", "cannot load the PDF export from %1: %2"));
-        return symbol ? entryFrom<PdfEntry>(symbol)(argc, argv) : 2;
+        if (cli::needsPdfModule(argc, argv)) {
+            void *symbol =
+                loadEntry(pdfModuleName, pdfEntryName,
+                          QT_TRANSLATE_NOOP("Start", "cannot load the PDF export from %1: %2"));
+            return symbol ? entryFrom<PdfEntry>(symbol)(argc, argv) : cli::exitError;
+        }
+        if (cli::needsSyncModule(argc, argv)) {
+            void *symbol =
+                loadEntry(syncModuleName, syncEntryName,
+                          QT_TRANSLATE_NOOP("Start", "cannot load the sync from %1: %2"));
+            return symbol ? entryFrom<SyncModuleEntry>(symbol)(argc, argv) : cli::exitError;
+        }
+        return cli::run(argc, argv);
     }
 
     void *symbol = loadEntry(windowModuleName, windowEntryName,

@@ -44,5 +44,5 @@ extern "C" __attribute__((visibility("default"))) int nomenkinPdfMain(int argc, 
     previousHandler = qInstallMessageHandler(&withoutRuntimeFolderWarning);
     QGuiApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);
-    return cli::runInApplication(&writePdf);
+    return cli::runInApplication({&writePdf, nullptr});
 }

@@ -16,8 +16,6 @@
 #include "storage/codepage.h"
 #include "storage/messagetext.h"
 #include "storage/versionstore.h"
-#include "sync/passwordstore.h"
-#include "sync/synctask.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -26,7 +24,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -38,12 +35,6 @@
 namespace cli {
 
 namespace {
-
-constexpr int exitFound = 0;
-constexpr int exitNothing = 1;
-constexpr int exitError = 2;
-// A sync that would need a person: no password to be had, or no secret store that answers.
-constexpr int exitNeedsPerson = 3;
 
 const QString programName = QStringLiteral("nomenkin");
 
@@ -382,9 +373,8 @@ void defineSync(QCommandLineParser &parser) {
         QStringLiteral("<list>"));
 }
 
-// How long the secret store may take to answer: one that would first ask to be unlocked
-// never answers, and the command never waits for a person.
-constexpr std::chrono::seconds secretStoreLimit{10};
+// The sync, given by the sync module that runs it (see needsSyncModule).
+ListSync listSync;
 
 int runSync(const QCommandLineParser &parser) {
     const QStringList positional = parser.positionalArguments();
@@ -398,62 +388,12 @@ int runSync(const QCommandLineParser &parser) {
                       .arg(shownPath(path)));
         return exitError;
     }
-    const Result<std::optional<Pairing>> pairing = SyncPairings().forList(path);
-    if (!pairing) {
-        tellError(
-            QCoreApplication::translate("CommandLine", "Not synced: %1").arg(pairing.error()));
+    if (!listSync) {
+        tellError(QCoreApplication::translate("CommandLine", "Not synced: %1")
+                      .arg(QCoreApplication::translate("CommandLine", "the sync is not loaded.")));
         return exitError;
     }
-    if (!pairing->has_value()) {
-        tellError(QCoreApplication::translate(
-                      "CommandLine",
-                      "Not synced: %1 is paired with no address book. Pair it in the "
-                      "window first (Tools > Sync with Address Book).")
-                      .arg(shownPath(path)));
-        return exitError;
-    }
-    const Pairing &paired = **pairing;
-    const QString key = passwordstore::keyOf(paired.server, paired.user);
-    const passwordstore::Lookup lookup = passwordstore::readNow(key, secretStoreLimit);
-    if (lookup.status == passwordstore::Lookup::Status::NoStore) {
-        tellError(QCoreApplication::translate(
-                      "CommandLine", "Not synced: no secret store answered without asking, so the "
-                                     "password of %1 cannot be had. Sync from the window, which "
-                                     "asks for it.")
-                      .arg(key));
-        return exitNeedsPerson;
-    }
-    if (lookup.status == passwordstore::Lookup::Status::NotStored) {
-        tellError(QCoreApplication::translate(
-                      "CommandLine", "Not synced: no password of %1 is stored. Sync once from the "
-                                     "window with Remember password ticked.")
-                      .arg(key));
-        return exitNeedsPerson;
-    }
-    VersionStore versions;
-    SyncRequest request;
-    request.pairing = paired;
-    request.password = lookup.password;
-    request.commands = listcommands::Context{&versions};
-    const SyncResult result = runSyncHere(request);
-    const SyncOutcome &outcome = result.outcome;
-    if (!outcome.failure.isEmpty()) {
-        tellError(outcome.stage == SyncOutcome::Stage::NothingDone
-                      ? QCoreApplication::translate(
-                            "CommandLine", "Not synced: %1 Nothing changed in the list or on the "
-                                           "server.")
-                            .arg(outcome.failure)
-                      : QCoreApplication::translate(
-                            "CommandLine", "The sync stopped part way: %1 The next sync finishes "
-                                           "it.")
-                            .arg(outcome.failure));
-        return exitError;
-    }
-    // What the sync did is told, as the window tells it: the report, then the status bar's
-    // sentence, in the user's language. The list and the state are its results.
-    writeError(syncReport(outcome) + u'\n');
-    tellError(syncSentence(paired, outcome.counts()));
-    return exitFound;
+    return listSync(path);
 }
 
 void defineImport(QCommandLineParser &parser) {
@@ -804,6 +744,10 @@ bool needsPdfModule(int argc, char **argv) {
     return pdf && output;
 }
 
+bool needsSyncModule(int argc, char **argv) {
+    return argc >= 2 && std::strcmp(argv[1], "sync") == 0;
+}
+
 namespace {
 
 // A command lives for milliseconds, and its threads (the query's) take new memory while they
@@ -823,17 +767,18 @@ void growHeapInLargeSteps() {
 int run(int argc, char **argv) {
     growHeapInLargeSteps();
     QCoreApplication application(argc, argv);
-    return runInApplication(nullptr);
+    return runInApplication({});
 }
 
-int runInApplication(const PdfWriter &writePdf) {
+int runInApplication(const ModuleCommands &added) {
     ignoreBrokenPipes();
     QCoreApplication::setApplicationName(programName);
     QCoreApplication::setApplicationVersion(QLatin1String(programVersion));
     // Messages and help in the user's language; the results never change with it.
     language::installTranslations(language::chooseLanguage(language::processEnvironment()), true);
 
-    pdfWriter = writePdf;
+    pdfWriter = added.writePdf;
+    listSync = added.syncList;
     QCommandLineParser parser;
     defineTopLevel(parser);
     parser.addPositionalArgument(QStringLiteral("command"), QString());

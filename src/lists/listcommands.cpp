@@ -433,13 +433,21 @@ ExportOutcome saveAsText(const ListDocument &document, const QString &path, cons
         return outcome;
     }
     outcome.textMade = true;
-    if (const Status written = writeUnderLock(target, [&] { return replaceFile(target, *bytes); });
+    report = writeExport(report.command, target, *bytes);
+    return outcome;
+}
+
+Report writeExport(const QString &command, const QString &target, const QByteArray &bytes) {
+    Report report;
+    report.command = command;
+    report.stage = Report::Stage::NotWritten;
+    if (const Status written = writeUnderLock(target, [&] { return replaceFile(target, bytes); });
         !written) {
         report.failure = written.failure();
-        return outcome;
+        return report;
     }
     report.stage = Report::Stage::Written;
-    return outcome;
+    return report;
 }
 
 Report replaceWith(const Context &context, const QString &path, const QByteArray &bytes,

@@ -140,6 +140,11 @@ ExportOutcome saveAsText(const QString &path);
 // list's code page. The list was read: the stage starts at NotWritten.
 ExportOutcome saveAsText(const ListDocument &document, const QString &path, const QString &target);
 
+// An export's bytes, made from a list already read, written to `target` with the safe
+// replacement under the target folder's lock; `command` names it in the report. Not a list
+// change: no step, no earlier version. The stage starts at NotWritten.
+Report writeExport(const QString &command, const QString &target, const QByteArray &bytes);
+
 // Writes a file that is no list (an export) with `write`, under its folder's lock: every write
 // of this program holds the lock while its temporary file stands, so that the file is never
 // taken for what a killed save left.

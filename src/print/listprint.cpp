@@ -2,6 +2,8 @@
 #include "print/listprint.h"
 
 #include "lists/personops.h"
+#include "print/pdfpagedevice.h"
+#include "print/pdfwriter.h"
 #include "storage/listregistry.h"
 
 #include <QCoreApplication>
@@ -36,6 +38,9 @@ QFont printFont(qreal points, bool bold) {
     // integer instead of a number of ten digits, which makes the pages' content a third
     // smaller to write and to compress.
     font.setHintingPreference(QFont::PreferFullHinting);
+    // Latin text needs no shaping: without it each glyph stands for one character (no kerning,
+    // no ligatures), and laying the pages out takes half the time.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -76,7 +81,7 @@ struct Block {
 // out for it may be drawn on any device of the same page size and resolution.
 class Pages {
 public:
-    explicit Pages(QPagedPaintDevice &device)
+    explicit Pages(QPaintDevice &device)
         : m_body(printFont(10, false))
         , m_bold(printFont(10, true))
         , m_heading(printFont(12, true))
@@ -126,44 +131,61 @@ public:
         return block;
     }
 
-    void drawRow(QPainter &painter, const Row &row, qreal y) const {
+    template <typename Out> void drawRow(Out &out, const Row &row, qreal y) const {
         const QTextLine line = row.layout->lineAt(row.line);
         if (row.label) {
             // The label on the text's first line, on the same baseline.
             const QTextLine label = row.label->lineAt(0);
-            label.draw(&painter, QPointF(m_indent, y + line.ascent() - label.ascent()));
+            out.text(*row.label, 0, QPointF(m_indent, y + line.ascent() - label.ascent()));
         }
-        line.draw(&painter, QPointF(row.x, y - line.y()));
+        out.text(*row.layout, row.line, QPointF(row.x, y - line.y()));
     }
 
     qreal blockGap() const { return m_blockGap; }
 
-    void drawFrame(QPainter &painter, const QString &title, const QString &date, int page,
-                   int pages) const {
-        const QFontMetricsF &titleMetrics = m_titleMetrics;
-        const QFontMetricsF &body = m_bodyMetrics;
-        painter.setFont(m_body);
-        const qreal dateWidth = body.horizontalAdvance(date);
-        painter.drawText(QPointF(m_width - dateWidth, titleMetrics.ascent()), date);
-        painter.setFont(m_title);
+    // What frames every page, laid out once for all of them but the page number.
+    struct Frame {
+        std::shared_ptr<QTextLayout> title;
+        std::shared_ptr<QTextLayout> date;
+        qreal dateX = 0;
+    };
+
+    Frame frameOf(const QString &title, const QString &date, QPaintDevice &device) const {
+        Frame frame;
+        frame.date = lineLayout(date, m_body, device);
+        const qreal dateWidth = frame.date->lineAt(0).naturalTextWidth();
+        frame.dateX = m_width - dateWidth;
         // A long name is cut with an ellipsis before the date, never drawn under it.
-        painter.drawText(
-            QPointF(0, titleMetrics.ascent()),
-            titleMetrics.elidedText(title, Qt::ElideRight, m_width - dateWidth - m_bodyHeight));
-        const qreal ruleY = m_titleHeight + m_bodyHeight * 0.3;
-        painter.setPen(QPen(Qt::black, m_ruleWidth));
-        painter.drawLine(QPointF(0, ruleY), QPointF(m_width, ruleY));
-        painter.setFont(m_body);
-        const QString number =
-            QCoreApplication::translate("ListPrint", "Page %1 of %2").arg(page).arg(pages);
-        painter.drawText(
-            QPointF((m_width - body.horizontalAdvance(number)) / 2, m_height - body.descent()),
-            number);
+        frame.title = lineLayout(
+            m_titleMetrics.elidedText(title, Qt::ElideRight, m_width - dateWidth - m_bodyHeight),
+            m_title, device);
+        return frame;
     }
 
-    void drawNotice(QPainter &painter, const QString &text) const {
-        painter.setFont(m_body);
-        painter.drawText(QPointF(0, m_top + m_bodyMetrics.ascent()), text);
+    template <typename Out>
+    void drawFrame(Out &out, const Frame &frame, int page, int pages, QPaintDevice &device) const {
+        // Each text on the baseline it had when drawn as a string: the title's ascent down.
+        const qreal baseline = m_titleMetrics.ascent();
+        const QTextLine date = frame.date->lineAt(0);
+        out.text(*frame.date, 0, QPointF(frame.dateX, baseline - date.ascent()));
+        const QTextLine title = frame.title->lineAt(0);
+        out.text(*frame.title, 0, QPointF(0, baseline - title.ascent()));
+        const qreal ruleY = m_titleHeight + m_bodyHeight * 0.3;
+        out.rule(QPointF(0, ruleY), QPointF(m_width, ruleY), m_ruleWidth);
+        const auto number = lineLayout(
+            QCoreApplication::translate("ListPrint", "Page %1 of %2").arg(page).arg(pages), m_body,
+            device);
+        const QTextLine line = number->lineAt(0);
+        out.text(*number, 0,
+                 QPointF((m_width - line.naturalTextWidth()) / 2,
+                         m_height - m_bodyMetrics.descent() - line.ascent()));
+    }
+
+    template <typename Out>
+    void drawNotice(Out &out, const QString &text, QPaintDevice &device) const {
+        const auto notice = lineLayout(text, m_body, device);
+        out.text(*notice, 0,
+                 QPointF(0, m_top + m_bodyMetrics.ascent() - notice->lineAt(0).ascent()));
     }
 
     qreal top() const { return m_top; }
@@ -217,6 +239,48 @@ private:
     qreal m_bottom = 0;
 };
 
+// The pages drawn with a painter, on a printer or any paged device.
+class PainterOut {
+public:
+    PainterOut(QPainter &painter, QPagedPaintDevice &device)
+        : m_painter(painter)
+        , m_device(device) {}
+    void page(int number) {
+        if (number > 1)
+            m_device.newPage();
+        m_painter.setPen(Qt::black);
+    }
+    void text(const QTextLayout &layout, int line, const QPointF &origin) {
+        layout.lineAt(line).draw(&m_painter, origin);
+    }
+    void rule(const QPointF &from, const QPointF &to, qreal width) {
+        m_painter.setPen(QPen(Qt::black, width));
+        m_painter.drawLine(from, to);
+        m_painter.setPen(Qt::black);
+    }
+
+private:
+    QPainter &m_painter;
+    QPagedPaintDevice &m_device;
+};
+
+// The pages written by the PDF writer.
+class PdfOut {
+public:
+    explicit PdfOut(PdfWriter &writer)
+        : m_writer(writer) {}
+    void page(int) { m_writer.newPage(); }
+    void text(const QTextLayout &layout, int line, const QPointF &origin) {
+        m_writer.drawLine(layout, line, origin);
+    }
+    void rule(const QPointF &from, const QPointF &to, qreal width) {
+        m_writer.drawRule(from, to, width);
+    }
+
+private:
+    PdfWriter &m_writer;
+};
+
 // A row placed on a page.
 struct Placed {
     const Row *row;
@@ -235,17 +299,24 @@ QString listTitle(const QString &path) {
 }
 
 struct PageLayout::Laid {
-    explicit Laid(QPagedPaintDevice &device)
-        : pages(device) {}
+    explicit Laid(QPaintDevice &device)
+        : pages(device)
+        , resolution(device.logicalDpiY())
+        , frameDevice(QPageLayout(), resolution) {}
     Pages pages;
+    int resolution;
+    // For the frame's texts, laid out at each drawing at the resolution of the rest.
+    PdfPageDevice frameDevice;
     QString title;
     std::vector<Block> blocks;
     std::vector<std::vector<Placed>> onPage;
     QList<PlacedPerson> people;
+
+    // The pages, from the first, to `out`.
+    template <typename Out> Printed drawOn(Out &out, const QDate &date) const;
 };
 
-PageLayout::PageLayout(const ListDocument &document, const QString &title,
-                       QPagedPaintDevice &device)
+PageLayout::PageLayout(const ListDocument &document, const QString &title, QPaintDevice &device)
     : m_laid(std::make_unique<Laid>(device)) {
     Laid &laid = *m_laid;
     const Pages &pages = laid.pages;
@@ -287,35 +358,56 @@ int PageLayout::pages() const {
     return static_cast<int>(m_laid->onPage.size());
 }
 
-Printed PageLayout::draw(const QDate &date, QPagedPaintDevice &device) const {
-    const Laid &laid = *m_laid;
+template <typename Out> Printed PageLayout::Laid::drawOn(Out &out, const QDate &date) const {
+    // PdfPageDevice paints nothing: its fonts are only measured.
+    auto &device = const_cast<PdfPageDevice &>(frameDevice);
     Printed printed;
-    printed.pages = pages();
-    printed.people = laid.people;
-    QPainter painter(&device);
-    printed.drawn = painter.isActive();
-    if (!printed.drawn)
-        return printed;
+    printed.drawn = true;
+    printed.pages = static_cast<int>(onPage.size());
+    printed.people = people;
     // The date as the language writes it: the format is the translation's (English: ISO 8601).
     const QString day =
         date.toString(QCoreApplication::translate("ListPrint", "yyyy-MM-dd", "date format"));
+    const Pages::Frame frame = pages.frameOf(title, day, device);
     for (int page = 1; page <= printed.pages; ++page) {
-        if (page > 1)
-            device.newPage();
-        painter.setPen(Qt::black);
-        laid.pages.drawFrame(painter, laid.title, day, page, printed.pages);
-        if (laid.blocks.empty())
-            laid.pages.drawNotice(painter, noPeopleText());
-        for (const Placed &placed : laid.onPage[static_cast<std::size_t>(page - 1)])
-            laid.pages.drawRow(painter, *placed.row, placed.y);
+        out.page(page);
+        pages.drawFrame(out, frame, page, printed.pages, device);
+        if (blocks.empty())
+            pages.drawNotice(out, noPeopleText(), device);
+        for (const Placed &placed : onPage[static_cast<std::size_t>(page - 1)])
+            pages.drawRow(out, *placed.row, placed.y);
     }
+    return printed;
+}
+
+Printed PageLayout::draw(const QDate &date, QPagedPaintDevice &device) const {
+    QPainter painter(&device);
+    if (!painter.isActive()) {
+        Printed printed;
+        printed.pages = pages();
+        printed.people = m_laid->people;
+        return printed;
+    }
+    // The pages as laid out, at the device's own resolution.
+    const qreal scale = qreal(device.logicalDpiY()) / m_laid->resolution;
+    painter.scale(scale, scale);
+    PainterOut out(painter, device);
+    Printed printed = m_laid->drawOn(out, date);
     painter.end();
     return printed;
 }
 
+Printed PageLayout::write(const QDate &date, PdfWriter &writer) const {
+    PdfOut out(writer);
+    return m_laid->drawOn(out, date);
+}
+
 Printed printList(const ListDocument &document, const QString &title, const QDate &date,
                   QPagedPaintDevice &device) {
-    return PageLayout(document, title, device).draw(date, device);
+    // Laid out at the resolution of the PDF, whatever the device's: a printer and the PDF get
+    // the same lines and the same pages.
+    PdfPageDevice laidFor(device.pageLayout(), layoutResolution);
+    return PageLayout(document, title, laidFor).draw(date, device);
 }
 
 } // namespace listprint

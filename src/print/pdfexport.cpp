@@ -3,9 +3,8 @@
 
 #include "lists/currentformlist.h"
 #include "print/paper.h"
-#include "storage/safefile.h"
+#include "print/pdfwriter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -15,26 +14,23 @@ namespace pdfexport {
 void setUpWriter(QPdfWriter &writer, const QString &title, const QPageSize &size) {
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Nomenkin"));
-    writer.setResolution(600);
+    writer.setResolution(listprint::layoutResolution);
     writer.setPageLayout(paper::listPageLayout(size));
 }
 
 Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDate &date,
                   const QPageSize &size) {
     Pdf pdf;
-    QBuffer buffer(&pdf.bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return Failure{QCoreApplication::translate("PdfExport", "Cannot make the PDF: %1")
-                           .arg(buffer.errorString())};
-    {
-        QPdfWriter writer(&buffer);
-        setUpWriter(writer, title, size);
-        pdf.printed = listprint::printList(document, title, date, writer);
-    }
-    buffer.close();
-    if (!pdf.printed.drawn || pdf.printed.pages == 0 || pdf.bytes.isEmpty())
+    PdfWriter writer(paper::listPageLayout(size), listprint::layoutResolution, title);
+    const listprint::PageLayout layout(document, title, writer.device());
+    pdf.printed = layout.write(date, writer);
+    if (!pdf.printed.drawn || pdf.printed.pages == 0)
         return Failure{QCoreApplication::translate("PdfExport",
                                                    "Cannot make the PDF: nothing could be drawn.")};
+    Result<QByteArray> bytes = writer.finish();
+    if (!bytes)
+        return bytes.failure();
+    pdf.bytes = std::move(*bytes);
     return pdf;
 }
 
@@ -63,13 +59,7 @@ ExportOutcome writePdf(const ListDocument &document, const QString &title, const
     }
     outcome.people = static_cast<int>(pdf->printed.people.size());
     outcome.pages = pdf->printed.pages;
-    if (const Status written =
-            listcommands::writeUnderLock(target, [&] { return replaceFile(target, pdf->bytes); });
-        !written) {
-        report.failure = written.failure();
-        return outcome;
-    }
-    report.stage = listcommands::Report::Stage::Written;
+    report = listcommands::writeExport(report.command, target, pdf->bytes);
     return outcome;
 }
 

@@ -22,8 +22,9 @@ struct Pdf {
     listprint::Printed printed;
 };
 
-// Sets `writer` up as the PDF of a list is made: its title, creator, resolution and the
-// page layout on paper of `size`.
+// Sets a Qt PDF writer up with the pages the export has: its title, creator, resolution and
+// page layout on paper of `size`. The export writes its own PDF; this is for drawing the same
+// pages through Qt's engine, to compare.
 void setUpWriter(QPdfWriter &writer, const QString &title, const QPageSize &size);
 
 // The PDF of `document` on paper of `size` (the locale's unless told).

@@ -176,6 +176,17 @@ void TestStartup::messagesBeforeTheApplicationInTheUsersLanguage_data() {
         << "nomenkin: cannot load the PDF export from " + pdf + ": " + pdf +
                ": cannot open shared object file"
         << QByteArray("\n");
+    const QByteArray sync = "%1/../libexec/nomenkin/nomenkin-sync.so";
+    const QStringList sync_{"sync", "family"};
+    QTest::newRow("no sync module, German")
+        << sync_ << true << QByteArray("de_DE.UTF-8")
+        << "nomenkin: der Abgleich kann nicht aus " + sync + " geladen werden: " + sync + ": "
+        << QByteArray("\n");
+    QTest::newRow("no sync module, messages locale C")
+        << sync_ << true << QByteArray("C")
+        << "nomenkin: cannot load the sync from " + sync + ": " + sync +
+               ": cannot open shared object file"
+        << QByteArray("\n");
 }
 
 void TestStartup::messagesBeforeTheApplicationInTheUsersLanguage() {

@@ -4,16 +4,23 @@
 #include "print/listprint.h"
 #include "print/paper.h"
 #include "print/pdfexport.h"
+#include "print/pdfwriter.h"
+#include "print/printersetup.h"
+#include "storage/codepage.h"
 #include "storage/listfile.h"
 #include "support/testfiles.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <clocale>
 #include <optional>
@@ -185,10 +192,21 @@ ListDocument longList() {
     return d;
 }
 
+// Whether qpdf finds the file sound: no error and no warning (it ends 2 or 3 for those).
+bool checkedByQpdf(const QString &pdf) {
+    const QString report =
+        QString::fromUtf8(runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}));
+    if (!report.contains(QStringLiteral("No syntax or stream encoding errors found"))) {
+        QTest::qFail(qPrintable(QStringLiteral("qpdf --check: ") + report), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
 QString writePdf(const QTemporaryDir &dir, const ListDocument &document,
-                 listprint::Printed &printed, const QPageSize &size = QPageSize(QPageSize::A4)) {
-    const Result<pdfexport::Pdf> pdf =
-        pdfexport::pdfOf(document, QStringLiteral("family"), printDay, size);
+                 listprint::Printed &printed, const QPageSize &size = QPageSize(QPageSize::A4),
+                 const QString &title = QStringLiteral("family")) {
+    const Result<pdfexport::Pdf> pdf = pdfexport::pdfOf(document, title, printDay, size);
     if (!pdf) {
         QTest::qFail(qPrintable(pdf.error()), __FILE__, __LINE__);
         return {};
@@ -196,7 +214,35 @@ QString writePdf(const QTemporaryDir &dir, const ListDocument &document,
     printed = pdf->printed;
     const QString path = dir.filePath(QStringLiteral("family.pdf"));
     testfiles::writeBytes(path, pdf->bytes);
+    // Every PDF made here is checked as a file first.
+    if (!checkedByQpdf(path))
+        return {};
     return path;
+}
+
+QString pdfTitle(const QString &pdf) {
+    const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    return QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"),
+                              QRegularExpression::MultilineOption)
+        .match(info)
+        .captured(1)
+        .trimmed();
+}
+
+// Every character the code page has, from 0x21 on, in words of eight.
+QString everyCodePageCharacter() {
+    QByteArray bytes;
+    for (int byte = 0x21; byte <= 0xff; ++byte) {
+        // No character at these five; the no-break space and the soft hyphen are no ink: the
+        // first is a blank, the second shows only where a line breaks at it.
+        if (byte == 0x81 || byte == 0x8d || byte == 0x8f || byte == 0x90 || byte == 0x9d ||
+            byte == 0xa0 || byte == 0xad || byte == 0x7f)
+            continue;
+        bytes += static_cast<char>(byte);
+        if (bytes.size() % 9 == 8)
+            bytes += ' ';
+    }
+    return codepage::decode(bytes);
 }
 
 } // namespace
@@ -218,8 +264,14 @@ private Q_SLOTS:
     void paperOfTheLocale();
     void paperFromLcPaper();
     void exportReplacesSafely();
+    void textComesBack_data();
+    void textComesBack();
+    void pdfPagesAreThePrintedPages_data();
+    void pdfPagesAreThePrintedPages();
     void pagesInTheLanguage_data();
     void pagesInTheLanguage();
+    void outlinesOfEachKindEmbedded_data();
+    void outlinesOfEachKindEmbedded();
 };
 
 void TestListPrint::everyTextInOrderOnItsPages_data() {
@@ -481,6 +533,123 @@ void TestListPrint::exportReplacesSafely() {
     QCOMPARE(testfiles::readBytes(QStringLiteral("broken.pdf")), QByteArray("old"));
 }
 
+// Whatever the fonts hold, every character drawn comes back as itself: those of the code page
+// in a person's texts, and a list's name in scripts Liberation Sans lacks, drawn in the face
+// the machine falls back to (Droid Sans Fallback on Debian for the Han character).
+void TestListPrint::textComesBack_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<ListDocument>("document");
+    QTest::addColumn<QString>("titleBack"); // what a reader gives back of the title
+    QTest::addColumn<QStringList>("texts"); // of the people, in order
+    QTest::addColumn<int>("fonts");         // at least, as pdffonts lists them
+
+    ListDocument codePage = newListDocument();
+    codePage.edit(1).name = QStringLiteral("Every Character");
+    codePage.edit(1).description = everyCodePageCharacter();
+    codePage.edit(1).alias(1) = QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    QTest::newRow("the code page in a person's texts")
+        << QStringLiteral("family") << codePage << QStringLiteral("family")
+        << QStringList{QStringLiteral("Every Character"), everyCodePageCharacter(),
+                       QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")}
+        << 2;
+    ListDocument one = newListDocument();
+    one.edit(1).name = QStringLiteral("Ann");
+    const QStringList ann{QStringLiteral("Ann")};
+    QTest::newRow("a name in Greek and Han")
+        << QStringLiteral("Ελένη 李") << one << QStringLiteral("Ελένη 李") << ann << 3;
+    // Shaped: joined forms, and the lam-alef ligature, one glyph for two characters.
+    QTest::newRow("a name in Arabic")
+        << QStringLiteral("سلام عليكم") << one << QStringLiteral("سلام عليكم") << ann << 3;
+    QTest::newRow("an accent that combines")
+        << QStringLiteral("e\u0301cole") << one << QStringLiteral("e\u0301cole") << ann << 2;
+    // Debian's fonts here have no Devanagari: Qt lays it out in no font file at all (drawn as
+    // empty boxes on paper), which the PDF leaves out; what follows it on the line is there.
+    QTest::newRow("a name partly in no font")
+        << QStringLiteral("सलाम Ann") << one << QStringLiteral("Ann") << ann << 2;
+    QTest::newRow("a name with accents and signs")
+        << QStringLiteral("Renée & Jürgen (2026) 100%") << one
+        << QStringLiteral("Renée & Jürgen (2026) 100%") << ann << 2;
+}
+
+void TestListPrint::textComesBack() {
+    QFETCH(QString, title);
+    QFETCH(ListDocument, document);
+    QFETCH(QString, titleBack);
+    QFETCH(QStringList, texts);
+    QFETCH(int, fonts);
+    QTemporaryDir dir;
+    listprint::Printed printed;
+    const QString pdf = writePdf(dir, document, printed, QPageSize(QPageSize::A4), title);
+    QVERIFY(!pdf.isEmpty());
+    QCOMPARE(pdfTitle(pdf), title);
+    // The title as pdftotext reads it, right-to-left text in its own order: the words' boxes
+    // would give its letters one by one from the left. Without the marks it sets around such
+    // text.
+    QString plain = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression marks(QStringLiteral("[\u202a-\u202e]"));
+    plain.remove(marks);
+    QVERIFY2(withoutBlanks(plain).contains(withoutBlanks(titleBack)), qPrintable(plain));
+    QString missing;
+    const QString page = pageText(pdf, 1);
+    QVERIFY2(findInOrder(page, texts, 0, missing) >= 0,
+             qPrintable(missing + QStringLiteral(" not in: ") + page));
+    const QStringList lines =
+        QString::fromUtf8(runTool(QStringLiteral("pdffonts"), {pdf})).split(u'\n');
+    int listed = 0;
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        if (lines[i].split(u' ', Qt::SkipEmptyParts).size() >= 6) {
+            ++listed;
+            QVERIFY2(lines[i].contains(QStringLiteral("CID TrueType")), qPrintable(lines[i]));
+        }
+    QVERIFY2(listed >= fonts, qPrintable(lines.join(u'\n')));
+}
+
+// The PDF has the pages a printer gets: the same breaks, each person on the same pages, the
+// same words on each page. The printer is one of high resolution, as Print makes it, writing
+// through Qt's own PDF engine.
+void TestListPrint::pdfPagesAreThePrintedPages_data() {
+    QTest::addColumn<ListDocument>("document");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("full list") << fullList() << QString();
+    QTest::newRow("long texts") << longList() << QString();
+    QTest::newRow("full list in German") << fullList() << QStringLiteral("de");
+    QTest::newRow("no people") << newListDocument() << QString();
+}
+
+void TestListPrint::pdfPagesAreThePrintedPages() {
+    QFETCH(ListDocument, document);
+    QFETCH(QString, code);
+    if (!code.isEmpty())
+        QVERIFY(language::installTranslations(code, true));
+    QTemporaryDir dir;
+    listprint::Printed made;
+    const QString pdf = writePdf(dir, document, made);
+    const QString printedPath = dir.filePath(QStringLiteral("printed.pdf"));
+    listprint::Printed printed;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printedPath);
+        printersetup::setUp(printer, QStringLiteral("family"));
+        printed = listprint::printList(document, QStringLiteral("family"), printDay, printer);
+    }
+    language::removeTranslations();
+    QVERIFY(!pdf.isEmpty());
+    QVERIFY(printed.drawn);
+    QCOMPARE(made.pages, printed.pages);
+    QCOMPARE(made.people.size(), printed.people.size());
+    for (qsizetype i = 0; i < made.people.size(); ++i) {
+        QCOMPARE(made.people[i].slot, printed.people[i].slot);
+        QCOMPARE(made.people[i].firstPage, printed.people[i].firstPage);
+        QCOMPARE(made.people[i].lastPage, printed.people[i].lastPage);
+    }
+    QCOMPARE(pdfPages(printedPath), made.pages);
+    for (int page = 1; page <= made.pages; ++page)
+        QCOMPARE(pageText(pdf, page), pageText(printedPath, page));
+}
+
 // The pages are for people: their words and the date follow the language shown.
 void TestListPrint::pagesInTheLanguage_data() {
     QTest::addColumn<QString>("code");
@@ -522,6 +691,70 @@ void TestListPrint::pagesInTheLanguage() {
     const QString text = pageText(pdf, 1);
     for (const QString &words : expected)
         QVERIFY2(text.contains(words), qPrintable(words + QStringLiteral(" not in: ") + text));
+}
+
+// A face with TrueType outlines is embedded, its text searchable; one of another kind (Type 1,
+// as Qt takes Nimbus Sans here; CFF), which could come as a fallback for a character the
+// print fonts lack, is drawn as filled outlines, never left out.
+void TestListPrint::outlinesOfEachKindEmbedded_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("embedded");
+    QTest::newRow("TrueType outlines") << QStringLiteral("Liberation Sans") << true;
+    // Debian's fonts-urw-base35, which the test command installs.
+    QTest::newRow("Type 1 outlines") << QStringLiteral("Nimbus Sans") << false;
+}
+
+void TestListPrint::outlinesOfEachKindEmbedded() {
+    QFETCH(QString, family);
+    QFETCH(bool, embedded);
+    PdfWriter writer(paper::listPageLayout(QPageSize(QPageSize::A4)), 600, family);
+    QFont font;
+    font.setFamilies({family});
+    font.setPointSizeF(24);
+    const QString text = QStringLiteral("Crème brûlée für Åsa");
+    QTextLayout layout(text, font, &writer.device());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    QVERIFY2(runs.first().rawFont().familyName() == family,
+             qPrintable(family + QStringLiteral(" is not installed; got ") +
+                        runs.first().rawFont().familyName()));
+    QCOMPARE(runs.first().rawFont().fontTable("glyf").isEmpty(), !embedded);
+    writer.newPage();
+    writer.drawLine(layout, 0, QPointF(600, 600));
+    const Result<QByteArray> bytes = writer.finish();
+    QVERIFY2(bytes, qPrintable(bytes.error()));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fonts.pdf"));
+    QFile out(pdf);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(*bytes), bytes->size());
+    out.close();
+    QVERIFY(checkedByQpdf(pdf));
+    QCOMPARE(pageText(pdf, 1).contains(text), embedded);
+    const QString fonts = QString::fromUtf8(runTool(QStringLiteral("pdffonts"), {pdf}));
+    QCOMPARE(fonts.contains(QStringLiteral("CID TrueType")), embedded);
+    // Drawn either way, where the line stands.
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage image(prefix + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                inked |= QRect(x, y, 1, 1);
+    // The line is about 24 points high and some 250 points long.
+    QVERIFY2(inked.width() > 200 && inked.height() > 12 && inked.height() < 40,
+             qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                            .arg(inked.width())
+                            .arg(inked.height())
+                            .arg(inked.x())
+                            .arg(inked.y())));
 }
 
 QTEST_MAIN(TestListPrint)
