@@ -305,8 +305,9 @@ struct PageLayout::Laid {
         , frameDevice(QPageLayout(), resolution) {}
     Pages pages;
     int resolution;
-    // For the frame's texts, laid out at each drawing at the resolution of the rest.
-    PdfPageDevice frameDevice;
+    // For the frame's texts, laid out at each drawing at the resolution of the rest; it paints
+    // nothing, its fonts are only measured.
+    mutable PdfPageDevice frameDevice;
     QString title;
     std::vector<Block> blocks;
     std::vector<std::vector<Placed>> onPage;
@@ -359,8 +360,7 @@ int PageLayout::pages() const {
 }
 
 template <typename Out> Printed PageLayout::Laid::drawOn(Out &out, const QDate &date) const {
-    // PdfPageDevice paints nothing: its fonts are only measured.
-    auto &device = const_cast<PdfPageDevice &>(frameDevice);
+    PdfPageDevice &device = frameDevice;
     Printed printed;
     printed.drawn = true;
     printed.pages = static_cast<int>(onPage.size());

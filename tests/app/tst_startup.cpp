@@ -18,6 +18,19 @@ class TestStartup : public QObject {
 
     QTemporaryDir m_locales; // a German locale, generated for the C library
 
+    // The environment of a run with no display and German asked for, under the C library's
+    // locale `locale` (LC_ALL).
+    QProcessEnvironment germanWithoutDisplay(const QByteArray &locale) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name :
+             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_MESSAGES"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+        return environment;
+    }
+
 private Q_SLOTS:
     void initTestCase();
     void startsAndEnds_data();
@@ -205,13 +218,7 @@ void TestStartup::messagesBeforeTheApplicationInTheUsersLanguage() {
         QVERIFY(QFile::copy(program, aloneFolder + QStringLiteral("/nomenkin")));
         program = aloneFolder + QStringLiteral("/nomenkin");
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name :
-         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_MESSAGES"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
-    environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+    const QProcessEnvironment environment = germanWithoutDisplay(locale);
 
     QProcess run;
     run.setProcessEnvironment(environment);
@@ -255,13 +262,7 @@ void TestStartup::argumentsWithoutADisplayInTheUsersLanguage() {
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name :
-         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_MESSAGES"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
-    environment.insert(QStringLiteral("LOCPATH"), m_locales.path());
+    const QProcessEnvironment environment = germanWithoutDisplay(locale);
 
     QProcess run;
     run.setProcessEnvironment(environment);

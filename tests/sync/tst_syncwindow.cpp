@@ -58,6 +58,16 @@ struct Setup {
     QString bookUrl() const { return server.url().resolved(QUrl(server.bookHref())).toString(); }
     SyncStateStore store() const { return SyncStateStore(roots.filePath(QStringLiteral("state"))); }
     QString statePath() const { return store().statePath(bookUrl()); }
+    // `list` paired with the server's book, as frmSync pairs it.
+    Pairing pairingOf(const QString &list) const {
+        Pairing pairing;
+        pairing.listPath = list;
+        pairing.server = server.url().toString();
+        pairing.user = server.options().user;
+        pairing.bookUrl = bookUrl();
+        pairing.bookName = QStringLiteral("Family");
+        return pairing;
+    }
     // frmSync opened from the menu with the account typed and the books found.
     QWidget *openAndFind(const QString &password) {
         triggerMenu(&main, "D5");
@@ -182,13 +192,8 @@ void TestSyncWindow::pairSyncUndoAndSyncAgain() {
 void TestSyncWindow::bookPairedWithAnotherListIsRefused() {
     Setup s;
     START(s);
-    Pairing other;
-    other.listPath = QFileInfo(QStringLiteral("other.lst")).canonicalFilePath();
-    other.server = s.server.url().toString();
-    other.user = s.server.options().user;
-    other.bookUrl = s.server.url().resolved(QUrl(s.server.bookHref())).toString();
-    other.bookName = QStringLiteral("Family");
-    QVERIFY(s.pairings().pair(other));
+    QVERIFY(
+        s.pairings().pair(s.pairingOf(QFileInfo(QStringLiteral("other.lst")).canonicalFilePath())));
     const QByteArray listBefore = testfiles::readBytes(QStringLiteral("family.lst"));
     QWidget *window = s.openAndFind(s.server.options().password);
     QVERIFY(window);
@@ -430,13 +435,7 @@ void TestSyncWindow::lastSyncAsTold() {
     QFETCH(QString, expected);
     Setup s;
     START(s);
-    Pairing pairing;
-    pairing.listPath = QStringLiteral("family.lst");
-    pairing.server = s.server.url().toString();
-    pairing.user = s.server.options().user;
-    pairing.bookUrl = s.bookUrl();
-    pairing.bookName = QStringLiteral("Family");
-    QVERIFY(s.pairings().pair(pairing));
+    QVERIFY(s.pairings().pair(s.pairingOf(QStringLiteral("family.lst"))));
     SyncStateStore store = s.store();
     if (kept == QLatin1String("state only")) {
         QVERIFY(store.write(s.bookUrl(), BookState()));
@@ -513,13 +512,7 @@ void TestSyncWindow::lastSyncTimeInTheLanguage() {
         QVERIFY(language::installTranslations(code, true));
     Setup s;
     START(s);
-    Pairing pairing;
-    pairing.listPath = QStringLiteral("family.lst");
-    pairing.server = s.server.url().toString();
-    pairing.user = s.server.options().user;
-    pairing.bookUrl = s.bookUrl();
-    pairing.bookName = QStringLiteral("Family");
-    QVERIFY(s.pairings().pair(pairing));
+    QVERIFY(s.pairings().pair(s.pairingOf(QStringLiteral("family.lst"))));
     SyncStateStore store = s.store();
     const QDateTime when(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
     QVERIFY(store.write(s.bookUrl(), BookState()));
