@@ -49,7 +49,7 @@ void registerCommandLine(const RegistryWorkload &w, const Bench &rawRead, BenchT
                                                     : answer.registryFailure);
                     break;
                 }
-                benchmark::DoNotOptimize(answer.bytes);
+                benchmark::DoNotOptimize(answer.pieces);
             }
             QDir::setCurrent(before);
         });
@@ -76,7 +76,17 @@ void measureCommandLineStart(const RegistryWorkload &w, int runs) {
         {"bare QCoreApplication, the program's libraries", BARE_CLI_PROGRAM, {}, 0, {}},
         {"bare QCoreApplication, QtCore alone", BARE_QTCORE_PROGRAM, {}, 0, {}},
         {"bare QCoreApplication, also the sync's libraries", BARE_SYNC_PROGRAM, {}, 0, {}},
+        {"bare QCoreApplication reading the 101 files on the query's threads",
+         BARE_READ_PROGRAM,
+         {},
+         0,
+         {}},
     };
+    // The floor of any command that reads the lists: the bare program and the raw read of the
+    // same files on as many threads as the query takes.
+    Started &reading = programs.back();
+    reading.arguments.push_back(std::to_string(queryThreads(w.files.size() - 1)));
+    reading.arguments.insert(reading.arguments.end(), w.files.begin(), w.files.end());
     const std::string folder = native(w.folder);
     std::string error;
     for (int round = -1; round < runs && error.empty(); ++round) {
@@ -93,11 +103,16 @@ void measureCommandLineStart(const RegistryWorkload &w, int runs) {
         return;
     }
     const double bare = startup::median(programs[2].ms);
+    const double floor = startup::median(reading.ms);
     std::cout << "\nCommand line, spawn to exit (median of " << runs << " runs each, in rounds; "
               << w.key << " in the working folder):\n";
     for (const Started &p : programs) {
         const double ms = startup::median(p.ms);
         std::cout << "  " << p.name << ": " << formatFixed(ms, 2) << " ms, "
-                  << formatFixed(ms / bare, 2) << " x the bare program with the same libraries\n";
+                  << formatFixed(ms / bare, 2) << " x the bare program with the same libraries";
+        if (&p == &programs[1])
+            std::cout << ", " << formatFixed(ms / floor, 2)
+                      << " x the bare program reading the files";
+        std::cout << '\n';
     }
 }

@@ -317,22 +317,31 @@ Lines findAddressLines(const QString &typed, bool header, const QString &registr
         return answer;
     }
     answer.failures = failuresOf(lists);
-    qsizetype size = 0;
-    for (const auto &answered : lists) {
+    for (const auto &answered : lists)
         answer.addresses += answered.found.count;
-        for (const QByteArray &lines : answered.found.lines)
-            size += lines.size();
-    }
-    // Nearest first, then in registry and slot order, into one buffer made large enough at
-    // once.
+    // Nearest first, then in registry and slot order: the lists' own buffers, taken as they
+    // are. Joined, a large answer would be copied once more into new memory only to be written.
     if (header)
-        answer.bytes = headerLine(answer.addresses, answer.failures, typed);
-    answer.bytes.reserve(answer.bytes.size() + size);
+        answer.pieces.append(headerLine(answer.addresses, answer.failures, typed));
     for (std::size_t closeness = 0; closeness < closenessCount; ++closeness) {
-        for (const auto &answered : lists)
-            answer.bytes += answered.found.lines[closeness];
+        for (auto &answered : lists) {
+            QByteArray &lines = answered.found.lines[closeness];
+            if (!lines.isEmpty())
+                answer.pieces.append(std::move(lines));
+        }
     }
     return answer;
+}
+
+QByteArray Lines::bytes() const {
+    QByteArray joined;
+    qsizetype size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    joined.reserve(size);
+    for (const QByteArray &piece : pieces)
+        joined += piece;
+    return joined;
 }
 
 QByteArray answerLines(const Answer &answer, const QString &typed, bool header) {

@@ -52,7 +52,11 @@ struct Lines {
     QString registryFailure; // as in Answer
     QList<ListFailure> failures;
     qsizetype addresses = 0; // the lines after the first
-    QByteArray bytes;
+    // The answer in pieces, in order: the first line, then each list's lines closeness by
+    // closeness. They are written out as they are, without being joined into one buffer.
+    QList<QByteArray> pieces;
+
+    QByteArray bytes() const; // the pieces joined
 };
 Lines findAddressLines(const QString &typed, bool header,
                        const QString &registryPath = registryFileName, unsigned maxThreads = 0);

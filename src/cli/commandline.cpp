@@ -178,7 +178,7 @@ int runQuery(const QCommandLineParser &parser) {
             tellError(
                 QCoreApplication::translate("CommandLine", "Not searched: %1").arg(failure.reason));
     }
-    writeOut(answer.bytes);
+    writeOut(answer.pieces);
     return finished(answer.addresses == 0 ? exitNothing : exitFound);
 }
 

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
 namespace cli {
 
@@ -30,6 +32,40 @@ int writeAll(int fd, const char *data, qsizetype size) {
         }
         data += written;
         size -= written;
+    }
+    return 0;
+}
+
+// Writes all of the pieces to `fd`, as many at a time as the system takes; gives the errno
+// of the write that failed, or 0.
+int writeAll(int fd, const QList<QByteArray> &pieces) {
+    std::vector<iovec> parts;
+    parts.reserve(static_cast<std::size_t>(pieces.size()));
+    for (const QByteArray &piece : pieces) {
+        if (!piece.isEmpty())
+            parts.push_back(iovec{const_cast<char *>(piece.constData()),
+                                  static_cast<std::size_t>(piece.size())});
+    }
+    const long most = std::max(1L, ::sysconf(_SC_IOV_MAX));
+    std::size_t next = 0;
+    while (next < parts.size()) {
+        const int count =
+            static_cast<int>(std::min<std::size_t>(parts.size() - next, std::size_t(most)));
+        ssize_t written = ::writev(fd, parts.data() + next, count);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        // What was written, whole pieces and part of the next one, is passed over.
+        while (next < parts.size() && std::size_t(written) >= parts[next].iov_len) {
+            written -= static_cast<ssize_t>(parts[next].iov_len);
+            ++next;
+        }
+        if (written > 0) {
+            parts[next].iov_base = static_cast<char *>(parts[next].iov_base) + written;
+            parts[next].iov_len -= static_cast<std::size_t>(written);
+        }
     }
     return 0;
 }
@@ -61,11 +97,9 @@ void ignoreBrokenPipes() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-bool writeOut(const QByteArray &bytes) {
-    if (outputStopped)
-        return false;
-    makeRoomInPipe(STDOUT_FILENO, bytes.size());
-    const int error = writeAll(STDOUT_FILENO, bytes.constData(), bytes.size());
+// Takes the outcome of a write to standard output (its errno, or 0): true when it succeeded.
+// A failed write ends the output, a closed pipe quietly, anything else told once.
+bool finishWrite(int error) {
     if (error == 0)
         return true;
     outputStopped = true;
@@ -75,6 +109,23 @@ bool writeOut(const QByteArray &bytes) {
                       .arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     return false;
+}
+
+bool writeOut(const QByteArray &bytes) {
+    if (outputStopped)
+        return false;
+    makeRoomInPipe(STDOUT_FILENO, bytes.size());
+    return finishWrite(writeAll(STDOUT_FILENO, bytes.constData(), bytes.size()));
+}
+
+bool writeOut(const QList<QByteArray> &pieces) {
+    if (outputStopped)
+        return false;
+    qsizetype size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    makeRoomInPipe(STDOUT_FILENO, size);
+    return finishWrite(writeAll(STDOUT_FILENO, pieces));
 }
 
 bool writeOut(const QString &text) {

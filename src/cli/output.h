@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Standard output and standard error of a command-line run: everything written as UTF-8
@@ -19,6 +20,8 @@ void ignoreBrokenPipes();
 // Writes results to standard output. Gives false once a write has failed.
 bool writeOut(const QByteArray &bytes);
 bool writeOut(const QString &text);
+// Writes the pieces one after the other, as if they were one.
+bool writeOut(const QList<QByteArray> &pieces);
 
 // Writes a message line to standard error: "nomenkin: " + text + "\n".
 void tellError(const QString &text);

@@ -275,7 +275,7 @@ private Q_SLOTS:
                     const addressquery::Lines straight =
                         addressquery::findAddressLines(text, header, registryFileName, threads);
                     QVERIFY(straight.registryRead);
-                    QCOMPARE(straight.bytes, lines);
+                    QCOMPARE(straight.bytes(), lines);
                     QCOMPARE(straight.addresses, expected.addresses.size());
                     QCOMPARE(straight.failures.size(), expected.failures.size());
                     for (qsizetype i = 0; i < straight.failures.size(); ++i)
