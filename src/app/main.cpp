@@ -8,10 +8,12 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -67,6 +69,24 @@ void *loadEntry(const char *name, const char *entryName, const char *failure) {
     return symbol;
 }
 
+// A standard stream the program was started without (`nomenkin query x >&-`) is held by
+// /dev/null, opened for reading only, before anything else is opened: else the next file
+// opened would take its number, and what is meant for the terminal would be written into that
+// file (a list, an earlier version). Writing to it then fails as writing to a closed stream
+// does.
+void holdClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number: `fd` itself, the streams before it being open by now.
+        const int held = ::open("/dev/null", O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
 template <typename Entry> Entry entryFrom(void *symbol) {
     Entry entry = nullptr;
     static_assert(sizeof(entry) == sizeof(symbol));
@@ -80,6 +100,7 @@ int main(int argc, char *argv[]) {
     const long long mainReachedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                         std::chrono::steady_clock::now().time_since_epoch())
                                         .count();
+    holdClosedStandardStreams();
     // The commands and --help run without a window, before any application object exists:
     // nothing of the display is touched, and the widgets are not even loaded.
     if (cli::isCommandLine(argc, argv)) {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -21,14 +22,31 @@ namespace {
 bool outputStopped = false; // a write to standard output failed: nothing more goes there
 bool outputBroken = false;  // and it failed otherwise than by a closed pipe
 
+// After a write to `fd` failed with `error`: whether to write again. A descriptor that does
+// not wait (one the caller made non-blocking, which the program inherits) is waited for until
+// it takes more; a signal only interrupted the write. Anything else is a failure.
+bool writeAgain(int fd, int error) {
+    if (error == EINTR)
+        return true;
+    if (error != EAGAIN && error != EWOULDBLOCK)
+        return false;
+    pollfd ready{fd, POLLOUT, 0};
+    while (::poll(&ready, 1, -1) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
 // Writes all of `bytes` to `fd`; gives the errno of the write that failed, or 0.
 int writeAll(int fd, const char *data, qsizetype size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
         if (written < 0) {
-            if (errno == EINTR)
+            const int error = errno;
+            if (writeAgain(fd, error))
                 continue;
-            return errno;
+            return error;
         }
         data += written;
         size -= written;
@@ -53,9 +71,10 @@ int writeAll(int fd, const QList<QByteArray> &pieces) {
             static_cast<int>(std::min<std::size_t>(parts.size() - next, std::size_t(most)));
         ssize_t written = ::writev(fd, parts.data() + next, count);
         if (written < 0) {
-            if (errno == EINTR)
+            const int error = errno;
+            if (writeAgain(fd, error))
                 continue;
-            return errno;
+            return error;
         }
         // What was written, whole pieces and part of the next one, is passed over.
         while (next < parts.size() && std::size_t(written) >= parts[next].iov_len) {

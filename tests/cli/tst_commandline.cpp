@@ -16,6 +16,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -167,6 +169,65 @@ QByteArray withoutCreationDate(QByteArray bytes) {
     return latin.toLatin1();
 }
 
+// Starts the program in `folder` with the terminal's environment and its standard streams as
+// `actions` set them; gives its process id, or -1.
+pid_t spawnProgram(QByteArrayList words, const QString &folder,
+                   posix_spawn_file_actions_t &actions) {
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    posix_spawn_file_actions_addchdir_np(&actions, nativeFolder.constData());
+    words.prepend(NOMENKIN_PROGRAM);
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    QByteArrayList settings;
+    for (const QString &setting : terminalEnvironment().toStringList())
+        settings << setting.toLocal8Bit();
+    std::vector<char *> envp;
+    for (QByteArray &setting : settings)
+        envp.push_back(setting.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, NOMENKIN_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    return pid;
+}
+
+// Everything a pipe's reading end gives until the last writer is gone.
+QByteArray readToEnd(int fd) {
+    QByteArray bytes;
+    char chunk[65536];
+    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        bytes.append(chunk, n);
+    }
+    return bytes;
+}
+
+// The exit code of a program that ended normally, else -1.
+int exitCodeOf(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every file under `folder` by its path there, with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), testfiles::readBytes(path));
+    }
+    return files;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -207,6 +268,10 @@ private Q_SLOTS:
     void argumentNamingNothingToldBeforeTheDisplay();
     void brokenPipeEndsQuietly();
     void largeAnswerEndsBeforeItIsRead();
+    void closedStandardStreams_data();
+    void closedStandardStreams();
+    void nonBlockingOutputIsWaitedFor_data();
+    void nonBlockingOutputIsWaitedFor();
     void fullDiskIsAnError();
     void windowOpensListFile();
     void bashCompletion_data();
@@ -1233,26 +1298,10 @@ void TestCommandLine::largeAnswerEndsBeforeItIsRead() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const QByteArray nativeFolder = QFile::encodeName(folder);
-    posix_spawn_file_actions_addchdir_np(&actions, nativeFolder.constData());
-    QByteArrayList words{NOMENKIN_PROGRAM, "query", "ann"};
-    std::vector<char *> argv;
-    for (QByteArray &word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    QByteArrayList settings;
-    for (const QString &setting : terminalEnvironment().toStringList())
-        settings << setting.toLocal8Bit();
-    std::vector<char *> envp;
-    for (QByteArray &setting : settings)
-        envp.push_back(setting.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned =
-        ::posix_spawn(&pid, NOMENKIN_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    const pid_t pid = spawnProgram({"query", "ann"}, folder, actions);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
-    QCOMPARE(spawned, 0);
+    QVERIFY(pid > 0);
 
     // Nothing is read until the program has ended, or until it has had long enough.
     int status = 0;
@@ -1260,15 +1309,7 @@ void TestCommandLine::largeAnswerEndsBeforeItIsRead() {
     const QDeadlineTimer deadline(30000);
     while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && !deadline.hasExpired())
         QTest::qSleep(10);
-    QByteArray output;
-    char chunk[65536];
-    for (ssize_t n; (n = ::read(fds[0], chunk, sizeof chunk)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        output.append(chunk, n);
-    }
+    const QByteArray output = readToEnd(fds[0]);
     ::close(fds[0]);
     if (ended == 0)
         ::waitpid(pid, &status, 0);
@@ -1276,6 +1317,131 @@ void TestCommandLine::largeAnswerEndsBeforeItIsRead() {
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(output, expected);
+}
+
+void TestCommandLine::closedStandardStreams_data() {
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QList<int>>("closed"); // the streams the program is started without
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("err"); // when standard error is open
+
+    const QByteArray lost = "nomenkin: cannot write the output: Bad file descriptor\n";
+    QTest::newRow("--version without output")
+        << QByteArrayList{"--version"} << QList<int>{1} << 2 << lost;
+    QTest::newRow("query without output")
+        << QByteArrayList{"query", "ann"} << QList<int>{1} << 2 << lost;
+    QTest::newRow("import without output and errors")
+        << QByteArrayList{"import", "cleo.vcf", "--into", "family"} << QList<int>{1, 2} << 0
+        << QByteArray();
+    QTest::newRow("export to a file without any stream")
+        << QByteArrayList{"export", "--csv", "family", "-o", "family.csv"} << QList<int>{0, 1, 2}
+        << 0 << QByteArray();
+}
+
+// A stream the program is started without is never taken by a file it opens: what it would
+// have written there (its output, the import report) goes nowhere, and every file ends as it
+// does with all the streams open.
+void TestCommandLine::closedStandardStreams() {
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QList<int>, closed);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, err);
+
+    testfiles::WorkingFolder work;
+    QVERIFY(work.isValid());
+    QMap<QString, QByteArray> ended[2];
+    for (const bool open : {true, false}) {
+        const QString folder =
+            work.filePath(open ? QStringLiteral("open") : QStringLiteral("closed"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &name : {QStringLiteral("family.lst"), QString(registryFileName)})
+            QVERIFY(QFile::copy(QDir(m_folder).filePath(name), QDir(folder).filePath(name)));
+        testfiles::writeBytes(QDir(folder).filePath(QStringLiteral("cleo.vcf")),
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cleo\r\n"
+                              "EMAIL:cleo@example.org\r\nEND:VCARD\r\n");
+        const QByteArray errFile = QFile::encodeName(work.filePath(QStringLiteral("err")));
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+            if (!open && closed.contains(fd))
+                posix_spawn_file_actions_addclose(&actions, fd);
+            else if (fd == STDERR_FILENO)
+                posix_spawn_file_actions_addopen(&actions, fd, errFile.constData(),
+                                                 O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            else
+                posix_spawn_file_actions_addopen(&actions, fd, "/dev/null",
+                                                 fd == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+        }
+        const pid_t pid = spawnProgram(arguments, folder, actions);
+        posix_spawn_file_actions_destroy(&actions);
+        QVERIFY(pid > 0);
+        const int code = exitCodeOf(pid);
+        const QByteArray told = testfiles::readBytes(QString::fromLocal8Bit(errFile));
+        QFile::remove(QString::fromLocal8Bit(errFile)); // not made when standard error is closed
+        if (open) {
+            QVERIFY2(code == 0, told.constData());
+        } else {
+            QCOMPARE(code, exitCode);
+            if (!closed.contains(STDERR_FILENO))
+                QCOMPARE(told, err);
+        }
+        ended[open ? 0 : 1] = filesUnder(folder);
+    }
+    QCOMPARE(ended[1], ended[0]);
+}
+
+void TestCommandLine::nonBlockingOutputIsWaitedFor_data() {
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("query, in pieces")
+        << QStringList{QStringLiteral("query"), QStringLiteral("ann")};
+    QTest::newRow("export as text, whole")
+        << QStringList{QStringLiteral("export"), QStringLiteral("--text"), QStringLiteral("huge")};
+}
+
+// Standard output handed over non-blocking (the caller's choice, which the program inherits)
+// and larger than any pipe may grow: the program waits until the reader takes more, and the
+// output is the same as through an ordinary pipe.
+void TestCommandLine::nonBlockingOutputIsWaitedFor() {
+    QFETCH(QStringList, arguments);
+
+    const QString folder = m_dir.filePath(QStringLiteral("huge"));
+    if (!QFileInfo::exists(QDir(folder).filePath(registryFileName))) {
+        QVERIFY(QDir().mkpath(folder));
+        QList<PersonRecord> people;
+        for (int p = 1; p <= maxPeople; ++p)
+            people << person(QStringLiteral("Ann %1 ").arg(p) + QString(25000, QLatin1Char('w')),
+                             QStringLiteral("p%1@example.org").arg(p));
+        writeList(QDir(folder).filePath(QStringLiteral("huge.lst")), people);
+        ListRegistry registry;
+        registry.name(1) = QStringLiteral("huge");
+        QVERIFY(writeRegistry(registry, QDir(folder).filePath(registryFileName)));
+    }
+    const Run plain = runProgram(arguments, folder);
+    QCOMPARE(plain.exitCode, 0);
+    QVERIFY(plain.out.size() > (1 << 20));
+
+    int fds[2];
+    QCOMPARE(::pipe2(fds, O_CLOEXEC | O_NONBLOCK), 0);
+    // Only the program's end does not wait: the test reads as usual.
+    QCOMPARE(::fcntl(fds[0], F_SETFL, 0), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    QByteArrayList words;
+    for (const QString &argument : arguments)
+        words << argument.toUtf8();
+    const pid_t pid = spawnProgram(words, folder, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    QVERIFY(pid > 0);
+    // The program fills the pipe before anything is read.
+    QTest::qSleep(200);
+    const QByteArray output = readToEnd(fds[0]);
+    ::close(fds[0]);
+    QCOMPARE(exitCodeOf(pid), 0);
+    QCOMPARE(output.size(), plain.out.size());
+    QVERIFY(output == plain.out);
 }
 
 void TestCommandLine::fullDiskIsAnError() {
