@@ -6,6 +6,6 @@ here=$(pwd)
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" --target nomenkin -j"$(nproc)"
+cmake --build "$top/build" --target nomenkin nomenkin_docs -j"$(nproc)"
 cd "$here"
 exec "$top/build/src/nomenkin" "$@"
