@@ -334,14 +334,7 @@ Lines findAddressLines(const QString &typed, bool header, const QString &registr
 }
 
 QByteArray Lines::bytes() const {
-    QByteArray joined;
-    qsizetype size = 0;
-    for (const QByteArray &piece : pieces)
-        size += piece.size();
-    joined.reserve(size);
-    for (const QByteArray &piece : pieces)
-        joined += piece;
-    return joined;
+    return pieces.join();
 }
 
 QByteArray answerLines(const Answer &answer, const QString &typed, bool header) {

@@ -38,32 +38,9 @@ bool writeAgain(int fd, int error) {
     return true;
 }
 
-// Writes all of `bytes` to `fd`; gives the errno of the write that failed, or 0.
-int writeAll(int fd, const char *data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            const int error = errno;
-            if (writeAgain(fd, error))
-                continue;
-            return error;
-        }
-        data += written;
-        size -= written;
-    }
-    return 0;
-}
-
-// Writes all of the pieces to `fd`, as many at a time as the system takes; gives the errno
-// of the write that failed, or 0.
-int writeAll(int fd, const QList<QByteArray> &pieces) {
-    std::vector<iovec> parts;
-    parts.reserve(static_cast<std::size_t>(pieces.size()));
-    for (const QByteArray &piece : pieces) {
-        if (!piece.isEmpty())
-            parts.push_back(iovec{const_cast<char *>(piece.constData()),
-                                  static_cast<std::size_t>(piece.size())});
-    }
+// Writes all of `parts` to `fd`, as many at a time as the system takes; gives the errno of the
+// write that failed, or 0.
+int writeAll(int fd, std::vector<iovec> parts) {
     const long most = std::max(1L, ::sysconf(_SC_IOV_MAX));
     std::size_t next = 0;
     while (next < parts.size()) {
@@ -76,7 +53,7 @@ int writeAll(int fd, const QList<QByteArray> &pieces) {
                 continue;
             return error;
         }
-        // What was written, whole pieces and part of the next one, is passed over.
+        // What was written, whole parts and the start of the next one, is passed over.
         while (next < parts.size() && std::size_t(written) >= parts[next].iov_len) {
             written -= static_cast<ssize_t>(parts[next].iov_len);
             ++next;
@@ -87,6 +64,24 @@ int writeAll(int fd, const QList<QByteArray> &pieces) {
         }
     }
     return 0;
+}
+
+iovec partOf(const QByteArray &bytes) {
+    return iovec{const_cast<char *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+int writeAll(int fd, const QByteArray &bytes) {
+    return bytes.isEmpty() ? 0 : writeAll(fd, std::vector<iovec>{partOf(bytes)});
+}
+
+int writeAll(int fd, const QList<QByteArray> &pieces) {
+    std::vector<iovec> parts;
+    parts.reserve(static_cast<std::size_t>(pieces.size()));
+    for (const QByteArray &piece : pieces) {
+        if (!piece.isEmpty())
+            parts.push_back(partOf(piece));
+    }
+    return writeAll(fd, std::move(parts));
 }
 
 // Makes a pipe at `fd` hold `size` bytes where the system lets it, so that a large answer is
@@ -134,7 +129,7 @@ bool writeOut(const QByteArray &bytes) {
     if (outputStopped)
         return false;
     makeRoomInPipe(STDOUT_FILENO, bytes.size());
-    return finishWrite(writeAll(STDOUT_FILENO, bytes.constData(), bytes.size()));
+    return finishWrite(writeAll(STDOUT_FILENO, bytes));
 }
 
 bool writeOut(const QList<QByteArray> &pieces) {
@@ -154,7 +149,7 @@ bool writeOut(const QString &text) {
 void writeError(const QString &text) {
     const QByteArray bytes = text.toUtf8();
     // Nothing is left to tell a failure of standard error to.
-    (void)writeAll(STDERR_FILENO, bytes.constData(), bytes.size());
+    (void)writeAll(STDERR_FILENO, bytes);
 }
 
 void tellError(const QString &text) {
