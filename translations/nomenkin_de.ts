@@ -610,10 +610,6 @@
         <translation>Die Liste als CSV-Tabelle.</translation>
     </message>
     <message>
-        <source>Write &lt;file&gt;, replaced safely, instead of standard output.</source>
-        <translation>&lt;file&gt; sicher ersetzt schreiben statt auf die Standardausgabe.</translation>
-    </message>
-    <message>
         <source>The list: a list file&apos;s path, or a list&apos;s name without .lst.</source>
         <translation>Die Liste: der Pfad einer Listendatei oder der Name einer Liste ohne .lst.</translation>
     </message>
@@ -883,6 +879,10 @@ Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Ab
     <message>
         <source>the sync is not loaded.</source>
         <translation>der Abgleich ist nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Write &lt;file&gt;, replaced safely, instead of standard output (- is standard output).</source>
+        <translation>&lt;file&gt; sicher ersetzt schreiben statt auf die Standardausgabe (- ist die Standardausgabe).</translation>
     </message>
 </context>
 <context>

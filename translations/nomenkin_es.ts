@@ -610,10 +610,6 @@
         <translation>La lista como tabla CSV.</translation>
     </message>
     <message>
-        <source>Write &lt;file&gt;, replaced safely, instead of standard output.</source>
-        <translation>Escribir &lt;file&gt;, sustituido con seguridad, en lugar de la salida estándar.</translation>
-    </message>
-    <message>
         <source>The list: a list file&apos;s path, or a list&apos;s name without .lst.</source>
         <translation>La lista: la ruta de un archivo de lista, o el nombre de una lista sin .lst.</translation>
     </message>
@@ -883,6 +879,10 @@ Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sin
     <message>
         <source>the sync is not loaded.</source>
         <translation>la sincronización no está cargada.</translation>
+    </message>
+    <message>
+        <source>Write &lt;file&gt;, replaced safely, instead of standard output (- is standard output).</source>
+        <translation>Escribir &lt;file&gt;, sustituido con seguridad, en lugar de la salida estándar (- es la salida estándar).</translation>
     </message>
 </context>
 <context>

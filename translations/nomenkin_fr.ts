@@ -610,10 +610,6 @@
         <translation>La liste en tableau CSV.</translation>
     </message>
     <message>
-        <source>Write &lt;file&gt;, replaced safely, instead of standard output.</source>
-        <translation>Écrire &lt;file&gt;, remplacé en toute sécurité, au lieu de la sortie standard.</translation>
-    </message>
-    <message>
         <source>The list: a list file&apos;s path, or a list&apos;s name without .lst.</source>
         <translation>La liste : le chemin d&apos;un fichier de liste, ou le nom d&apos;une liste sans .lst.</translation>
     </message>
@@ -883,6 +879,10 @@ Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchron
     <message>
         <source>the sync is not loaded.</source>
         <translation>la synchronisation n&apos;est pas chargée.</translation>
+    </message>
+    <message>
+        <source>Write &lt;file&gt;, replaced safely, instead of standard output (- is standard output).</source>
+        <translation>Écrire &lt;file&gt;, remplacé en toute sécurité, au lieu de la sortie standard (- est la sortie standard).</translation>
     </message>
 </context>
 <context>

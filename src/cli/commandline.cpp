@@ -201,8 +201,9 @@ void defineExport(QCommandLineParser &parser) {
                            "them (needs -o).")));
     parser.addOption(QCommandLineOption(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QCoreApplication::translate("CommandLine",
-                                    "Write <file>, replaced safely, instead of standard output."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Write <file>, replaced safely, instead of standard output (- is standard output)."),
         QStringLiteral("file")));
     parser.addPositionalArgument(
         QStringLiteral("list"),
@@ -336,7 +337,10 @@ int runExport(const QCommandLineParser &parser) {
         return wrongUse(QCoreApplication::translate("CommandLine", "export takes one list, not %1")
                             .arg(positional.size()),
                         QStringLiteral("export"));
-    const bool toFile = parser.isSet(QStringLiteral("output"));
+    // "-o -" names standard output, as it does for other programs; a file named "-" is
+    // written as "./-".
+    const bool toFile = parser.isSet(QStringLiteral("output")) &&
+                        parser.value(QStringLiteral("output")) != QLatin1String("-");
     // A PDF is no text for a terminal.
     if (format->kind == ExportKind::Pdf && !toFile)
         return wrongUse(QCoreApplication::translate("CommandLine", "export --pdf needs -o <file>"),
@@ -736,10 +740,17 @@ bool needsPdfModule(int argc, char **argv) {
     bool output = false;
     for (int i = 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--pdf")
+        // "-" as the output is standard output, which a PDF is refused.
+        if (argument == "--pdf") {
             pdf = true;
-        else if (argument.starts_with("-o") || argument.starts_with("--output"))
-            output = true;
+        } else if (argument == "-o" || argument == "--output") {
+            output = i + 1 < argc && std::strcmp(argv[i + 1], "-") != 0;
+            ++i;
+        } else if (argument.starts_with("--output=")) {
+            output = argument.substr(std::strlen("--output=")) != "-";
+        } else if (argument.starts_with("-o")) {
+            output = argument.substr(2) != "-";
+        }
     }
     return pdf && output;
 }

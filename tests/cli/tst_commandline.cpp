@@ -425,6 +425,11 @@ void TestCommandLine::options_data() {
     QTest::newRow("export --pdf without -o")
         << QStringList{"export", "--pdf", "family"} << 2 << QByteArray() << true
         << "nomenkin: export --pdf needs -o <file>\n" + commandHint("export");
+    for (const QStringList &dash : {QStringList{"-o", "-"}, QStringList{"-o-"},
+                                    QStringList{"--output=-"}, QStringList{"--output", "-"}})
+        QTest::addRow("export --pdf %s", qPrintable(dash.join(QLatin1Char(' '))))
+            << QStringList{"export", "--pdf", "family"} + dash << 2 << QByteArray() << true
+            << "nomenkin: export --pdf needs -o <file>\n" + commandHint("export");
     QTest::newRow("import --help")
         << QStringList{"import", "--help"} << 0
         << QByteArray("Usage: nomenkin import [-C <folder>] <file> --into <list> [--columns "
@@ -660,22 +665,25 @@ void TestCommandLine::queryOnAnyNumberOfThreads() {
 void TestCommandLine::exportList_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("list");
-    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<QString>("output"); // -o's value: "-" for standard output; none: empty
 
     for (const char *format : {"text", "vcard", "csv"}) {
         for (const char *list : {"family", "family.lst"}) {
             QTest::addRow("%s %s to standard output", format, list)
-                << QString::fromLatin1(format) << QString::fromLatin1(list) << false;
+                << QString::fromLatin1(format) << QString::fromLatin1(list) << QString();
             QTest::addRow("%s %s to a file", format, list)
-                << QString::fromLatin1(format) << QString::fromLatin1(list) << true;
+                << QString::fromLatin1(format) << QString::fromLatin1(list) << "out";
         }
+        QTest::addRow("%s family to -o -", format)
+            << QString::fromLatin1(format) << QStringLiteral("family") << "-";
     }
 }
 
 void TestCommandLine::exportList() {
     QFETCH(QString, format);
     QFETCH(QString, list);
-    QFETCH(bool, toFile);
+    QFETCH(QString, output);
+    const bool toFile = !output.isEmpty() && output != QLatin1String("-");
 
     // What the menus write for the list.
     testfiles::WorkingFolder work;
@@ -697,8 +705,8 @@ void TestCommandLine::exportList() {
     }
 
     QStringList arguments{QStringLiteral("export"), QStringLiteral("--") + format, list};
-    const QString target = work.filePath(QStringLiteral("out"));
-    if (toFile)
+    const QString target = toFile ? work.filePath(output) : output;
+    if (!output.isEmpty())
         arguments << QStringLiteral("-o") << target;
     const QStringList before = testfiles::folderEntries(m_folder);
     const Run run = runProgram(arguments, m_folder);
