@@ -786,10 +786,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Mit --columns: die erste Zeile nennt die Spalten und wird nicht übernommen.</translation>
     </message>
     <message>
-        <source>The contact file: vCard or a CSV table.</source>
-        <translation>Die Kontaktdatei: vCard oder eine CSV-Tabelle.</translation>
-    </message>
-    <message>
         <source>Nothing was imported: the first line of %1 names no column. Say what each column holds with --columns.</source>
         <translation>Nichts wurde importiert: Die erste Zeile von %1 nennt keine Spalte. Mit --columns angeben, was jede Spalte enthält.</translation>
     </message>
@@ -883,6 +879,18 @@ Exit-Status: 0 erledigt oder gefunden, 1 nichts gefunden, 2 ein Fehler, 3 ein Ab
     <message>
         <source>Write &lt;file&gt;, replaced safely, instead of standard output (- is standard output).</source>
         <translation>&lt;file&gt; sicher ersetzt schreiben statt auf die Standardausgabe (- ist die Standardausgabe).</translation>
+    </message>
+    <message>
+        <source>The contact file: vCard or a CSV table (- is standard input).</source>
+        <translation>Die Kontaktdatei: vCard oder eine CSV-Tabelle (- ist die Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: cannot read %1: %2.</source>
+        <translation>Nichts wurde importiert: %1 kann nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>

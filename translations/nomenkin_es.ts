@@ -786,10 +786,6 @@ No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
         <translation>Con --columns: la primera línea nombra las columnas y no se toma.</translation>
     </message>
     <message>
-        <source>The contact file: vCard or a CSV table.</source>
-        <translation>El archivo de contactos: vCard o una tabla CSV.</translation>
-    </message>
-    <message>
         <source>Nothing was imported: the first line of %1 names no column. Say what each column holds with --columns.</source>
         <translation>No se importó nada: la primera línea de %1 no nombra ninguna columna. Indique con --columns lo que contiene cada columna.</translation>
     </message>
@@ -883,6 +879,18 @@ Estado de salida: 0 hecho o encontrado, 1 nada encontrado, 2 un error, 3 una sin
     <message>
         <source>Write &lt;file&gt;, replaced safely, instead of standard output (- is standard output).</source>
         <translation>Escribir &lt;file&gt;, sustituido con seguridad, en lugar de la salida estándar (- es la salida estándar).</translation>
+    </message>
+    <message>
+        <source>The contact file: vCard or a CSV table (- is standard input).</source>
+        <translation>El archivo de contactos: vCard o una tabla CSV (- es la entrada estándar).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>la entrada estándar</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: cannot read %1: %2.</source>
+        <translation>No se importó nada: no se puede leer %1: %2.</translation>
     </message>
 </context>
 <context>

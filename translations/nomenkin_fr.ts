@@ -786,10 +786,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.
         <translation>Avec --columns : la première ligne nomme les colonnes et n&apos;est pas reprise.</translation>
     </message>
     <message>
-        <source>The contact file: vCard or a CSV table.</source>
-        <translation>Le fichier de contacts : vCard ou un tableau CSV.</translation>
-    </message>
-    <message>
         <source>Nothing was imported: the first line of %1 names no column. Say what each column holds with --columns.</source>
         <translation>Rien n&apos;a été importé : la première ligne de %1 ne nomme aucune colonne. Indiquez avec --columns ce que contient chaque colonne.</translation>
     </message>
@@ -883,6 +879,18 @@ Code de sortie : 0 fait ou trouvé, 1 rien trouvé, 2 une erreur, 3 une synchron
     <message>
         <source>Write &lt;file&gt;, replaced safely, instead of standard output (- is standard output).</source>
         <translation>Écrire &lt;file&gt;, remplacé en toute sécurité, au lieu de la sortie standard (- est la sortie standard).</translation>
+    </message>
+    <message>
+        <source>The contact file: vCard or a CSV table (- is standard input).</source>
+        <translation>Le fichier de contacts : vCard ou un tableau CSV (- est l&apos;entrée standard).</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: cannot read %1: %2.</source>
+        <translation>Rien n&apos;a été importé : impossible de lire %1 : %2.</translation>
     </message>
 </context>
 <context>

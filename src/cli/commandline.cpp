@@ -5,6 +5,7 @@
 #include "cli/failuremessage.h"
 #include "cli/output.h"
 #include "interop/contactcommands.h"
+#include "interop/contacts.h"
 #include "interop/csv.h"
 #include "interop/vcard.h"
 #include "language/language.h"
@@ -420,7 +421,8 @@ void defineImport(QCommandLineParser &parser) {
             "CommandLine", "With --columns: the first line names the columns, and is not taken.")));
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QCoreApplication::translate("CommandLine", "The contact file: vCard or a CSV table."),
+        QCoreApplication::translate(
+            "CommandLine", "The contact file: vCard or a CSV table (- is standard input)."),
         QStringLiteral("<file>"));
 }
 
@@ -489,13 +491,29 @@ int runImport(const QCommandLineParser &parser) {
             QCoreApplication::translate("CommandLine", "--first-line-names goes with --columns"),
             QStringLiteral("import"));
     }
-    const QString source = positional.first();
+    // "-" is standard input, as for other programs (`khard export | nomenkin import -`); a
+    // file named "-" is read as "./-".
+    const bool fromInput = positional.first() == QLatin1String("-");
+    const QString source = fromInput ? QCoreApplication::translate("CommandLine", "standard input")
+                                     : positional.first();
     const QString list = listPath(parser.value(QStringLiteral("into")));
 
     // The bytes the import replaces are kept as an earlier version, as the window keeps them.
     VersionStore versions;
-    const contactcommands::ImportOutcome outcome =
-        contactcommands::importIntoList(listcommands::Context{&versions}, list, source, columns);
+    const listcommands::Context context{&versions};
+    contactcommands::ImportOutcome outcome;
+    if (fromInput) {
+        QByteArray bytes;
+        if (const int error = readInput(bytes, maxContactFileSize + 1); error != 0) {
+            tellError(QCoreApplication::translate("CommandLine",
+                                                  "Nothing was imported: cannot read %1: %2.")
+                          .arg(source, QString::fromLocal8Bit(std::strerror(error))));
+            return exitError;
+        }
+        outcome = contactcommands::importContactBytes(context, list, bytes, source, columns);
+    } else {
+        outcome = contactcommands::importIntoList(context, list, source, columns);
+    }
     if (outcome.unnamed) {
         tellColumnsNeeded(source, *outcome.unnamed);
         return exitError;

@@ -146,6 +146,28 @@ bool writeOut(const QString &text) {
     return writeOut(text.toUtf8());
 }
 
+int readInput(QByteArray &bytes, qint64 most) {
+    bytes.clear();
+    constexpr qsizetype chunk = 1 << 16;
+    while (bytes.size() < most) {
+        const qsizetype at = bytes.size();
+        const qsizetype room = std::min<qsizetype>(chunk, qsizetype(most) - at);
+        bytes.resize(at + room);
+        const ssize_t got = ::read(STDIN_FILENO, bytes.data() + at, static_cast<size_t>(room));
+        if (got < 0) {
+            const int error = errno;
+            bytes.resize(at);
+            if (error == EINTR)
+                continue;
+            return error;
+        }
+        bytes.resize(at + got);
+        if (got == 0)
+            break;
+    }
+    return 0;
+}
+
 void writeError(const QString &text) {
     const QByteArray bytes = text.toUtf8();
     // Nothing is left to tell a failure of standard error to.

@@ -23,6 +23,10 @@ bool writeOut(const QString &text);
 // Writes the pieces one after the other, as if they were one.
 bool writeOut(const QList<QByteArray> &pieces);
 
+// Reads standard input to its end, or until `most` bytes, into `bytes`; gives the errno of the
+// read that failed, or 0.
+int readInput(QByteArray &bytes, qint64 most);
+
 // Writes a message line to standard error: "nomenkin: " + text + "\n".
 void tellError(const QString &text);
 // Writes text to standard error as it is.

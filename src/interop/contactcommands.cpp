@@ -52,29 +52,50 @@ ExportOutcome exportList(const ListDocument &document, ContactFormat format,
     return outcome;
 }
 
+namespace {
+
+// The step's name, as Undo and the earlier versions give it.
+QString importCommand(const QString &contactPath) {
+    return QStringLiteral("Import %1").arg(quoted(QFileInfo(contactPath).fileName()));
+}
+
+} // namespace
+
 ImportOutcome importIntoList(const listcommands::Context &context, const QString &listPath,
                              const QString &contactPath,
                              const std::optional<csv::TableColumns> &columns) {
-    ImportOutcome outcome;
-    const QString command =
-        QStringLiteral("Import %1").arg(quoted(QFileInfo(contactPath).fileName()));
     const Result<QByteArray> bytes = readContactBytes(contactPath);
     if (!bytes) {
-        outcome.report.command = command;
+        ImportOutcome outcome;
+        outcome.report.command = importCommand(contactPath);
         outcome.report.failure = bytes.failure();
         return outcome;
     }
+    return importContactBytes(context, listPath, *bytes, contactPath, columns);
+}
+
+ImportOutcome importContactBytes(const listcommands::Context &context, const QString &listPath,
+                                 const QByteArray &bytes, const QString &source,
+                                 const std::optional<csv::TableColumns> &columns) {
+    ImportOutcome outcome;
+    const QString command = importCommand(source);
+    // Too large to be contacts, whatever its first line says.
+    if (bytes.size() > maxContactFileSize) {
+        outcome.report.command = command;
+        outcome.report.failure = parseContactFile(bytes, source).failure();
+        return outcome;
+    }
     if (!columns) {
-        outcome.unnamed = csv::unnamedTable(*bytes);
+        outcome.unnamed = csv::unnamedTable(bytes);
         if (outcome.unnamed) {
             outcome.report.command = command;
             return outcome;
         }
     }
     const Result<ContactFile> contacts =
-        columns ? csv::parseWithColumns(*bytes, contactPath, columns->columns,
-                                        columns->firstLineNamesColumns)
-                : parseContactFile(*bytes, contactPath);
+        columns
+            ? csv::parseWithColumns(bytes, source, columns->columns, columns->firstLineNamesColumns)
+            : parseContactFile(bytes, source);
     if (!contacts) {
         outcome.report.command = command;
         outcome.report.failure = contacts.failure();
@@ -84,7 +105,7 @@ ImportOutcome importIntoList(const listcommands::Context &context, const QString
         listcommands::changeList(context, listPath, command, [&](ListDocument &document) {
             outcome.imported = importContacts(document, *contacts);
         });
-    outcome.imported.fileName = shownPath(contactPath);
+    outcome.imported.fileName = shownPath(source);
     outcome.report = std::move(changed.report);
     return outcome;
 }

@@ -44,5 +44,10 @@ struct ImportOutcome {
 ImportOutcome importIntoList(const listcommands::Context &context, const QString &listPath,
                              const QString &contactPath,
                              const std::optional<csv::TableColumns> &columns = std::nullopt);
+// The same for contacts already read (the command line's standard input): `bytes`, named
+// `source` in the reports and the step's name.
+ImportOutcome importContactBytes(const listcommands::Context &context, const QString &listPath,
+                                 const QByteArray &bytes, const QString &source,
+                                 const std::optional<csv::TableColumns> &columns = std::nullopt);
 
 } // namespace contactcommands

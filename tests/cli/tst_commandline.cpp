@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,12 +56,19 @@ QProcessEnvironment terminalEnvironment(const QString &language = QStringLiteral
     return environment;
 }
 
+// The program run to its end; with `input`, that is its standard input, else nothing is
+// written to it.
 Run runProgram(const QStringList &arguments, const QString &folder,
-               const QProcessEnvironment &environment = terminalEnvironment()) {
+               const QProcessEnvironment &environment = terminalEnvironment(),
+               const std::optional<QByteArray> &input = std::nullopt) {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
     program.start(QStringLiteral(NOMENKIN_PROGRAM), arguments);
+    if (input) {
+        program.write(*input);
+        program.closeWriteChannel();
+    }
     Run run;
     if (!program.waitForFinished(60000)) {
         program.kill();
@@ -782,23 +790,31 @@ void TestCommandLine::importList_data() {
     QTest::addColumn<QString>("into");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("viaFolderOption"); // -C, else run in the folder
+    QTest::addColumn<bool>("fromInput");       // given as "-", on standard input
 
     const QByteArray unnamed = "Cy,cy@x.example,555-0101\r\nDee,dee@x.example,555-0102\r\n";
     QTest::newRow("vCard, into a list by name")
         << "people.vcf" << testfiles::fixture(QStringLiteral("contacts30.vcf")) << "family"
-        << QStringList() << false;
+        << QStringList() << false << false;
     QTest::newRow("CSV with a header, into a list by path, with -C")
         << "people.csv" << testfiles::fixture(QStringLiteral("google.csv")) << "./family.lst"
-        << QStringList() << true;
+        << QStringList() << true << false;
     QTest::newRow("a table without a header, its columns chosen")
-        << "t.csv" << unnamed << "family" << QStringList{"--columns", "name,email,phone"} << true;
+        << "t.csv" << unnamed << "family" << QStringList{"--columns", "name,email,phone"} << true
+        << false;
     QTest::newRow("columns chosen, the first line naming them")
         << "t.csv"
         << "Who,Mail\r\n" + unnamed << "family.lst"
-        << QStringList{"--columns", "name , EMAIL,-", "--first-line-names"} << false;
+        << QStringList{"--columns", "name , EMAIL,-", "--first-line-names"} << false << false;
     QTest::newRow("an alias column and one not taken")
         << "t.csv" << QByteArray("Cy,Cee,x\r\nDee,Dede,y\r\n") << "family"
-        << QStringList{"--columns=name,alias,-"} << false;
+        << QStringList{"--columns=name,alias,-"} << false << false;
+    QTest::newRow("vCard from standard input")
+        << "people.vcf" << testfiles::fixture(QStringLiteral("contacts30.vcf")) << "family"
+        << QStringList() << false << true;
+    QTest::newRow("a table from standard input, its columns chosen, with -C")
+        << "t.csv" << unnamed << "family" << QStringList{"--columns", "name,email,phone"} << true
+        << true;
 }
 
 void TestCommandLine::importList() {
@@ -807,6 +823,8 @@ void TestCommandLine::importList() {
     QFETCH(QString, into);
     QFETCH(QStringList, options);
     QFETCH(bool, viaFolderOption);
+    QFETCH(bool, fromInput);
+    const QString shown = fromInput ? QStringLiteral("standard input") : source;
 
     testfiles::WorkingFolder work;
     QVERIFY(work.isValid());
@@ -841,22 +859,27 @@ void TestCommandLine::importList() {
     QVERIFY(menuBytes != listBytes);
 
     const QString cliFolder = work.filePath(QStringLiteral("cli"));
-    QStringList arguments{QStringLiteral("import"), source, QStringLiteral("--into"), into};
+    QStringList arguments{QStringLiteral("import"), fromInput ? QStringLiteral("-") : source,
+                          QStringLiteral("--into"), into};
     arguments += options;
     if (viaFolderOption)
         arguments << QStringLiteral("-C") << cliFolder;
-    const Run run = runProgram(arguments, viaFolderOption ? work.path() : cliFolder);
+    const std::optional<QByteArray> input =
+        fromInput ? std::optional<QByteArray>(contents) : std::nullopt;
+    const QString runFolder = viaFolderOption ? work.path() : cliFolder;
+    const Run run = runProgram(arguments, runFolder, terminalEnvironment(), input);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(run.out, QByteArray());
     // The import report as the import window shows it, then the window's message.
     const qsizetype added = menu.imported.added.size();
     QVERIFY(added >= 2);
+    ImportReport report = menu.imported;
+    report.fileName = shown;
     QCOMPARE(QString::fromUtf8(run.err),
-             menu.imported.text() +
-                 QStringLiteral("nomenkin: Imported %1 people from %2 into %3.\n")
-                     .arg(added)
-                     .arg(source, into == QLatin1String("family") ? listName : into));
+             report.text() + QStringLiteral("nomenkin: Imported %1 people from %2 into %3.\n")
+                                 .arg(added)
+                                 .arg(shown, into == QLatin1String("family") ? listName : into));
     const QString cliList = QDir(cliFolder).filePath(QStringLiteral("family.lst"));
     QCOMPARE(testfiles::readBytes(cliList), menuBytes);
     QCOMPARE(testfiles::folderEntries(cliFolder),
@@ -866,15 +889,15 @@ void TestCommandLine::importList() {
     const VersionStore versions;
     const QList<EarlierVersion> kept = versions.versions(cliList);
     QCOMPARE(kept.size(), 1);
-    QCOMPARE(kept.first().command, QStringLiteral("Import “%1”").arg(source));
+    QCOMPARE(kept.first().command, QStringLiteral("Import “%1”").arg(shown));
     QCOMPARE(RESULT_VALUE(versions.read(cliList, kept.first().id)), listBytes);
 
     // The same file again: everyone is in the list already, so nothing is written or kept,
     // and the report says who was left out.
-    const Run again = runProgram(arguments, viaFolderOption ? work.path() : cliFolder);
+    const Run again = runProgram(arguments, runFolder, terminalEnvironment(), input);
     QVERIFY2(again.exitCode == 0, again.err.constData());
     QVERIFY2(again.err.contains("was skipped: the same person is already in slot ") &&
-                 again.err.endsWith(" people from " + source.toUtf8() + " into " +
+                 again.err.endsWith(" people from " + shown.toUtf8() + " into " +
                                     (into == QLatin1String("family") ? listName : into).toUtf8() +
                                     ".\n") &&
                  again.err.contains("nomenkin: Imported 0 people"),
@@ -886,6 +909,7 @@ void TestCommandLine::importList() {
 void TestCommandLine::importRefused_data() {
     QTest::addColumn<QStringList>("arguments"); // after "import"
     QTest::addColumn<QByteArray>("err");        // all of it, or its start where it ends in "…"
+    QTest::addColumn<QByteArray>("input");      // standard input, for the file "-"
 
     const QByteArray hint = "Try 'nomenkin import --help' for more information.\n";
     QTest::newRow("a table without a header, its columns not chosen")
@@ -896,35 +920,52 @@ void TestCommandLine::importRefused_data() {
                       "  column 2: “cy@x.example”, “dee@x.example”\n"
                       "  column 3: “555-0101”, “555-0102”\n"
                       "A guess from the contents: --columns name,email,phone\n"
-                      "Add --first-line-names where the first line names the columns.\n");
+                      "Add --first-line-names where the first line names the columns.\n")
+        << QByteArray();
     QTest::newRow("a wrong --columns word")
         << QStringList{"t.csv", "--into", "family", "--columns", "name,mail,phone"}
         << "nomenkin: --columns: “mail” names no column: use name, nickname, height, age, "
            "phone, email, description, location, alias or -.\n" +
-               hint;
+               hint
+        << QByteArray();
     QTest::newRow("columns giving neither name nor e-mail")
         << QStringList{"t.csv", "--into", "family", "--columns", "-,-,phone"}
-        << QByteArray("nomenkin: Nothing was imported: …");
+        << QByteArray("nomenkin: Nothing was imported: …") << QByteArray();
     QTest::newRow("a table cut short inside a quoted cell")
         << QStringList{"bad.csv", "--into", "family"}
-        << QByteArray("nomenkin: Nothing was imported: …");
+        << QByteArray("nomenkin: Nothing was imported: …") << QByteArray();
     QTest::newRow("no such file") << QStringList{"missing.vcf", "--into", "family"}
-                                  << QByteArray("nomenkin: Nothing was imported: …");
+                                  << QByteArray("nomenkin: Nothing was imported: …")
+                                  << QByteArray();
     QTest::newRow("no such list") << QStringList{"t.csv", "--into", "nobody", "--columns",
                                                  "name,email,phone"}
-                                  << QByteArray("nomenkin: Nothing was imported: …");
+                                  << QByteArray("nomenkin: Nothing was imported: …")
+                                  << QByteArray();
     QTest::newRow("without --into")
-        << QStringList{"t.csv"} << "nomenkin: import needs --into <list>\n" + hint;
+        << QStringList{"t.csv"} << "nomenkin: import needs --into <list>\n" + hint << QByteArray();
     QTest::newRow("--first-line-names without --columns")
         << QStringList{"t.csv", "--into", "family", "--first-line-names"}
-        << "nomenkin: --first-line-names goes with --columns\n" + hint;
+        << "nomenkin: --first-line-names goes with --columns\n" + hint << QByteArray();
     QTest::newRow("two files") << QStringList{"t.csv", "bad.csv", "--into", "family"}
-                               << "nomenkin: import takes one file, not 2\n" + hint;
+                               << "nomenkin: import takes one file, not 2\n" + hint << QByteArray();
+    QTest::newRow("nothing on standard input")
+        << QStringList{"-", "--into", "family"}
+        << QByteArray("nomenkin: Nothing was imported: standard input is empty.\n") << QByteArray();
+    QTest::newRow("a table without a header on standard input, its columns not chosen")
+        << QStringList{"-", "--into", "family"}
+        << QByteArray("nomenkin: Nothing was imported: the first line of standard input names no "
+                      "column. Say what each column holds with --columns.\n"
+                      "  column 1: “Cy”\n"
+                      "  column 2: “cy@x.example”\n"
+                      "A guess from the contents: --columns name,email\n"
+                      "Add --first-line-names where the first line names the columns.\n")
+        << QByteArray("Cy,cy@x.example\r\n");
 }
 
 void TestCommandLine::importRefused() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, err);
+    QFETCH(QByteArray, input);
 
     testfiles::WorkingFolder work;
     QVERIFY(work.isValid());
@@ -937,7 +978,9 @@ void TestCommandLine::importRefused() {
     const QByteArray before = testfiles::readBytes(list);
     const QStringList entries = testfiles::folderEntries(work.path());
 
-    const Run run = runProgram(QStringList{QStringLiteral("import")} + arguments, work.path());
+    const Run run = runProgram(
+        QStringList{QStringLiteral("import")} + arguments, work.path(), terminalEnvironment(),
+        arguments.first() == QLatin1String("-") ? std::optional<QByteArray>(input) : std::nullopt);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
