@@ -60,11 +60,24 @@ struct Line {
         }
         return false;
     }
+    // The first value of the parameter called `key`, as the reader takes it: values split at
+    // the commas outside quotes (PREF=2,pref is 2), a quoted one without its quotes and split
+    // at the commas inside them.
     QByteArrayView param(QByteArrayView key) const {
         for (const QByteArray &p : params) {
             const qsizetype eq = p.indexOf('=');
-            if (eq >= 0 && sameText(QByteArrayView(p).first(eq).trimmed(), key))
-                return QByteArrayView(p).sliced(eq + 1).trimmed();
+            if (eq < 0 || !sameText(QByteArrayView(p).first(eq).trimmed(), key))
+                continue;
+            const QByteArrayView values = QByteArrayView(p).sliced(eq + 1);
+            const qsizetype end = findOutsideQuotes(values, ',', 0);
+            QByteArrayView one = (end < 0 ? values : values.first(end)).trimmed();
+            if (one.size() >= 2 && one.front() == '"' && one.back() == '"') {
+                one = one.sliced(1, one.size() - 2);
+                if (const qsizetype comma = one.indexOf(','); comma >= 0)
+                    one = one.first(comma);
+                one = one.trimmed();
+            }
+            return one;
         }
         return {};
     }

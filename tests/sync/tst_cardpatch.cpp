@@ -216,6 +216,35 @@ private Q_SLOTS:
         QCOMPARE(cardpatch::patched(card, meaningOf(card)), card);
     }
 
+    void theChangedPhoneIsTheOneReadBack_data() {
+        QTest::addColumn<QByteArray>("tels"); // the card's TEL lines
+        QTest::addColumn<QByteArray>("kept"); // the one the reader does not take
+
+        const QByteArray work = "TEL;TYPE=work:+44 113 496 0000\r\n";
+        QTest::newRow("PREF with two values") << work + "TEL;PREF=2,pref:+44 7700 900123\r\n"
+                                              << work;
+        QTest::newRow("PREF quoted") << work + "TEL;PREF=\"1\":+44 7700 900123\r\n" << work;
+        QTest::newRow("PREF quoted with two values")
+            << work + "TEL;PREF=\"3,x\":+44 7700 900123\r\n"
+            << work;
+        QTest::newRow("ENCODING with two values: the binary one is no phone")
+            << QByteArray("TEL;ENCODING=b,x:KzQ0IDcwMA==\r\nTEL:+44 7700 900123\r\n")
+            << QByteArray("TEL;ENCODING=b,x:KzQ0IDcwMA==\r\n");
+    }
+    // Of several phones the one the reader takes is the one changed, however its parameters
+    // are written: else the change would be written into another and never read back.
+    void theChangedPhoneIsTheOneReadBack() {
+        QFETCH(QByteArray, tels);
+        QFETCH(QByteArray, kept);
+        const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\n" + tels + "END:VCARD\r\n";
+        Contact texts = meaningOf(card);
+        QCOMPARE(texts.field(PersonField::Phone), QStringLiteral("+44 7700 900123"));
+        texts.field(PersonField::Phone) = QStringLiteral("+44 7700 900999");
+        const QByteArray result = cardpatch::patched(card, texts);
+        QCOMPARE(meaningOf(result).field(PersonField::Phone), QStringLiteral("+44 7700 900999"));
+        QVERIFY2(result.contains(kept), result.constData());
+    }
+
     void unchangedTextsKeepTheCard_data() {
         QTest::addColumn<QString>("fixture");
         QTest::newRow("phone's card, CRLF") << "sync-stored-phone-card.vcf";
