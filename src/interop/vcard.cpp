@@ -112,8 +112,8 @@ QByteArray write(const ListDocument &document) {
         line("NICKNAME", p.nickname);
         for (const QString &alias : p.aliases)
             line(aliasHead.constData(), alias);
-        line("TEL", p.phone);
-        line("EMAIL;TYPE=INTERNET", p.email);
+        line("TEL", withScheme(p.phone, QLatin1StringView("tel:")));
+        line("EMAIL;TYPE=INTERNET", withScheme(p.email, QLatin1StringView("mailto:")));
         line("NOTE", p.description);
         if (!p.location.isEmpty())
             appendLine(out, "ADR", p.location, ";;;", ";;;");
@@ -122,6 +122,12 @@ QByteArray write(const ListDocument &document) {
         out.append("END:VCARD\r\n");
     }
     return out;
+}
+
+QString withScheme(const QString &text, QLatin1StringView scheme, bool uri) {
+    if (text.isEmpty() || (!uri && !text.startsWith(scheme, Qt::CaseInsensitive)))
+        return text;
+    return scheme + text;
 }
 
 QByteArray escaped(const QString &text) {

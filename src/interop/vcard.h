@@ -30,6 +30,11 @@ bool looksLikeVCard(const QByteArray &bytes);
 // escaped.
 QByteArray escaped(const QString &text);
 
+// A phone or an e-mail address as TEL or EMAIL holds it: `text` with `scheme` ("tel:",
+// "mailto:") once more in front where it begins with it, since the reader takes one such
+// prefix away (a URI value). `uri`: the value is a URI anyway, and gets the prefix in any case.
+QString withScheme(const QString &text, QLatin1StringView scheme, bool uri = false);
+
 // The content line `line` (without line end) folded at 75 octets without splitting a UTF-8
 // sequence, each continuation beginning with one blank, and ended with CRLF.
 QByteArray foldedLine(const QByteArray &line);

@@ -105,7 +105,8 @@ struct Line {
 
 QList<QByteArray> physicalLines(const QByteArray &bytes) {
     QList<QByteArray> lines;
-    qsizetype start = 0;
+    // A byte order mark before BEGIN:VCARD is no part of the card, as the reader takes it.
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         const qsizetype next = end < 0 ? bytes.size() : end + 1;
@@ -384,12 +385,16 @@ QByteArray patched(const QByteArray &card, const Contact &texts) {
         const QString &text = texts.field(f);
         if (f == PersonField::Location)
             return addressValue(line ? line->value : QByteArray(), text);
-        QByteArray value = vcard::escaped(text);
-        if (f == PersonField::Phone && line && line->value.toLower().startsWith("tel:"))
-            value.prepend("tel:");
-        if (f == PersonField::Email && line && line->value.toLower().startsWith("mailto:"))
-            value.prepend("mailto:");
-        return value;
+        // A URI stays a URI; a text that itself begins with the scheme keeps it when read.
+        auto uri = [line](const char *scheme) {
+            return line && line->value.toLower().startsWith(scheme);
+        };
+        if (f == PersonField::Phone)
+            return vcard::escaped(vcard::withScheme(text, QLatin1StringView("tel:"), uri("tel:")));
+        if (f == PersonField::Email)
+            return vcard::escaped(
+                vcard::withScheme(text, QLatin1StringView("mailto:"), uri("mailto:")));
+        return vcard::escaped(text);
     };
 
     QByteArray out;

@@ -224,6 +224,14 @@ private Q_SLOTS:
         aliasesOnly.edit(1).alias(3) = QStringLiteral("first alias");
         aliasesOnly.edit(1).alias(9) = QStringLiteral("second, with comma");
         QTest::newRow("aliases without a nickname") << aliasesOnly;
+        // The reader takes a URI's scheme away: a text that begins with one keeps it.
+        ListDocument schemes;
+        schemes.edit(1).name = QStringLiteral("Uri Texts");
+        schemes.edit(1).phone = QStringLiteral("tel:+1-555-555-0199");
+        schemes.edit(1).email = QStringLiteral("MAILTO:uri@example.org");
+        schemes.edit(2).name = QStringLiteral("Twice");
+        schemes.edit(2).phone = QStringLiteral("tel:tel:+44 7700 900123");
+        QTest::newRow("a phone and an address that begin with their scheme") << schemes;
     }
     void readsBackWhatItWrote() {
         QFETCH(ListDocument, document);

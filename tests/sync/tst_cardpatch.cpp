@@ -245,6 +245,41 @@ private Q_SLOTS:
         QVERIFY2(result.contains(kept), result.constData());
     }
 
+    // A card that begins with a byte order mark is the card the reader reads: it is patched,
+    // its other properties kept, not replaced by a new card.
+    void aCardAfterAByteOrderMarkIsPatched() {
+        const QByteArray card = "\xEF\xBB\xBF"
+                                "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:bom-1\r\nFN:Bob\r\n"
+                                "TEL:+44 7700 900123\r\nX-RINGTONE:chime\r\nEND:VCARD\r\n";
+        Contact texts = meaningOf(card);
+        QCOMPARE(texts.field(PersonField::Name), QStringLiteral("Bob"));
+        texts.field(PersonField::Phone) = QStringLiteral("+44 7700 900999");
+        const QByteArray result = cardpatch::patched(card, texts);
+        QCOMPARE(meaningOf(result).field(PersonField::Phone), QStringLiteral("+44 7700 900999"));
+        QVERIFY2(result.contains("X-RINGTONE:chime\r\n"), result.constData());
+        QCOMPARE(cardpatch::uidOf(result), QByteArray("bom-1"));
+        QCOMPARE(cardpatch::patched(card, meaningOf(card)), card.mid(3));
+    }
+
+    // A phone or an address that itself begins with its scheme reads back as it was written,
+    // in a new line and over a URI alike.
+    void aTextThatBeginsWithItsSchemeKeepsIt_data() {
+        QTest::addColumn<QByteArray>("tel");
+        QTest::newRow("a new phone") << QByteArray();
+        QTest::newRow("over a plain phone") << QByteArray("TEL:+44 113 496 0000\r\n");
+        QTest::newRow("over a URI") << QByteArray("TEL;VALUE=uri:tel:+44 113 496 0000\r\n");
+    }
+    void aTextThatBeginsWithItsSchemeKeepsIt() {
+        QFETCH(QByteArray, tel);
+        const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\n" + tel + "END:VCARD\r\n";
+        Contact texts = meaningOf(card);
+        texts.field(PersonField::Phone) = QStringLiteral("tel:+1-555-555-0199");
+        texts.field(PersonField::Email) = QStringLiteral("mailto:bob@example.org");
+        const Contact now = meaningOf(cardpatch::patched(card, texts));
+        QCOMPARE(now.field(PersonField::Phone), QStringLiteral("tel:+1-555-555-0199"));
+        QCOMPARE(now.field(PersonField::Email), QStringLiteral("mailto:bob@example.org"));
+    }
+
     void unchangedTextsKeepTheCard_data() {
         QTest::addColumn<QString>("fixture");
         QTest::newRow("phone's card, CRLF") << "sync-stored-phone-card.vcf";
