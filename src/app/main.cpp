@@ -122,6 +122,6 @@ int main(int argc, char *argv[]) {
     void *symbol = loadEntry(windowModuleName, windowEntryName,
                              QT_TRANSLATE_NOOP("Start", "cannot load the window from %1: %2"));
     if (!symbol)
-        return 2;
+        return cli::exitError;
     return entryFrom<WindowEntry>(symbol)(argc, argv, mainReachedNs);
 }

@@ -491,8 +491,8 @@ int runImport(const QCommandLineParser &parser) {
             QCoreApplication::translate("CommandLine", "--first-line-names goes with --columns"),
             QStringLiteral("import"));
     }
-    // "-" is standard input, as for other programs (`khard export | nomenkin import -`); a
-    // file named "-" is read as "./-".
+    // "-" is standard input, as for other programs (`cat cards/*.vcf | nomenkin import -`);
+    // a file named "-" is read as "./-".
     const bool fromInput = positional.first() == QLatin1String("-");
     const QString source = fromInput ? QCoreApplication::translate("CommandLine", "standard input")
                                      : positional.first();

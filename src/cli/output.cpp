@@ -22,15 +22,16 @@ namespace {
 bool outputStopped = false; // a write to standard output failed: nothing more goes there
 bool outputBroken = false;  // and it failed otherwise than by a closed pipe
 
-// After a write to `fd` failed with `error`: whether to write again. A descriptor that does
-// not wait (one the caller made non-blocking, which the program inherits) is waited for until
-// it takes more; a signal only interrupted the write. Anything else is a failure.
-bool writeAgain(int fd, int error) {
+// After a read or a write of `fd` failed with `error`: whether to try again. A descriptor that
+// does not wait (one the caller made non-blocking, which the program inherits) is waited for
+// until it is ready for `event` (POLLIN, POLLOUT); a signal only interrupted the call. Anything
+// else is a failure.
+bool tryAgain(int fd, int error, short event) {
     if (error == EINTR)
         return true;
     if (error != EAGAIN && error != EWOULDBLOCK)
         return false;
-    pollfd ready{fd, POLLOUT, 0};
+    pollfd ready{fd, event, 0};
     while (::poll(&ready, 1, -1) < 0) {
         if (errno != EINTR)
             return false;
@@ -38,9 +39,16 @@ bool writeAgain(int fd, int error) {
     return true;
 }
 
-// Writes all of `parts` to `fd`, as many at a time as the system takes; gives the errno of the
-// write that failed, or 0.
-int writeAll(int fd, std::vector<iovec> parts) {
+// Writes all of the pieces to `fd`, as many at a time as the system takes; gives the errno of
+// the write that failed, or 0.
+int writeAll(int fd, const QList<QByteArray> &pieces) {
+    std::vector<iovec> parts;
+    parts.reserve(static_cast<std::size_t>(pieces.size()));
+    for (const QByteArray &piece : pieces) {
+        if (!piece.isEmpty())
+            parts.push_back(iovec{const_cast<char *>(piece.constData()),
+                                  static_cast<std::size_t>(piece.size())});
+    }
     const long most = std::max(1L, ::sysconf(_SC_IOV_MAX));
     std::size_t next = 0;
     while (next < parts.size()) {
@@ -49,7 +57,7 @@ int writeAll(int fd, std::vector<iovec> parts) {
         ssize_t written = ::writev(fd, parts.data() + next, count);
         if (written < 0) {
             const int error = errno;
-            if (writeAgain(fd, error))
+            if (tryAgain(fd, error, POLLOUT))
                 continue;
             return error;
         }
@@ -64,24 +72,6 @@ int writeAll(int fd, std::vector<iovec> parts) {
         }
     }
     return 0;
-}
-
-iovec partOf(const QByteArray &bytes) {
-    return iovec{const_cast<char *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
-}
-
-int writeAll(int fd, const QByteArray &bytes) {
-    return bytes.isEmpty() ? 0 : writeAll(fd, std::vector<iovec>{partOf(bytes)});
-}
-
-int writeAll(int fd, const QList<QByteArray> &pieces) {
-    std::vector<iovec> parts;
-    parts.reserve(static_cast<std::size_t>(pieces.size()));
-    for (const QByteArray &piece : pieces) {
-        if (!piece.isEmpty())
-            parts.push_back(partOf(piece));
-    }
-    return writeAll(fd, std::move(parts));
 }
 
 // Makes a pipe at `fd` hold `size` bytes where the system lets it, so that a large answer is
@@ -105,12 +95,6 @@ void makeRoomInPipe(int fd, qsizetype size) {
 #endif
 }
 
-} // namespace
-
-void ignoreBrokenPipes() {
-    std::signal(SIGPIPE, SIG_IGN);
-}
-
 // Takes the outcome of a write to standard output (its errno, or 0): true when it succeeded.
 // A failed write ends the output, a closed pipe quietly, anything else told once.
 bool finishWrite(int error) {
@@ -125,11 +109,10 @@ bool finishWrite(int error) {
     return false;
 }
 
-bool writeOut(const QByteArray &bytes) {
-    if (outputStopped)
-        return false;
-    makeRoomInPipe(STDOUT_FILENO, bytes.size());
-    return finishWrite(writeAll(STDOUT_FILENO, bytes));
+} // namespace
+
+void ignoreBrokenPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool writeOut(const QList<QByteArray> &pieces) {
@@ -140,6 +123,10 @@ bool writeOut(const QList<QByteArray> &pieces) {
         size += piece.size();
     makeRoomInPipe(STDOUT_FILENO, size);
     return finishWrite(writeAll(STDOUT_FILENO, pieces));
+}
+
+bool writeOut(const QByteArray &bytes) {
+    return writeOut(QList<QByteArray>{bytes});
 }
 
 bool writeOut(const QString &text) {
@@ -157,7 +144,7 @@ int readInput(QByteArray &bytes, qint64 most) {
         if (got < 0) {
             const int error = errno;
             bytes.resize(at);
-            if (error == EINTR)
+            if (tryAgain(STDIN_FILENO, error, POLLIN))
                 continue;
             return error;
         }
@@ -171,7 +158,7 @@ int readInput(QByteArray &bytes, qint64 most) {
 void writeError(const QString &text) {
     const QByteArray bytes = text.toUtf8();
     // Nothing is left to tell a failure of standard error to.
-    (void)writeAll(STDERR_FILENO, bytes);
+    (void)writeAll(STDERR_FILENO, {bytes});
 }
 
 void tellError(const QString &text) {

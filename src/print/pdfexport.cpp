@@ -7,16 +7,8 @@
 
 #include <QCoreApplication>
 #include <QPageLayout>
-#include <QPdfWriter>
 
 namespace pdfexport {
-
-void setUpWriter(QPdfWriter &writer, const QString &title, const QPageSize &size) {
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Nomenkin"));
-    writer.setResolution(listprint::layoutResolution);
-    writer.setPageLayout(paper::listPageLayout(size));
-}
 
 Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDate &date,
                   const QPageSize &size) {

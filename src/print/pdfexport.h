@@ -11,8 +11,6 @@
 #include <QPageSize>
 #include <QString>
 
-class QPdfWriter;
-
 // A list as a PDF file: the printed pages, with their text in embedded fonts (a reader can
 // search and copy it). Needs a QGuiApplication, for the fonts.
 namespace pdfexport {
@@ -21,11 +19,6 @@ struct Pdf {
     QByteArray bytes;
     listprint::Printed printed;
 };
-
-// Sets a Qt PDF writer up with the pages the export has: its title, creator, resolution and
-// page layout on paper of `size`. The export writes its own PDF; this is for drawing the same
-// pages through Qt's engine, to compare.
-void setUpWriter(QPdfWriter &writer, const QString &title, const QPageSize &size);
 
 // The PDF of `document` on paper of `size` (the locale's unless told).
 Result<Pdf> pdfOf(const ListDocument &document, const QString &title, const QDate &date,

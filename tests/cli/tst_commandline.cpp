@@ -280,6 +280,7 @@ private Q_SLOTS:
     void closedStandardStreams();
     void nonBlockingOutputIsWaitedFor_data();
     void nonBlockingOutputIsWaitedFor();
+    void nonBlockingInputIsWaitedFor();
     void fullDiskIsAnError();
     void windowOpensListFile();
     void bashCompletion_data();
@@ -1493,6 +1494,41 @@ void TestCommandLine::nonBlockingOutputIsWaitedFor() {
     QCOMPARE(exitCodeOf(pid), 0);
     QCOMPARE(output.size(), plain.out.size());
     QVERIFY(output == plain.out);
+}
+
+// Standard input handed over non-blocking, its contacts written a little later: import -
+// waits for them as for any other input.
+void TestCommandLine::nonBlockingInputIsWaitedFor() {
+    testfiles::WorkingFolder work;
+    QVERIFY(work.isValid());
+    QVERIFY(QFile::copy(QDir(m_folder).filePath(QStringLiteral("family.lst")),
+                        work.filePath(QStringLiteral("family.lst"))));
+    int fds[2];
+    QCOMPARE(::pipe2(fds, O_CLOEXEC | O_NONBLOCK), 0);
+    // Only the program's end does not wait: the test writes as usual.
+    QCOMPARE(::fcntl(fds[1], F_SETFL, 0), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const pid_t pid = spawnProgram({"import", "-", "--into", "family"}, work.path(), actions);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[0]);
+    QVERIFY(pid > 0);
+    // The program finds nothing to read yet.
+    QTest::qSleep(200);
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cleo Later\r\n"
+                            "EMAIL:cleo@example.org\r\nEND:VCARD\r\n";
+    QCOMPARE(::write(fds[1], card.constData(), size_t(card.size())), ssize_t(card.size()));
+    ::close(fds[1]);
+    QCOMPARE(exitCodeOf(pid), 0);
+    const ListDocument list =
+        RESULT_VALUE(readListFile(work.filePath(QStringLiteral("family.lst")), ListForm::Current));
+    bool found = false;
+    for (int slot = 1; slot <= maxPeople; ++slot)
+        found = found || list.person(slot).name == QLatin1String("Cleo Later");
+    QVERIFY(found);
 }
 
 void TestCommandLine::fullDiskIsAnError() {

@@ -27,6 +27,15 @@
 
 namespace {
 
+// A Qt PDF writer set up with the pages the export has: its title, creator, resolution and
+// page layout on paper of `size`, for drawing the same pages through Qt's engine, to compare.
+void setUpWriter(QPdfWriter &writer, const QString &title, const QPageSize &size) {
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Nomenkin"));
+    writer.setResolution(listprint::layoutResolution);
+    writer.setPageLayout(paper::listPageLayout(size));
+}
+
 const QDate printDay(2026, 3, 14);
 
 // Runs one of poppler's tools and gives what it wrote; fails the test when it cannot run.
@@ -375,7 +384,7 @@ void TestListPrint::layoutDrawnOnADeviceSetUpAlike() {
     std::optional<listprint::PageLayout> layout;
     {
         QPdfWriter measured(&unused);
-        pdfexport::setUpWriter(measured, QStringLiteral("family"), a4);
+        setUpWriter(measured, QStringLiteral("family"), a4);
         layout.emplace(fullList(), QStringLiteral("family"), measured);
     }
     QCOMPARE(unused.size(), 0);
@@ -385,7 +394,7 @@ void TestListPrint::layoutDrawnOnADeviceSetUpAlike() {
     listprint::Printed drawn;
     {
         QPdfWriter writer(&buffer);
-        pdfexport::setUpWriter(writer, QStringLiteral("family"), a4);
+        setUpWriter(writer, QStringLiteral("family"), a4);
         drawn = layout->draw(printDay, writer);
     }
     QVERIFY(drawn.drawn);
